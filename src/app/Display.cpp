@@ -1,0 +1,148 @@
+#include <GL/gl.h>
+
+#include "app/GameApp.h"
+#include "app/OpenGLVersion.h"
+#include "app/SdkFrameClock.h"
+
+namespace {
+struct ScreenMode {
+    int width;
+    int height;
+};
+constexpr ScreenMode kScreenModes[GameApp::kScreenModeCount] = {
+    {400, 300}, {640, 480}, {800, 600}, {1024, 768}, {1600, 1200}};
+
+const ScreenMode &screenMode(int screenResolution) {
+    if (screenResolution < 0 || screenResolution >= GameApp::kScreenModeCount) screenResolution = 2;
+    return kScreenModes[screenResolution];
+}
+
+const char *glText(GLenum name) {
+    const GLubyte *text = glGetString(name);
+    return text ? reinterpret_cast<const char *>(text) : "";
+}
+}  // namespace
+
+int screenModeWidth(int screenResolution) { return screenMode(screenResolution).width; }
+int screenModeHeight(int screenResolution) { return screenMode(screenResolution).height; }
+
+void GameApp::applyFontScale() {
+    if (!textures.gameFont) return;
+    int mode = settings.screenResolution;
+    if (mode < 0 || mode >= kScreenModeCount) mode = 2;
+    textures.gameFont->set_scale(fontScale[mode], fontScale[mode]);
+}
+
+int GameApp::initDisplay() {
+    logLine("     Initializing ClanLib.");
+    setupCore = std::make_unique<CL_SetupCore>();
+    setupGL = std::make_unique<CL_SetupGL>();
+    setupDisplay = std::make_unique<CL_SetupDisplay>();
+
+    frameClock = std::make_unique<SdkFrameClock>();
+    frameTimer = std::make_unique<FrameTimer>(*frameClock);
+    session.frameTimer = frameTimer.get();
+    logLine("  :: ClanLib library succussfully initialized!");
+    logBlankLine();
+
+    try {
+        // The plain window constructor gives no stencil bits; the shadows need them.
+        CL_OpenGLWindowDescription description;
+        description.set_title("Zorvex!");
+        description.set_size(CL_Size(screenModeWidth(settings.screenResolution),
+                                     screenModeHeight(settings.screenResolution)));
+        description.set_fullscreen(settings.fullscreen);
+        description.set_allow_resize(false);
+        description.set_flipping_buffers(2);
+        // 24 depth bits rather than 16: with a near plane of 0.1 a 16-bit buffer
+        // makes the far walls and bricks fight.
+        description.set_depth_size(24);
+        description.set_stencil_size(8);
+        displayWindow = std::make_unique<CL_DisplayWindow>(description);
+    } catch (CL_Error &error) {
+        logLine("EE::" + error.message);
+        logLine("  :: Problem creating the screen.");
+        return -1;
+    }
+    windowCloseSlot = displayWindow->sig_window_close().connect(this, &GameApp::onWindowClose);
+    graphicContext = displayWindow->get_gc();
+
+    loadTextures(settings.textureDetail);
+    return 0;
+}
+
+int GameApp::initOpenGL() {
+    logLine("     Initializing OpenGL.");
+    const char *version = glText(GL_VERSION);
+    capabilities.openGLVersion = parseOpenGLVersion(version);
+
+    logLine(std::string("  :: ") + glText(GL_VENDOR));
+    logLine(std::string("  :: ") + glText(GL_RENDERER));
+    logLine(std::string("  :: Version ") + version);
+    logFile << "  :: Recognized as version " << capabilities.openGLVersion << std::endl;
+
+    if (capabilities.openGLVersion < 1.5f) capabilities.vertexBufferObjects = false;
+
+    openGLState = std::make_unique<CL_OpenGLState>(graphicContext);
+    openGLState->set_active();
+
+    const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+    glLightfv(GL_LIGHT1, GL_AMBIENT, black);
+    glMaterialfv(GL_FRONT, GL_AMBIENT, black);
+    glLightfv(GL_LIGHT1, GL_SPECULAR, white);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
+    glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, 0.0f);
+    glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, 0.0f);
+    glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, 1.0f / 48.0f);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_NORMALIZE);
+    glCullFace(GL_BACK);
+
+    logLine("  :: OpenGL successfully initialized.");
+    logBlankLine();
+    return 0;
+}
+
+int GameApp::setScreenMode() {
+    logLine("     Setting new screen mode.");
+    const int width = screenModeWidth(settings.screenResolution);
+    const int height = screenModeHeight(settings.screenResolution);
+    if (settings.fullscreen) {
+        displayWindow->set_fullscreen(width, height, 0, 0);
+    } else {
+        displayWindow->set_windowed();
+        displayWindow->set_size(width, height);
+    }
+    applyFontScale();
+
+    openGLState.reset();
+    openGLState = std::make_unique<CL_OpenGLState>(graphicContext);
+    openGLState->set_active();
+    logLine("  :: Screen mode successfully set.");
+    return setUpMenus();
+}
+
+int GameApp::releaseOpenGLState() {
+    openGLState.reset();
+    return 0;
+}
+
+int GameApp::releaseDisplay() {
+    unloadTextures();
+    windowCloseSlot = CL_Slot();
+    displayWindow.reset();
+    graphicContext = nullptr;
+    session.frameTimer = nullptr;
+    frameTimer.reset();
+    frameClock.reset();
+    setupDisplay.reset();
+    setupGL.reset();
+    setupCore.reset();
+    return 0;
+}

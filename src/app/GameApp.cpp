@@ -1,0 +1,157 @@
+#include "app/GameApp.h"
+
+#include <GL/gl.h>
+
+#include "app/SdkFrameClock.h"
+#include "app/SettingsFile.h"
+
+namespace {
+const char *const kLogPath = "log.txt";
+const char *const kSettingsPath = "zorvex.dat";
+const char *const kLevelPath = "levels/default.b3d";
+}  // namespace
+
+GameApp::GameApp() = default;
+GameApp::~GameApp() = default;
+
+void GameApp::logLine(const std::string &line) { logFile << line << std::endl; }
+
+void GameApp::logBlankLine() { logFile << std::endl; }
+
+int GameApp::main(int, char **) {
+    logFile.open(kLogPath, std::ios::out | std::ios::trunc);
+    resetSettings();
+
+    try {
+        if (startUp() == -1) {
+            session.enterPhase(PhaseQuit);
+        }
+        discardOpenGLErrors();
+
+        logBlankLine();
+        logLine("     Beginning game loop.");
+        logBlankLine();
+
+        while (session.phase != PhaseQuit) {
+            handleMenuInput();
+            session.update();
+            if (session.rebuildMeshes) {
+                // Meshes arrive with the renderer; until then there is nothing to rebuild.
+                session.rebuildMeshes = false;
+            }
+            openGLState->set_active();
+            drawFrame();
+            if (session.menuVisible) {
+                drawMenus();
+            }
+            displayWindow->flip(-1);
+            CL_System::keep_alive(1);
+
+            // The window's close button ends the game like the menu's Quit,
+            // after the frame, so that the scores are saved on the way out.
+            if (closeRequested) {
+                session.menuVisible = false;
+                session.enterPhase(PhaseQuit);
+            }
+        }
+
+        logLine("     Ending game loop.");
+        logBlankLine();
+        shutDown();
+    } catch (CL_Error &error) {
+        logLine("EE:" + error.message);
+        releaseAfterError();
+    }
+
+    logFile.close();
+    return 0;
+}
+
+int GameApp::resetSettings() {
+    capabilities = Settings();
+    settings = capabilities;
+    return 0;
+}
+
+int GameApp::startUp() {
+    logLine("     Zorvex version 0.8.1 log.");
+    logLine("     Game initialization begun.");
+
+    for (int mode = 0; mode < kScreenModeCount; ++mode) {
+        fontScale[mode] = static_cast<float>(screenModeWidth(mode)) / 1600.0f;
+    }
+
+    if (readSettings() == -1) return -1;
+    if (initDisplay() == -1) return -1;
+    if (initOpenGL() == -1) return -1;
+    if (loadLevels() == -1) return -1;
+
+    settings.programmableShaders = settings.programmableShaders && capabilities.programmableShaders;
+    settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
+    renderPath = computeRenderPath(settings);
+
+    if (setUpMenus() == -1) return -1;
+
+    session.menuVisible = true;
+    session.enterPhase(PhaseAttract);
+    session.menuPage = 0;
+    session.phaseTime = 0.0f;
+    session.rebuildMeshes = true;
+    session.messages.clear();
+
+    logLine("  :: Game initialization completed.");
+    logBlankLine();
+
+    // A close request during the loading bar must not be lost.
+    if (closeRequested) {
+        session.menuVisible = false;
+        session.enterPhase(PhaseQuit);
+    }
+    return 0;
+}
+
+int GameApp::shutDown() {
+    writeSettings();
+    releaseOpenGLState();
+    releaseDisplay();
+    return 0;
+}
+
+int GameApp::readSettings() {
+    return readSettingsFile(kSettingsPath, settings, session.highScores, themeColor);
+}
+
+void GameApp::writeSettings() { writeSettingsFile(kSettingsPath, settings, session.highScores, themeColor); }
+
+int GameApp::loadLevels() { return loadLevelFile(kLevelPath, logFile, session.levels); }
+
+void GameApp::discardOpenGLErrors() {
+    if (!displayWindow) return;
+    // Bounded: a lost context can report the same error forever.
+    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+void GameApp::onWindowClose() { closeRequested = true; }
+
+// After an escaped SDK error the settings file is not written and nothing more
+// is logged, but the SDK objects still go in order, while the SDK is up, rather
+// than in the global destructor after the SDK's own statics are gone.
+void GameApp::releaseAfterError() {
+    try {
+        openGLState.reset();
+        textures.releaseAll();
+        resourceManager.reset();
+        windowCloseSlot = CL_Slot();
+        displayWindow.reset();
+        graphicContext = nullptr;
+        session.frameTimer = nullptr;
+        frameTimer.reset();
+        frameClock.reset();
+        setupDisplay.reset();
+        setupGL.reset();
+        setupCore.reset();
+    } catch (CL_Error &) {
+        // Already on the way out after an error; nothing left to report to.
+    }
+}

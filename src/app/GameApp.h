@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <ClanLib/application.h>
+#include <ClanLib/core.h>
+#include <ClanLib/display.h>
+#include <ClanLib/gl.h>
+
+#include "game/GameSession.h"
+#include "game/Settings.h"
+#include "render/TextureSet.h"
+
+class SdkFrameClock;
+
+// The one application object: owns the session, the SDK objects, the pictures
+// and the log, and runs start-up, the frame loop and shutdown.
+class GameApp : public CL_ClanApplication {
+public:
+    static constexpr int kScreenModeCount = 5;
+
+    GameApp();
+    ~GameApp() override;
+
+    int main(int argc, char **argv) override;
+
+    int resetSettings();
+    int startUp();
+    int shutDown();
+
+    // Settings file and levels.
+    int readSettings();
+    void writeSettings();
+    int loadLevels();
+
+    // Window, screen modes and OpenGL.
+    int initDisplay();
+    int initOpenGL();
+    int setScreenMode();
+    int releaseOpenGLState();
+    int releaseDisplay();
+
+    // Pictures and font.
+    int loadTextures(int level);
+    int unloadTextures();
+    int showProgress(int step, int total);
+
+    // Frame steps that the renderer and the menus fill in.
+    void handleMenuInput();
+    void drawFrame();
+    void drawMenus();
+    int setUpMenus();
+
+    GameSession session;
+    Settings capabilities;
+    Settings settings;
+    int renderPath = 0;
+
+    CL_GraphicContext *graphicContext = nullptr;  // owned by the window
+    std::unique_ptr<CL_OpenGLState> openGLState;
+    std::unique_ptr<CL_DisplayWindow> displayWindow;
+
+    std::unique_ptr<CL_ResourceManager> resourceManager;
+    TextureSet textures;
+
+    std::array<float, kScreenModeCount> fontScale{};
+    std::ofstream logFile;
+
+    void logLine(const std::string &line);
+    void logBlankLine();
+
+private:
+    void applyFontScale();
+    void discardOpenGLErrors();
+    void releaseAfterError();
+    void onWindowClose();
+
+    // Set up in initDisplay in the order core, OpenGL, display; shut down in reverse.
+    std::unique_ptr<CL_SetupCore> setupCore;
+    std::unique_ptr<CL_SetupGL> setupGL;
+    std::unique_ptr<CL_SetupDisplay> setupDisplay;
+
+    std::unique_ptr<SdkFrameClock> frameClock;
+    std::unique_ptr<FrameTimer> frameTimer;
+    CL_Slot windowCloseSlot;
+    bool closeRequested = false;
+};
+
+// Window size of a screen mode; any index outside 0..4 is 800 x 600.
+int screenModeWidth(int screenResolution);
+int screenModeHeight(int screenResolution);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/Settings.h"
+#include "game/Vector3.h"
+
+// "zorvex.dat": ten high scores, then the saved settings and the theme colour
+// index, one value per line and nothing else. Its meaning is purely positional.
+
+constexpr int kHighScoreCount = 10;
+
+// Reads the values from `in` as far as they can be read; whatever was not read
+// keeps its value. Always leaves exactly ten scores, sorted ascending, and the
+// details and screen resolution within their ranges.
+void readSettingsFrom(std::istream &in, Settings &settings, std::vector<int> &highScores, Vector3 &theme);
+
+void writeSettingsTo(std::ostream &out, const Settings &settings, const std::vector<int> &highScores,
+                     const Vector3 &theme);
+
+// A file that cannot be opened gives ten zero scores and leaves the settings and
+// the theme as they are. Returns 0.
+int readSettingsFile(const std::string &path, Settings &settings, std::vector<int> &highScores,
+                     Vector3 &theme);
+
+// Replaces the file at `path` as a whole, or leaves it untouched and returns
+// false when the new one cannot be written.
+bool writeSettingsFile(const std::string &path, const Settings &settings, const std::vector<int> &highScores,
+                       const Vector3 &theme);

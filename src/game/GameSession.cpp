@@ -1,0 +1,180 @@
+#include "game/GameSession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Enough that a long game never grows these while it runs.
+constexpr size_t kReservedBalls = 64;
+constexpr size_t kReservedMessages = 16;
+
+constexpr float kCountdownSeconds = 2.0f;
+constexpr float kGameOverSeconds = 4.0f;
+constexpr float kCountdownMessageSeconds = 0.6666667f;
+
+constexpr double kOrbitRadiansPerMillisecond = 0.00125;
+constexpr double kThirdTurn = 2.0943951023333334;
+constexpr double kTwoThirdsTurn = 4.188790204666667;
+constexpr float kOrbitRadius = 10.0f;
+constexpr float kOrbitDepth = 6.0f;
+
+}  // namespace
+
+GameSession::GameSession() : highScores(kHighScoreCount, 0) {
+    balls.reserve(kReservedBalls);
+    messages.reserve(kReservedMessages);
+}
+
+void GameSession::update() {
+    frameTimer->tick();
+    const float step = frameStep();
+    if (!menuVisible) {
+        phaseTime += step;
+    }
+
+    switch (phase) {
+        case PhaseAttract:
+            updateAttract();
+            break;
+        case PhaseNewGame:
+            updateNewGame();
+            break;
+        case PhaseCountdown:
+            updateCountdown();
+            break;
+        case PhasePlay:
+            updatePlay();
+            break;
+        case PhaseLevelComplete:
+            updateLevelComplete();
+            break;
+        case PhaseGameOver:
+            updateGameOver();
+            break;
+        default:  // PhaseQuit: the frame loop is about to end
+            break;
+    }
+
+    // Bricks keep shrinking and the wheels keep rolling behind the menu too.
+    breakableCount = 0;
+    for (Brick &brick : currentLevel.bricks) {
+        brick.advance(step);
+        if (brick.state != Gone && brick.strength > 0) {
+            ++breakableCount;
+        }
+    }
+    scoreBoard.rollWheels(step);
+}
+
+void GameSession::enterPhase(int newPhase) {
+    phase = newPhase;
+    phaseTime = 0.0f;
+    switch (newPhase) {
+        case PhaseCountdown:
+            postMessage("3...", 0.0f, kCountdownMessageSeconds);
+            postMessage("2...", -0.6666667f, kCountdownMessageSeconds);
+            postMessage("1...", -1.3333334f, kCountdownMessageSeconds);
+            break;
+        case PhasePlay:
+            postMessage("Go!", 0.0f, 2.0f);
+            break;
+        case PhaseGameOver:
+            postMessage("Game Over!", 0.0f, 4.0f);
+            insertHighScore(scoreBoard.score);
+            menuPage = kHighScoreMenuPage;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameSession::postMessage(std::string text, float age, float duration) {
+    messages.push_back(Message{std::move(text), age, duration});
+}
+
+void GameSession::ageMessages(float step) {
+    size_t kept = 0;
+    for (size_t i = 0; i < messages.size(); ++i) {
+        Message &message = messages[i];
+        message.age += step;
+        if (message.age < message.duration) {
+            if (kept != i) {
+                messages[kept] = std::move(message);
+            }
+            ++kept;
+        }
+    }
+    messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(kept), messages.end());
+}
+
+void GameSession::insertHighScore(int score) {
+    highScores.push_back(score);
+    std::sort(highScores.begin(), highScores.end());
+    highScores.erase(highScores.begin());
+}
+
+bool GameSession::gameInProgress() const {
+    return phase == PhaseCountdown || phase == PhasePlay || phase == PhaseLevelComplete;
+}
+
+void GameSession::setBallCount(size_t count) {
+    balls.resize(count, Ball{});
+}
+
+void GameSession::updateAttract() {
+    currentLevel = levels[0];
+    setBallCount(3);
+    // Double precision: the clock runs for hours and a float angle would stutter.
+    const double angle = frameTimer->clock().milliseconds() * kOrbitRadiansPerMillisecond;
+    const double angles[3] = {angle, angle + kThirdTurn, angle + kTwoThirdsTurn};
+    for (size_t i = 0; i < 3; ++i) {
+        Ball &ball = balls[i];
+        ball.position.set(static_cast<float>(kOrbitRadius * std::sin(angles[i])),
+                          static_cast<float>(kOrbitRadius * std::cos(angles[i])), kOrbitDepth);
+        ball.velocity = unitZ;
+        ball.held = false;
+    }
+    paddle.position.zero();
+    menuVisible = true;
+}
+
+void GameSession::updateNewGame() {
+    paddle.position.zero();
+    paddle.halfSize.set(1.0f, 1.0f, 0.5f);
+    scoreBoard.reset();
+    balls.clear();
+    bricksBroken = 0;
+    levelCounter = 0;
+    currentLevel = levels[1];
+    enterPhase(PhaseCountdown);
+}
+
+void GameSession::updateCountdown() {
+    if (phaseTime <= kCountdownSeconds) {
+        setBallCount(1);
+        Ball &ball = balls[0];
+        ball.held = true;
+        ball.position = paddle.position;
+        ball.velocity = unitZ;
+    } else {
+        enterPhase(PhasePlay);
+        setBallCount(1);
+        balls[0].held = true;  // the play update puts it in front of the paddle
+    }
+}
+
+void GameSession::updateLevelComplete() {
+    levelCounter += 1;
+    // Level 0 is the attract level: cycle through 1..n-1.
+    const int fileLevels = levels.count() - 1;
+    currentLevel = levels[levelCounter % fileLevels + 1];
+    enterPhase(PhaseCountdown);
+}
+
+void GameSession::updateGameOver() {
+    if (phaseTime > kGameOverSeconds) {
+        enterPhase(PhaseAttract);
+    }
+}

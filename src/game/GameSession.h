@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/Ball.h"
+#include "game/FrameTimer.h"
+#include "game/Level.h"
+#include "game/Message.h"
+#include "game/Paddle.h"
+#include "game/ScoreBoard.h"
+
+// Phases of a game. `phase` also serves as the application state: the frame
+// loop ends at PhaseQuit.
+enum Phase {
+    PhaseAttract = 0,        // no game: the menu over the attract level with three orbiting balls
+    PhaseNewGame = 1,        // resets for a new game, passes to the countdown in the same frame
+    PhaseCountdown = 2,      // "3...", "2...", "1..." with one ball held on the paddle
+    PhasePlay = 3,           // the balls fly
+    PhaseLevelComplete = 4,  // loads the next level, passes to the countdown in the same frame
+    PhaseGameOver = 5,       // "Game Over!" for 4 seconds, then attract
+    PhaseQuit = 7,
+};
+
+// The state machine of a game and the play on top of it. GameApp calls
+// update() once per frame; the menus call enterPhase(), launchHeldBalls() and
+// paddle.followMouse(); the head-up display calls ageMessages().
+class GameSession {
+public:
+    static constexpr int kHighScoreCount = 10;
+    static constexpr int kHighScoreMenuPage = 2;
+    static constexpr int kPointsPerHit = 10;
+    static constexpr int kBricksPerExtraBall = 10;
+
+    GameSession();
+
+    // One frame. frameTimer must be set.
+    void update();
+    void enterPhase(int newPhase);
+
+    void postMessage(std::string text, float age, float duration);
+    // Ages the messages by `step`, dropping those whose time is up. Called by
+    // the head-up display in the frames it draws them (the menu is hidden).
+    void ageMessages(float step);
+    void insertHighScore(int score);
+    // True in the phases the menus treat as a game in progress.
+    bool gameInProgress() const;
+
+    Ball makeLaunchBall() const;
+    void launchHeldBalls();
+    void updatePlay();
+
+    // Phase handlers, one per phase with work to do.
+    void updateAttract();
+    void updateNewGame();
+    void updateCountdown();
+    void updateLevelComplete();
+    void updateGameOver();
+
+    bool menuVisible = false;
+    int phase = PhaseAttract;  // Phase
+    int menuPage = 0;
+    bool rebuildMeshes = false;
+    FrameTimer *frameTimer = nullptr;  // owned by GameApp
+    float phaseTime = 0.0f;            // seconds in this phase with the menu hidden
+    Paddle paddle;
+    ScoreBoard scoreBoard;
+    int bricksBroken = 0;         // since the last extra ball or lost life
+    std::vector<int> highScores;  // ascending, ten entries
+    std::vector<Message> messages;
+    std::vector<Ball> balls;
+    LevelSet levels;
+    Level currentLevel;  // a copy: its bricks break during play
+    int levelCounter = 0;
+    int breakableCount = 0;
+
+private:
+    float frameStep() const { return frameTimer->step; }
+    // Trims or pads `balls` with zero balls to exactly `count`.
+    void setBallCount(size_t count);
+    void countHit(const Brick &brick);
+    void postHighScoreNotice();
+};
+
+// Wall contacts: sets the sign of the velocity component away from the wall.
+// Returns true when the ball has passed the lost line behind the paddle.
+bool bounceOffWalls(Ball &ball);
+// Sends the ball off the paddle in a direction that depends only on where it
+// meets it, 0.25 faster.
+void bounceOffPaddle(Ball &ball, const Paddle &paddle);

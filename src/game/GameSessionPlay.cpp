@@ -1,0 +1,196 @@
+// The play update: balls against walls, paddle and bricks, and the points,
+// extra balls and lost lives that follow.
+#include <cmath>
+#include <string>
+
+#include "game/CollisionBox.h"
+#include "game/GameSession.h"
+
+namespace {
+
+// Ball-centre limits: the walls less the ball radius.
+constexpr float kSideLimit = 15.6f;
+constexpr float kFloorLimit = 11.6f;
+constexpr float kDepthLimit = 23.6f;  // measured from z = 8, both ways
+constexpr float kDepthCentre = 8.0f;
+constexpr float kBallRadius = 0.4f;
+
+constexpr float kPaddleBoost = 0.25f;
+constexpr float kPaddleDepthAim = 1.2f;
+constexpr float kBaseLaunchSpeed = 16.0f;
+
+constexpr float kNoticeSeconds = 4.0f;
+
+// Bricks touch a ball whose centre is less than 0.25 from their box. Twice
+// that is far enough that float rounding never hides a real contact.
+constexpr float kBrickReach = 0.5f;
+
+bool isAxis(const Vector3 &normal, const Vector3 &axis) {
+    return manhattanDistance(normal, axis) < kSameVectorTolerance ||
+           manhattanDistance(normal, -axis) < kSameVectorTolerance;
+}
+
+// Cheap rejection before the ray casts of contactNormal, which could only
+// report no contact for a brick this far away: every ball is tested against
+// every brick in every frame, and nearly all of those pairs are far apart.
+bool outOfReach(const Brick &brick, const Vector3 &position) {
+    const Vector3 d = (position - brick.position).absolute();
+    const Vector3 &h = brick.displaySize;
+    return d.x > h.x + kBrickReach || d.y > h.y + kBrickReach || d.z > h.z + kBrickReach;
+}
+
+}  // namespace
+
+bool bounceOffWalls(Ball &ball) {
+    const Vector3 &p = ball.position;
+    Vector3 &v = ball.velocity;
+    // Set the sign rather than flip it: a ball still beyond a wall next frame
+    // must not be turned back into it.
+    if (p.x < -kSideLimit) {
+        v.x = std::fabs(v.x);
+    }
+    if (p.x > kSideLimit) {
+        v.x = -std::fabs(v.x);
+    }
+    if (p.y < -kFloorLimit) {
+        v.y = std::fabs(v.y);
+    }
+    if (p.y > kFloorLimit) {
+        v.y = -std::fabs(v.y);
+    }
+    if (p.z - kDepthCentre > kDepthLimit) {
+        v.z = -std::fabs(v.z);
+    }
+    return p.z - kDepthCentre < -kDepthLimit;
+}
+
+void bounceOffPaddle(Ball &ball, const Paddle &paddle) {
+    const Vector3 reach = paddle.halfSize + splat(kBallRadius);
+    const Vector3 offset = ball.position - paddle.position;
+    if (!(std::fabs(offset.x) <= reach.x && std::fabs(offset.y) <= reach.y &&
+          std::fabs(offset.z) <= reach.z)) {
+        return;
+    }
+    // Where the ball meets the paddle decides where it goes; how it arrived
+    // does not matter.
+    const float speed = ball.velocity.length() + kPaddleBoost;
+    Vector3 aim = offset / paddle.halfSize;
+    aim.z = kPaddleDepthAim;
+    const float aimLength = std::sqrt(aim.x * aim.x + aim.y * aim.y + 1.44f);
+    ball.velocity = aim / splat(aimLength) * splat(speed);
+}
+
+Ball GameSession::makeLaunchBall() const {
+    Ball ball;
+    ball.position = paddle.position + unitZ * paddle.halfSize;
+    ball.velocity.set(0.0f, 0.0f, kBaseLaunchSpeed + static_cast<float>(levelCounter));
+    ball.held = false;
+    return ball;
+}
+
+void GameSession::launchHeldBalls() {
+    size_t i = 0;
+    while (i < balls.size()) {
+        if (balls[i].held) {
+            balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
+            balls.push_back(makeLaunchBall());  // flying, so the walk passes it by
+        } else {
+            ++i;
+        }
+    }
+}
+
+void GameSession::postHighScoreNotice() {
+    // Entries are numbered 10 (lowest) to 1 (highest); the highest match wins.
+    int matched = 0;
+    const int count = static_cast<int>(highScores.size());
+    for (int i = 0; i < count; ++i) {
+        if (highScores[static_cast<size_t>(i)] == scoreBoard.score) {
+            matched = count - i;
+        }
+    }
+    if (matched > 0) {
+        postMessage("#" + std::to_string(matched) + " High Score!", 0.0f, kNoticeSeconds);
+    }
+}
+
+void GameSession::countHit(const Brick &brick) {
+    if (brick.health <= brick.strength) {
+        bricksBroken += 1;
+        if (bricksBroken == kBricksPerExtraBall) {
+            balls.push_back(makeLaunchBall());
+            bricksBroken = 0;
+        }
+    }
+    postHighScoreNotice();
+    if (scoreBoard.addPoints(kPointsPerHit)) {
+        postMessage("Extra Life!", 0.0f, kNoticeSeconds);
+    }
+}
+
+void GameSession::updatePlay() {
+    if (!menuVisible) {
+        const Vector3 stepVector = splat(frameStep());
+        // Index walk: a lost ball is removed at once and an extra ball appended
+        // here is reached later in this same frame.
+        size_t i = 0;
+        while (i < balls.size()) {
+            if (balls[i].held) {
+                balls[i].position = paddle.position + unitZ * paddle.halfSize;
+                ++i;
+                continue;
+            }
+            balls[i].position += balls[i].velocity * stepVector;
+            if (bounceOffWalls(balls[i])) {
+                balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            bounceOffPaddle(balls[i], paddle);
+
+            for (Brick &brick : currentLevel.bricks) {
+                if (outOfReach(brick, balls[i].position)) {
+                    continue;
+                }
+                // balls[i], not a reference: an extra ball may reallocate the list.
+                const Vector3 normal = contactNormal(brick, balls[i].position, balls[i].velocity);
+                if (normal == Vector3()) {
+                    continue;
+                }
+                if (brick.strength >= 1 && brick.health > 0) {
+                    countHit(brick);
+                }
+                if (brick.state == Standing) {
+                    brick.hit();
+                    Vector3 &velocity = balls[i].velocity;
+                    if (isAxis(normal, unitX)) {
+                        velocity.x = -velocity.x;
+                    }
+                    if (isAxis(normal, unitY)) {
+                        velocity.y = -velocity.y;
+                    }
+                    if (isAxis(normal, unitZ)) {
+                        velocity.z = -velocity.z;
+                    }
+                }
+            }
+            ++i;
+        }
+
+        if (balls.empty()) {
+            scoreBoard.lives -= 1;
+            bricksBroken = 0;
+            if (scoreBoard.lives > 0) {
+                Ball held;
+                held.held = true;  // the next update puts it on the paddle
+                balls.push_back(held);
+            } else {
+                enterPhase(PhaseGameOver);
+            }
+        }
+    }
+
+    // Checked behind the menu too: the last brick may finish shrinking there.
+    if (breakableCount == 0) {
+        enterPhase(PhaseLevelComplete);
+    }
+}

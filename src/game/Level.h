@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/Brick.h"
+
+struct Level {
+    std::vector<Brick> bricks;  // in file order
+};
+
+// Level 0 is the built-in attract level; 1..size()-1 come from the level file.
+struct LevelSet {
+    std::vector<Level> levels;
+
+    int count() const { return static_cast<int>(levels.size()); }
+    const Level &operator[](int i) const { return levels[static_cast<size_t>(i)]; }
+};
+
+Level makeAttractLevel();
+
+// Maps a level file colour word to its BrickColour, or -1 for an unknown word.
+int colourFromWord(const std::string &word);
+
+// Reads a level file from `in` into `set` (which it empties and starts with the
+// attract level), writing its progress to `log`. A read error stops it: the
+// levels completed before it are kept and the log names the line. Returns 0,
+// or -1 when the input yields no playable level (`set` then holds only the
+// attract level).
+int readLevels(std::istream &in, std::ostream &log, LevelSet &set);
+
+// Opens `path` and reads it as above; a file that cannot be opened fails like
+// one with a wrong first word.
+int loadLevelFile(const std::string &path, std::ostream &log, LevelSet &set);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Vector3.h"
+
+struct Paddle {
+    // Maps the mouse over the window onto the play field and keeps the paddle
+    // clear of the walls. Pixels, origin top left.
+    void followMouse(int mouseX, int mouseY, int windowWidth, int windowHeight);
+
+    Vector3 position;  // z is always 0
+    Vector3 halfSize;  // (0, 0, 0) until the first new game
+};

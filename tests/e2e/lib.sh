@@ -1,0 +1,159 @@
+# Shared helpers for the end-to-end tests: a private Xvfb, a fresh working
+# directory holding copies of the shipped levels and textures, and the real
+# binary driven from outside. Source it; the test's own checks follow.
+# Needs: ZORVEX_RUN_DIR (build/run), ZORVEX_SEND_CLOSE (the close-request client).
+set -uo pipefail
+
+E2E_FAILURES=0
+GAME_PID=""
+XVFB_PID=""
+WORK=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+check() {  # check "description" command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+
+# drop_workdir: ends the game if it still runs and removes its directory.
+drop_workdir() {
+  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+  GAME_PID=""
+  if [ -n "$WORK" ] && [ -z "${KEEP_WORK:-}" ]; then
+    chmod -R u+w "$WORK" 2>/dev/null
+    rm -rf "$WORK" "$WORK.stdout"
+  fi
+  WORK=""
+}
+
+cleanup() {
+  drop_workdir
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+}
+trap cleanup EXIT
+
+# start_xvfb [WIDTHxHEIGHT]: a private X server on a free display number.
+start_xvfb() {
+  local size=${1:-1600x1200}
+  local dfile
+  dfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -noreset -nolisten tcp 3>"$dfile" 2>/dev/null &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 200); do
+    [ -s "$dfile" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -1 "$dfile")"
+  rm -f "$dfile"
+}
+
+# make_workdir: a fresh working directory with levels/ and textures/ copied in.
+make_workdir() {
+  WORK=$(mktemp -d /tmp/zorvex-e2e.XXXXXX)
+  cp -r "$ZORVEX_RUN_DIR/levels" "$ZORVEX_RUN_DIR/textures" "$WORK/"
+  chmod 755 "$WORK"
+}
+
+# start_game [runner...]: runs the game in $WORK in the background.
+start_game() {
+  (cd "$WORK" && exec "$@" "$ZORVEX_RUN_DIR/zorvex" >"$WORK.stdout" 2>&1) &
+  GAME_PID=$!
+}
+
+# wait_window: sets WID to the game's window once it is mapped (30 s at most).
+wait_window() {
+  WID=""
+  local i
+  for i in $(seq 1 600); do
+    WID=$(xdotool search --name '^Zorvex!$' 2>/dev/null | head -1)
+    [ -n "$WID" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_log TEXT [SECONDS]: waits until log.txt holds a line equal to TEXT.
+wait_log() {
+  local text=$1 limit=${2:-30} i
+  for i in $(seq 1 $((limit * 20))); do
+    grep -qxF -- "$text" "$WORK/log.txt" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_game [SECONDS]: waits for the game to end; sets GAME_RC (124 on timeout).
+wait_game() {
+  local limit=${1:-60} i
+  for i in $(seq 1 $((limit * 10))); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      wait "$GAME_PID"
+      GAME_RC=$?
+      GAME_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  GAME_RC=124
+  return 1
+}
+
+send_close() { "$ZORVEX_SEND_CLOSE" "$WID"; }
+
+# Move into the window first: the mouse reads -1,-1 until it moves, and
+# without a window manager the keyboard focus follows the pointer.
+pointer_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
+
+# Hold the button across frames: the game polls it once per frame.
+click_at() {
+  pointer_to "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.25
+  xdotool mouseup 1
+  sleep 0.2
+}
+
+screenshot() { xwd -id "$WID" -silent | convert xwd:- "$1"; }
+
+log_has() { grep -qxF -- "$1" "$WORK/log.txt"; }
+
+finish() {
+  if [ "$E2E_FAILURES" -ne 0 ]; then
+    echo "---- log.txt ----" >&2
+    cat "$WORK/log.txt" >&2 2>/dev/null
+    echo "---- output ----" >&2
+    cat "$WORK.stdout" >&2 2>/dev/null
+    exit 1
+  fi
+  exit 0
+}
+
+# log_matches TEMPLATE: log.txt equals the template line for line, where
+# "@ANY@" in a template line stands for any non-empty text (driver strings).
+log_matches() {
+  awk -v logfile="$WORK/log.txt" '
+    { want[NR] = $0 } END {
+      n = 0
+      while ((getline line < logfile) > 0) {
+        n++
+        w = want[n]
+        if (index(w, "@ANY@")) {
+          prefix = substr(w, 1, index(w, "@ANY@") - 1)
+          if (substr(line, 1, length(prefix)) != prefix || length(line) <= length(prefix)) {
+            printf "line %d: got [%s], want [%s]\n", n, line, w; exit 1
+          }
+        } else if (line != w) {
+          printf "line %d: got [%s], want [%s]\n", n, line, w; exit 1
+        }
+      }
+      if (n != NR) { printf "log has %d lines, want %d\n", n, NR; exit 1 }
+    }' "$1"
+}

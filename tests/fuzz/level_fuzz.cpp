@@ -1,0 +1,56 @@
+// Level file reader under arbitrary bytes: it must end in one of its two clean
+// outcomes and hand the game only bricks it can simulate.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "game/CollisionBox.h"
+#include "game/Level.h"
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool finite(const Vector3 &v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+    std::ostringstream log;
+    LevelSet set;
+    const int result = readLevels(in, log, set);
+
+    check(result == 0 || result == -1);
+    check(result == 0 ? set.count() >= 2 : set.count() == 1);
+    check(set[0].bricks.size() == 1);
+    const Brick &attract = set[0].bricks[0];
+    check(attract.position == Vector3(0, 0, 16) && attract.size == Vector3(4, 4, 4));
+    check(attract.colour == Steel && attract.strength == 0);
+
+    for (int i = 1; i < set.count(); ++i) {
+        Level level = set[i];
+        for (Brick &brick : level.bricks) {
+            check(finite(brick.position) && finite(brick.size));
+            check(brick.size.x == brick.size.y && brick.size.y == brick.size.z);
+            check(brick.colour >= 0 && brick.colour < BrickColourCount);
+            check(brick.state == Standing && brick.health == Brick::kFullHealth);
+            // One frame of play against it.
+            brick.advance(0.016f);
+            const Vector3 n = contactNormal(brick, Vector3(0, 0, 8), Vector3(1, -2, 16));
+            check(n == Vector3() || manhattanDistance(n.absolute(), Vector3(1, 1, 1)) == 2.0f);
+            brick.hit();
+            brick.advance(0.016f);
+            check(brick.health >= 0 && brick.health <= Brick::kFullHealth);
+        }
+    }
+    return 0;
+}

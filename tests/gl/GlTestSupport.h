@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "app/GameApp.h"
+
+// The real game, started once for the whole GL test run in a fresh working
+// directory holding copies of the shipped levels and textures. The SDK allows
+// one window per process, so every GL test shares it.
+GameApp &testApp();
+
+// Directory the GL tests write their screenshots to (for people to look at).
+std::string screenshotDir();
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// One pixel of the back buffer, in window coordinates (origin top left).
+Rgb readPixel(int x, int y);
+
+// The back buffer as a PNG, for looking at what a test drew.
+void saveBackBuffer(const std::string &fileName);
+
+// Runs the game's frame steps once without presenting, so the back buffer
+// holds exactly one frame: update, mesh rebuild if asked, drawFrame.
+void drawOneFrame(GameApp &app, bool update = true);
