@@ -36,8 +36,7 @@ int GameApp::main(int, char **) {
             handleMenuInput();
             session.update();
             if (session.rebuildMeshes) {
-                // Meshes arrive with the renderer; until then there is nothing to rebuild.
-                session.rebuildMeshes = false;
+                buildMeshes();
             }
             openGLState->set_active();
             drawFrame();
@@ -89,6 +88,8 @@ int GameApp::startUp() {
     settings.programmableShaders = settings.programmableShaders && capabilities.programmableShaders;
     settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
     renderPath = computeRenderPath(settings);
+    currentVertexPool = &renderer.meshes.vertexPool;
+    useBufferObjects = settings.vertexBufferObjects;
 
     if (setUpMenus() == -1) return -1;
 
@@ -98,6 +99,7 @@ int GameApp::startUp() {
     session.phaseTime = 0.0f;
     session.rebuildMeshes = true;
     session.messages.clear();
+    menus.attachWindow(displayWindow.get());
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
@@ -112,6 +114,7 @@ int GameApp::startUp() {
 
 int GameApp::shutDown() {
     writeSettings();
+    clearPatches(renderer.meshes.wallPatches);
     releaseOpenGLState();
     releaseDisplay();
     return 0;
@@ -124,6 +127,27 @@ int GameApp::readSettings() {
 void GameApp::writeSettings() { writeSettingsFile(kSettingsPath, settings, session.highScores, themeColor); }
 
 int GameApp::loadLevels() { return loadLevelFile(kLevelPath, logFile, session.levels); }
+
+void GameApp::handleMenuInput() { menus.handleMenuInput(); }
+
+void GameApp::buildMeshes() {
+    renderer.buildMeshes(settings.objectDetail);
+    session.rebuildMeshes = false;
+}
+
+void GameApp::drawFrame() {
+    openGLState->set_active();
+    renderer.drawFrame(displayWindow->get_width(), displayWindow->get_height());
+}
+
+void GameApp::drawMenus() { menus.drawMenus(); }
+
+int GameApp::setUpMenus() { return menus.setUpMenus(); }
+
+void GameApp::reloadTextures() {
+    unloadTextures();
+    loadTextures(settings.textureDetail);
+}
 
 void GameApp::discardOpenGLErrors() {
     if (!displayWindow) return;

@@ -12,13 +12,15 @@
 
 #include "game/GameSession.h"
 #include "game/Settings.h"
+#include "menu/MenuSystem.h"
+#include "render/Renderer.h"
 #include "render/TextureSet.h"
 
 class SdkFrameClock;
 
 // The one application object: owns the session, the SDK objects, the pictures
 // and the log, and runs start-up, the frame loop and shutdown.
-class GameApp : public CL_ClanApplication {
+class GameApp : public CL_ClanApplication, public MenuActions {
 public:
     static constexpr int kScreenModeCount = 5;
 
@@ -39,7 +41,7 @@ public:
     // Window, screen modes and OpenGL.
     int initDisplay();
     int initOpenGL();
-    int setScreenMode();
+    int setScreenMode() override;
     int releaseOpenGLState();
     int releaseDisplay();
 
@@ -48,8 +50,11 @@ public:
     int unloadTextures();
     int showProgress(int step, int total);
 
-    // Frame steps that the renderer and the menus fill in.
+    void reloadTextures() override;
+
+    // Frame steps, carried out by the menus and the renderer.
     void handleMenuInput();
+    void buildMeshes();
     void drawFrame();
     void drawMenus();
     int setUpMenus();
@@ -68,6 +73,10 @@ public:
 
     std::array<float, kScreenModeCount> fontScale{};
     std::ofstream logFile;
+
+    // Declared last: they keep references to the members above.
+    Renderer renderer{session, settings, renderPath, textures};
+    MenuSystem menus{session, settings, capabilities, renderPath, textures, logFile, *this};
 
     void logLine(const std::string &line);
     void logBlankLine();

@@ -1,0 +1,155 @@
+// One frame of play: the session's update in the play phase plus the message
+// aging the head-up display runs, with 100 bricks and 10 flying balls.
+// Prints the time per frame and the heap allocations per frame, which must
+// stay at 0 in steady play.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/FrameClock.h"
+#include "game/FrameTimer.h"
+#include "game/GameSession.h"
+
+namespace {
+
+std::atomic<long> allocationCount{0};
+
+void *countedAllocation(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every allocation of the binary goes through here so that the frames can be
+// checked for heap traffic.
+void *operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void *operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+void operator delete[](void *p) noexcept {
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void *p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// Frames between restarts from the saved state: one second of play, too short
+// for any ball to reach the lost line from where the balls start.
+constexpr int kFramesPerRound = 60;
+
+class SteadyClock : public FrameClock {
+public:
+    int framesPerSecond() const override { return kFramesPerSecond; }
+    bool slowMotionKeyDown(int) const override { return false; }
+    unsigned milliseconds() const override { return 0; }
+};
+
+// 100 bricks in a 5 x 5 x 4 lattice filling the box; every other one can be
+// broken (seven hits each), the rest are steel that reflects for ever.
+Level latticeLevel() {
+    Level level;
+    int index = 0;
+    for (int zi = 0; zi < 4; ++zi) {
+        for (int yi = 0; yi < 5; ++yi) {
+            for (int xi = 0; xi < 5; ++xi) {
+                const Vector3 position(-12.0f + 6.0f * xi, -8.0f + 4.0f * yi, 9.0f + 6.0f * zi);
+                const bool breakable = index % 2 == 0;
+                level.bricks.emplace_back(position, splat(1.0f), breakable ? Red : Steel, breakable ? 1 : 0);
+                ++index;
+            }
+        }
+    }
+    return level;
+}
+
+// A session in the play phase, just after the countdown, with ten balls
+// flying out into the lattice in different directions.
+void startPlay(GameSession &session) {
+    session.levels.levels.push_back(makeAttractLevel());
+    session.levels.levels.push_back(latticeLevel());
+    session.highScores = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    session.menuVisible = false;
+    session.enterPhase(PhaseNewGame);
+    while (session.phase != PhasePlay) {
+        session.update();
+    }
+    session.balls.clear();
+    for (int i = 0; i < 10; ++i) {
+        Ball ball;
+        ball.position.set(-9.0f + 2.0f * i, (i % 3 - 1) * 5.0f, 12.0f + i);
+        ball.velocity.set(7.0f - 1.5f * i, 4.0f * ((i * 7) % 5 - 2), (i % 2 ? 1.0f : -1.0f) * (14.0f + i));
+        session.balls.push_back(ball);
+    }
+    session.messages.clear();
+}
+
+void BM_PlayFrame(benchmark::State &state) {
+    SteadyClock clock;
+    FrameTimer timer(clock);
+    GameSession start;
+    start.frameTimer = &timer;
+    startPlay(start);
+
+    GameSession session = start;
+    long allocations = 0;
+    long points = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame == kFramesPerRound) {
+            state.PauseTiming();
+            if (session.phase != PhasePlay || session.balls.size() < 10) {
+                state.SkipWithError("the round did not stay in play with ten balls");
+                break;
+            }
+            points += session.scoreBoard.score - start.scoreBoard.score;
+            session = start;
+            frame = 0;
+            state.ResumeTiming();
+        }
+        const long before = allocationCount.load(std::memory_order_relaxed);
+        session.update();
+        session.ageMessages(timer.step);
+        allocations += allocationCount.load(std::memory_order_relaxed) - before;
+        ++frame;
+    }
+    points += session.scoreBoard.score - start.scoreBoard.score;
+
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    // Counted brick hits give 10 points each: shows that the balls do meet bricks.
+    state.counters["points/frame"] =
+        benchmark::Counter(static_cast<double>(points), benchmark::Counter::kAvgIterations);
+    state.counters["balls"] = static_cast<double>(session.balls.size());
+    state.counters["bricks"] = static_cast<double>(session.currentLevel.bricks.size());
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

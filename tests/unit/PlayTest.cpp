@@ -1,0 +1,362 @@
+// The play update: paddle, walls, bricks, points, extra balls and lost lives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SessionTestSupport.h"
+
+namespace {
+
+using sessiontest::cube;
+using sessiontest::outOfTheWay;
+using sessiontest::SessionFixture;
+
+TEST(Paddle, FollowsTheMouseMirroredAndStaysClearOfTheWalls) {
+    const struct {
+        Vector3 halfSize;
+        int mouseX, mouseY;
+        float x, y;
+    } cases[] = {
+        {{1, 1, 0.5f}, 400, 300, 0.0f, 0.0f},
+        {{1, 1, 0.5f}, 100, 300, 15.0f, 0.0f},   // target 24, held against the wall
+        {{1, 1, 0.5f}, 700, 300, -15.0f, 0.0f},  // target -24
+        {{1, 1, 0.5f}, 300, 225, 8.0f, 6.0f},
+        {{1, 1, 0.5f}, 400, 0, 0.0f, 11.0f},
+        {{1, 1, 0.5f}, 400, 600, 0.0f, -11.0f},
+        {{0, 0, 0}, 0, 0, 16.0f, 12.0f},  // before the first game the paddle has no size
+    };
+    for (const auto &c : cases) {
+        Paddle paddle;
+        paddle.halfSize = c.halfSize;
+        paddle.position.set(5.0f, 5.0f, 5.0f);
+        paddle.followMouse(c.mouseX, c.mouseY, 800, 600);
+        EXPECT_EQ(paddle.position, Vector3(c.x, c.y, 0.0f)) << c.mouseX << "," << c.mouseY;
+    }
+}
+
+TEST(Walls, SetTheSignOfTheVelocityAwayFromTheWallAndLoseBallsBehindThePaddle) {
+    const struct {
+        Vector3 position, velocity, expected;
+        bool lost;
+    } cases[] = {
+        {{15.7f, 0, 0}, {-3, 1, 1}, {-3, 1, 1}, false},  // already returning: kept
+        {{15.7f, 0, 0}, {3, 1, 1}, {-3, 1, 1}, false},
+        {{-15.7f, 0, 0}, {-2, 1, 1}, {2, 1, 1}, false},
+        {{-15.7f, 0, 0}, {2, 1, 1}, {2, 1, 1}, false},
+        {{0, -11.7f, 0}, {1, 5, 1}, {1, 5, 1}, false},
+        {{0, 0, 31.7f}, {1, 1, -4}, {1, 1, -4}, false},
+        {{0, 11.7f, 0}, {1, 5, 1}, {1, -5, 1}, false},
+        {{0, -11.7f, 0}, {1, -5, 1}, {1, 5, 1}, false},
+        {{0, 0, 31.7f}, {1, 1, 4}, {1, 1, -4}, false},
+        {{15.5f, 11.5f, 31.5f}, {1, 1, 1}, {1, 1, 1}, false},
+        {{16, -12, 0}, {2, -3, 1}, {-2, 3, 1}, false},  // a corner: both at once
+        {{0, 0, -15.5f}, {0, 0, -16}, {0, 0, -16}, false},
+        {{0, 0, -15.7f}, {0, 0, -16}, {0, 0, -16}, true},
+    };
+    for (const auto &c : cases) {
+        Ball ball;
+        ball.position = c.position;
+        ball.velocity = c.velocity;
+        EXPECT_EQ(bounceOffWalls(ball), c.lost) << c.position.x << "," << c.position.y << "," << c.position.z;
+        EXPECT_EQ(ball.velocity, c.expected) << c.position.x << "," << c.position.y << "," << c.position.z;
+    }
+}
+
+TEST(PaddleBounce, DirectionDependsOnlyOnWhereTheBallMeetsThePaddle) {
+    const float sqrt244 = std::sqrt(2.44f);
+    const float sqrt340 = std::sqrt(3.4f);
+    const struct {
+        Vector3 offset, velocity, expected;
+    } cases[] = {
+        {{0, 0, 0.3f}, {0, 0, -16}, {0, 0, 16.25f}},
+        {{1, 0, 0.3f}, {0, 0, -16}, {16.25f / sqrt244, 0, 16.25f * 1.2f / sqrt244}},
+        {{1, 0, 0.3f}, {4, 0, -3}, {5.25f / sqrt244, 0, 5.25f * 1.2f / sqrt244}},
+        {{0, 0, 0.3f}, {0, 0, 5}, {0, 0, 5.25f}},  // moving away already: bounces anyway
+        {{1.4f, 0, 0}, {0, 0, -16}, {16.25f * 1.4f / sqrt340, 0, 16.25f * 1.2f / sqrt340}},
+        {{1.41f, 0, 0}, {0, 0, -16}, {0, 0, -16}},  // outside the grown box
+        {{0, -1.41f, 0}, {0, 0, -16}, {0, 0, -16}},
+        {{0, 0, -0.95f}, {0, 0, -16}, {0, 0, -16}},
+    };
+    for (const auto &c : cases) {
+        Paddle paddle;
+        // Off centre, at a place where adding the offsets is exact in floats.
+        paddle.position.set(0.5f, -0.25f, 0.0f);
+        paddle.halfSize.set(1.0f, 1.0f, 0.5f);
+        Ball ball;
+        ball.position = paddle.position + c.offset;
+        ball.velocity = c.velocity;
+        bounceOffPaddle(ball, paddle);
+        EXPECT_NEAR(ball.velocity.x, c.expected.x, 1e-4) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(ball.velocity.y, c.expected.y, 1e-4) << c.offset.x << "," << c.offset.y;
+        EXPECT_NEAR(ball.velocity.z, c.expected.z, 1e-4) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+TEST(PaddleBounce, AnOffsetOfOneHalfSizeLeavesAlong064_0_0768) {
+    Paddle paddle;
+    paddle.halfSize.set(1.0f, 1.0f, 0.5f);
+    Ball ball;
+    ball.position.set(1.0f, 0.0f, 0.2f);
+    ball.velocity.set(0.0f, 0.0f, -16.0f);
+    bounceOffPaddle(ball, paddle);
+    const float speed = ball.velocity.length();
+    EXPECT_NEAR(speed, 16.25f, 1e-4);
+    EXPECT_NEAR(ball.velocity.x / speed, 0.640f, 5e-4);
+    EXPECT_EQ(ball.velocity.y, 0.0f);
+    EXPECT_NEAR(ball.velocity.z / speed, 0.768f, 5e-4);
+}
+
+TEST_F(SessionFixture, LaunchedBallsLeaveFromThePaddleAtSixteenPlusTheLevelsCompleted) {
+    addLevel({outOfTheWay()});
+    startPlay();
+    session.paddle.position.set(2.0f, 1.0f, 0.0f);
+    session.levelCounter = 3;
+
+    Ball flying;
+    flying.position.set(5.0f, 5.0f, 5.0f);
+    flying.velocity.set(1.0f, 2.0f, 3.0f);
+    Ball held;
+    held.held = true;
+    session.balls = {held, flying, held};
+
+    session.launchHeldBalls();
+    ASSERT_EQ(session.balls.size(), 3u);
+    EXPECT_EQ(session.balls[0].position, flying.position);
+    EXPECT_EQ(session.balls[0].velocity, flying.velocity);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE(session.balls[i].held);
+        EXPECT_EQ(session.balls[i].position, Vector3(2.0f, 1.0f, 0.5f));
+        EXPECT_EQ(session.balls[i].velocity, Vector3(0.0f, 0.0f, 19.0f));
+    }
+}
+
+// Brick at (0, 0, 10) with half-size 1; each contact starts the frame 0.2 in
+// front of its near face, moving into it at 1 unit per second.
+class BrickContact : public SessionFixture {
+protected:
+    void playLevel(const Brick &brick) {
+        addLevel({brick, outOfTheWay()});
+        startPlay();
+    }
+    Brick &brick() { return session.currentLevel.bricks[0]; }
+    // Returns true when the ball was turned back.
+    bool contact() {
+        onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+        session.update();
+        return session.balls[0].velocity.z < 0.0f;
+    }
+};
+
+TEST_F(BrickContact, CountedHitsScoreTenUntilTheBrickBreaksAndStandingBricksReflect) {
+    const struct {
+        int strength;
+        int contacts;
+        int reflections;
+        int score;
+        int state;
+    } cases[] = {
+        {3, 4, 3, 30, Breaking},  // 7 -> 4 -> 1 -> -2; the fourth contact meets a breaking brick
+        {0, 4, 4, 0, Standing},   // indestructible: reflects, scores nothing
+        {7, 2, 1, 10, Breaking},
+        {1, 8, 7, 70, Breaking},
+    };
+    for (const auto &c : cases) {
+        session.levels.levels.resize(1);
+        playLevel(cube(0.0f, 0.0f, 10.0f, 1.0f, c.strength));
+        int reflections = 0;
+        for (int i = 0; i < c.contacts; ++i) {
+            reflections += contact() ? 1 : 0;
+        }
+        EXPECT_EQ(reflections, c.reflections) << "strength " << c.strength;
+        EXPECT_EQ(session.scoreBoard.score, c.score) << "strength " << c.strength;
+        EXPECT_EQ(brick().state, c.state) << "strength " << c.strength;
+        EXPECT_EQ(session.bricksBroken, c.state == Breaking ? 1 : 0) << "strength " << c.strength;
+    }
+}
+
+TEST_F(BrickContact, EachFaceFlipsOnlyItsOwnAxis) {
+    const struct {
+        Vector3 position, velocity, expected;
+    } cases[] = {
+        {{-1.1f, 0, 10}, {2, 0, 3}, {-2, 0, 3}},
+        {{1.1f, 0.5f, 10}, {-2, 1, 3}, {2, 1, 3}},
+        {{0, 1.1f, 10}, {0, -1, 2}, {0, 1, 2}},
+        {{0, 0, 11.1f}, {0.5f, 0, -2}, {0.5f, 0, 2}},
+    };
+    playLevel(cube(0.0f, 0.0f, 10.0f, 1.0f, 0));
+    for (const auto &c : cases) {
+        // Start one step back so that the frame's move lands on the given point.
+        onlyBall(c.position - c.velocity * splat(timer.step), c.velocity);
+        session.update();
+        const Vector3 &v = session.balls[0].velocity;
+        EXPECT_NEAR(v.x, c.expected.x, 1e-5);
+        EXPECT_NEAR(v.y, c.expected.y, 1e-5);
+        EXPECT_NEAR(v.z, c.expected.z, 1e-5);
+    }
+}
+
+TEST_F(SessionFixture, TwoBricksTouchedInOneFrameBothCountAndTheirFlipsCancel) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), cube(0.0f, 0.0f, 10.0f, 1.0f, 1)});
+    startPlay();
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    session.update();
+    EXPECT_EQ(session.balls[0].velocity, Vector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(session.scoreBoard.score, 20);
+    EXPECT_EQ(session.currentLevel.bricks[0].health, 6);
+    EXPECT_EQ(session.currentLevel.bricks[1].health, 6);
+}
+
+TEST_F(SessionFixture, TheTenthBrokenBrickAddsAFlyingBallThatMovesInTheSameFrame) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 7), outOfTheWay()});
+    startPlay();
+    session.levelCounter = 2;
+    session.paddle.position.set(-3.0f, 2.0f, 0.0f);
+    session.bricksBroken = 9;
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    session.update();
+
+    EXPECT_EQ(session.bricksBroken, 0);
+    ASSERT_EQ(session.balls.size(), 2u);
+    const Ball &extra = session.balls[1];
+    EXPECT_FALSE(extra.held);
+    EXPECT_EQ(extra.velocity, Vector3(0.0f, 0.0f, 18.0f));
+    EXPECT_FLOAT_EQ(extra.position.z, 0.5f + 18.0f * timer.step);
+    EXPECT_EQ(extra.position.x, -3.0f);
+}
+
+TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) {
+    const struct {
+        std::vector<int> table;
+        int scoreBefore;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {std::vector<int>(10, 0), 0, {"#1 High Score!"}},
+        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 30, {"#8 High Score!"}},
+        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10, {"#10 High Score!"}},
+        {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, 50, {"#2 High Score!"}},
+        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 110, {}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"#1 High Score!", "Extra Life!"}},
+    };
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
+    startPlay();
+    for (const auto &c : cases) {
+        session.highScores = c.table;
+        session.scoreBoard.score = c.scoreBefore;
+        session.scoreBoard.nextExtraLife = c.scoreBefore + 10 >= 500 ? 500 : 1000;
+        session.currentLevel.bricks[0].health = 7;
+        session.messages.clear();
+        onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+        session.update();
+        EXPECT_EQ(session.scoreBoard.score, c.scoreBefore + 10);
+        EXPECT_EQ(messageTexts(), c.messages) << "score " << c.scoreBefore;
+        for (const Message &m : session.messages) {
+            EXPECT_EQ(m.age, 0.0f);
+            EXPECT_EQ(m.duration, 4.0f);
+        }
+    }
+}
+
+TEST_F(SessionFixture, ExtraLifeAt500PointsIsAnnouncedAndCounted) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 0), outOfTheWay()});
+    addLevel({outOfTheWay()});
+    startPlay();
+    session.highScores.assign(10, 1);  // no notices in the way
+    const int livesBefore = session.scoreBoard.lives;
+    std::vector<int> extraLifeAt;
+    // The brick on the centre line is indestructible; score by hand at the side one.
+    for (int hit = 1; hit <= 100; ++hit) {
+        session.currentLevel.bricks[1].health = 7;
+        session.messages.clear();
+        onlyBall(Vector3(13.0f, 10.0f, 26.8f), Vector3(0.0f, 0.0f, 1.0f));
+        session.update();
+        if (!session.messages.empty()) {
+            ASSERT_EQ(messageTexts(), std::vector<std::string>{"Extra Life!"});
+            extraLifeAt.push_back(session.scoreBoard.score);
+        }
+    }
+    EXPECT_EQ(extraLifeAt, (std::vector<int>{500, 1000}));
+    EXPECT_EQ(session.scoreBoard.lives, livesBefore + 2);
+}
+
+TEST_F(SessionFixture, ALostLastBallCostsALifeAndPutsANewBallOnThePaddle) {
+    addLevel({outOfTheWay()});
+    startPlay();
+    session.paddle.position.set(10.0f, 0.0f, 0.0f);  // out of the ball's way
+    session.bricksBroken = 5;
+    onlyBall(Vector3(0.0f, 0.0f, -1.0f), Vector3(0.0f, 0.0f, -16.0f));
+
+    frames(9);  // z = -15.4: still in play
+    ASSERT_EQ(session.balls.size(), 1u);
+    EXPECT_FALSE(session.balls[0].held);
+    EXPECT_EQ(session.scoreBoard.lives, 4);
+
+    frames(1);
+    EXPECT_EQ(session.scoreBoard.lives, 3);
+    EXPECT_EQ(session.bricksBroken, 0);
+    ASSERT_EQ(session.balls.size(), 1u);
+    EXPECT_TRUE(session.balls[0].held);
+    EXPECT_EQ(session.balls[0].velocity, Vector3());
+
+    frames(1);
+    EXPECT_EQ(session.balls[0].position, Vector3(10.0f, 0.0f, 0.5f));
+    EXPECT_EQ(session.phase, PhasePlay);
+}
+
+TEST_F(SessionFixture, LosingTheLastLifeEndsTheGame) {
+    addLevel({outOfTheWay()});
+    startPlay();
+    session.scoreBoard.lives = 1;
+    session.scoreBoard.score = 70;
+    session.highScores.assign(10, 50);
+    onlyBall(Vector3(0.0f, 0.0f, -15.5f), Vector3(0.0f, 0.0f, -16.0f));
+    session.update();
+    EXPECT_EQ(session.phase, PhaseGameOver);
+    EXPECT_EQ(session.scoreBoard.lives, 0);
+    EXPECT_TRUE(session.balls.empty());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Game Over!"});
+    EXPECT_EQ(session.highScores.back(), 70);
+}
+
+TEST_F(SessionFixture, ALostBallLeavesTheRestOfTheWalkWhole) {
+    addLevel({outOfTheWay()});
+    startPlay();
+    Ball leaving;
+    leaving.position.set(0.0f, 0.0f, -15.5f);
+    leaving.velocity.set(0.0f, 0.0f, -16.0f);
+    Ball next;
+    next.position.set(15.5f, 0.0f, 10.0f);
+    next.velocity.set(2.0f, 0.0f, 1.0f);
+    session.balls = {leaving, next};
+    session.update();
+
+    ASSERT_EQ(session.balls.size(), 1u);
+    EXPECT_EQ(session.scoreBoard.lives, 4) << "a life goes only with the last ball";
+    EXPECT_FLOAT_EQ(session.balls[0].position.x, 15.7f);
+    EXPECT_EQ(session.balls[0].velocity.x, -2.0f) << "the wall test ran for the next ball";
+}
+
+TEST_F(SessionFixture, MenuFreezesTheBallsButTheLevelStillCompletes) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1)});
+    addLevel({outOfTheWay()});
+    startPlay();
+    Brick &last = session.currentLevel.bricks[0];
+    last.state = Breaking;
+    last.health = 0;
+    last.breakTime = 1.95f;
+    onlyBall(Vector3(1.0f, 2.0f, 3.0f), Vector3(0.0f, 0.0f, 16.0f));
+    session.menuVisible = true;
+
+    frames(1);
+    EXPECT_EQ(session.currentLevel.bricks[0].state, Gone);
+    EXPECT_EQ(session.phase, PhasePlay);
+    frames(1);
+    EXPECT_EQ(session.phase, PhaseLevelComplete);
+    EXPECT_EQ(session.balls[0].position, Vector3(1.0f, 2.0f, 3.0f));
+    frames(1);
+    EXPECT_EQ(session.phase, PhaseCountdown);
+    EXPECT_EQ(session.levelCounter, 1);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+// A game session driven frame by frame with a hand-filled clock.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/FrameClock.h"
+#include "game/FrameTimer.h"
+#include "game/GameSession.h"
+
+namespace sessiontest {
+
+class ManualClock : public FrameClock {
+public:
+    int framesPerSecond() const override { return fps; }
+    bool slowMotionKeyDown(int key) const override { return keys[key]; }
+    unsigned milliseconds() const override { return ms; }
+
+    int fps = 10;  // a step of 0.1 s keeps positions easy to follow
+    bool keys[FrameTimer::kSlowMotionKeyCount] = {false, false, false};
+    unsigned ms = 0;
+};
+
+inline Brick cube(float x, float y, float z, float halfSize, int strength) {
+    return Brick(Vector3(x, y, z), splat(halfSize), Red, strength);
+}
+
+// A breakable brick in a top corner, out of the way of balls flying along the
+// centre line, so that a level does not complete under a test.
+inline Brick outOfTheWay() {
+    return cube(13.0f, 10.0f, 28.0f, 1.0f, 1);
+}
+
+class SessionFixture : public ::testing::Test {
+protected:
+    SessionFixture() {
+        session.frameTimer = &timer;
+        session.levels.levels.push_back(makeAttractLevel());
+    }
+
+    void addLevel(std::vector<Brick> bricks) {
+        Level level;
+        level.bricks = std::move(bricks);
+        session.levels.levels.push_back(std::move(level));
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            session.update();
+        }
+    }
+
+    // Hidden menu, new game, countdown run out: the first frame of play is next.
+    void startPlay() {
+        session.menuVisible = false;
+        session.enterPhase(PhaseNewGame);
+        for (int i = 0; i < 1000 && session.phase != PhasePlay; ++i) {
+            session.update();
+        }
+        ASSERT_EQ(session.phase, PhasePlay);
+        session.messages.clear();
+    }
+
+    // One flying ball, replacing whatever the list held.
+    void onlyBall(const Vector3 &position, const Vector3 &velocity) {
+        session.balls.clear();
+        Ball ball;
+        ball.position = position;
+        ball.velocity = velocity;
+        session.balls.push_back(ball);
+    }
+
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const Message &m : session.messages) {
+            texts.push_back(m.text);
+        }
+        return texts;
+    }
+
+    ManualClock clock;
+    FrameTimer timer{clock};
+    GameSession session;
+};
+
+}  // namespace sessiontest
