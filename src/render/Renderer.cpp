@@ -12,3 +12,5 @@ void Renderer::drawFrame(int, int) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+void Renderer::drawPlainScene() {}

@@ -19,6 +19,8 @@ public:
     // The caller has made the game's OpenGL state current.
     void drawFrame(int windowWidth, int windowHeight);
 
+    void drawPlainScene();
+
     Meshes meshes;
     Vector3 eyePosition;
 
