@@ -38,7 +38,8 @@ Timing timedBuild(Meshes &meshes, int objectDetail) {
     meshes.buildGeometry(objectDetail);
     Timing t;
     t.cpuMs = threadCpuMs() - cpuStart;
-    t.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    t.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     currentVertexPool = nullptr;
     return t;
 }
@@ -130,7 +131,7 @@ int main(int argc, char **argv) {
                 allSame = false;
             }
         }
-        std::printf("%6d %9d %8zu %12.3f %13.3f %15.3f %14.3f %8.0fx  %s%s\n", detail, vertices[detail],
+        std::printf("%6d %9d %8zu %12.3f %13.3f %15.3f %14.3f %8.1fx  %s%s\n", detail, vertices[detail],
                     indexCount(*hashed), scanMs[detail], hashedMs[detail], rebuildMs[detail], rebuild.wallMs,
                     scanMs[detail] / hashedMs[detail], compared, scanNote);
         std::fflush(stdout);
@@ -138,9 +139,10 @@ int main(int argc, char **argv) {
 
     const double ratio5 = scanMs[5] / hashedMs[5];
     const bool met = hashedMs[5] < 50.0 && ratio5 >= 100.0;
-    std::printf("\ndetail 5: hashed first build %.1f ms CPU (target < 50 ms), %.0fx faster than the %s scan "
-                "(target >= 100x): %s\n",
-                hashedMs[5], ratio5, estimateScan5 ? "estimated" : "measured", met ? "met" : "NOT MET");
+    std::printf(
+        "\ndetail 5: hashed first build %.1f ms CPU (target < 50 ms), %.0fx faster than the %s scan "
+        "(target >= 100x): %s\n",
+        hashedMs[5], ratio5, estimateScan5 ? "estimated" : "measured", met ? "met" : "NOT MET");
     if (!allSame) {
         std::printf("the hashed lookup and the scan built different meshes\n");
         return 1;

@@ -27,6 +27,6 @@ constexpr int kPooledFloats = 8;
 using PooledVertex = std::array<float, kPooledFloats>;
 
 inline PooledVertex pooledComponents(const MeshVertex &v) {
-    return {v.texCoord.s, v.texCoord.t, v.normal.x, v.normal.y, v.normal.z,
-            v.position.x, v.position.y, v.position.z};
+    return {v.texCoord.s, v.texCoord.t, v.normal.x,   v.normal.y,
+            v.normal.z,   v.position.x, v.position.y, v.position.z};
 }

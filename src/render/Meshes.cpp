@@ -35,7 +35,8 @@ const PatchLayout kFrontFace{{0, 0, -1}, {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
 }  // namespace
 
 TessellationCounts tessellationCounts(int objectDetail) {
-    static constexpr TessellationCounts kByDetail[6] = {{2, 4}, {4, 8}, {8, 16}, {16, 32}, {32, 64}, {64, 128}};
+    static constexpr TessellationCounts kByDetail[6] = {{2, 4},   {4, 8},   {8, 16},
+                                                        {16, 32}, {32, 64}, {64, 128}};
     if (objectDetail < 1 || objectDetail > 5) {
         objectDetail = 0;
     }

@@ -18,7 +18,8 @@ class SurfacePatch {
 public:
     virtual ~SurfacePatch() = default;
 
-    // Replaces the strips with a count x count grid over the corners; returns count.
+    // Replaces the strips with a count x count grid over the corners; returns
+    // count. A count <= 0, or no current pool, leaves no strips.
     virtual int tessellate(const PatchCorners &corners, int count) = 0;
 
     std::vector<IndexStrip> strips;

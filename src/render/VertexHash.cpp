@@ -4,12 +4,16 @@
 
 namespace {
 
+// The cell is that of the position: floats x, y, z of the pooled vertex.
+constexpr int kFirstKeyed = 5;
+constexpr int kKeyed = 3;
+
 constexpr double kCellsPerUnit = 16.0;
 // Half the merge window, in cells.
 constexpr double kWindowInCells = kVertexMergeDistance * kCellsPerUnit;
-// A quarter-cell shift keeps 0, the whole numbers and the game's grid values
-// (multiples of 1/128) mostly off the cell boundaries, so most queries meet a
-// single cell. Any shift is correct.
+// A quarter-cell shift keeps 0, the whole numbers and the game's grid
+// positions off the cell boundaries, so most queries meet a single cell. Any
+// shift is correct.
 constexpr double kCellShift = 0.25;
 // Beyond this every coordinate shares one cell; floats that large only merge
 // when equal, so nothing is lost but speed.
@@ -19,7 +23,9 @@ constexpr double kCellLimit = 1099511627776.0;  // 2^40
 // in double wherever they come near a cell boundary (only values within about
 // 2^-30 of zero round, and they lie mid-cell). So the cell of every value in
 // the window lies between the cells computed for its two ends.
-double gridCoordinate(float value) { return static_cast<double>(value) * kCellsPerUnit + kCellShift; }
+double gridCoordinate(float value) {
+    return static_cast<double>(value) * kCellsPerUnit + kCellShift;
+}
 
 // floor, without the library call or branches that used to dominate the lookup.
 std::int64_t cellOf(double coordinate) {
@@ -46,7 +52,7 @@ std::uint64_t finishHash(std::uint64_t h) {
 
 std::uint64_t hashCells(const std::int64_t *cells) {
     std::uint64_t h = 0x243f6a8885a308d3ULL;
-    for (int c = 0; c < kPooledFloats; ++c) {
+    for (int c = 0; c < kKeyed; ++c) {
         h = (h ^ static_cast<std::uint64_t>(cells[c])) * 0x100000001b3ULL;
     }
     return finishHash(h);
@@ -63,13 +69,15 @@ bool allFinite(const float *components) {
 
 }  // namespace
 
-bool VertexHash::isFiled(int index) const { return allFinite(storedFloats(index)); }
+bool VertexHash::isFiled(int index) const {
+    return allFinite(storedFloats(index));
+}
 
 std::uint64_t VertexHash::cellHashOf(int index) const {
-    const float *stored = storedFloats(index);
-    std::int64_t cells[kPooledFloats];
-    for (int c = 0; c < kPooledFloats; ++c) {
-        cells[c] = cellOf(gridCoordinate(stored[c]));
+    const float *position = storedFloats(index) + kFirstKeyed;
+    std::int64_t cells[kKeyed];
+    for (int c = 0; c < kKeyed; ++c) {
+        cells[c] = cellOf(gridCoordinate(position[c]));
     }
     return hashCells(cells);
 }
@@ -150,11 +158,11 @@ int VertexHash::findFirst(const float *key) const {
     if (filedCount == 0 || !allFinite(key)) {
         return -1;
     }
-    std::int64_t low[kPooledFloats];
-    std::int64_t high[kPooledFloats];
-    std::int64_t cells[kPooledFloats];
-    for (int c = 0; c < kPooledFloats; ++c) {
-        const double coordinate = gridCoordinate(key[c]);
+    std::int64_t low[kKeyed];
+    std::int64_t high[kKeyed];
+    std::int64_t cells[kKeyed];
+    for (int c = 0; c < kKeyed; ++c) {
+        const double coordinate = gridCoordinate(key[kFirstKeyed + c]);
         low[c] = cellOf(coordinate - kWindowInCells);
         high[c] = std::max(low[c], cellBelow(coordinate + kWindowInCells));
         cells[c] = low[c];
@@ -171,11 +179,11 @@ int VertexHash::findFirst(const float *key) const {
             }
         }
         int c = 0;
-        while (c < kPooledFloats && cells[c] == high[c]) {
+        while (c < kKeyed && cells[c] == high[c]) {
             cells[c] = low[c];
             ++c;
         }
-        if (c == kPooledFloats) {
+        if (c == kKeyed) {
             return best;
         }
         ++cells[c];

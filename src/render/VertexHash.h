@@ -22,11 +22,13 @@ inline bool withinMergeDistance(const float *stored, const float *key) {
 }
 
 // Finds the pool vertices within merge distance of a key without scanning the
-// pool. Every vertex is filed under its cell in an eight-dimensional grid whose
-// cells are 1/16 wide, so the open window key +- 1/128 of a query meets one or
-// two cells per component; the vertices filed there are checked with
-// withinMergeDistance itself, and the smallest matching index wins. That is
-// exactly the answer of a scan in index order.
+// pool. Every vertex is filed under the cell of its position in a grid of
+// cells 1/16 wide, so the open window key +- 1/128 of a query meets one or two
+// cells per axis. The vertices filed there are checked with
+// withinMergeDistance itself and the smallest matching index wins: exactly the
+// answer of a scan in index order. Only the position picks the cell, because
+// it is the cheapest to key on and in the game's meshes only the vertices
+// along patch edges (two or three normals) share a position.
 //
 // It reads the stored floats straight from the pool's array, so the pool
 // re-files a vertex around every change of its floats.

@@ -22,9 +22,13 @@ int VertexPool::addVertex(const MeshVertex &v) {
     return k;
 }
 
-int VertexPool::findVertex(const MeshVertex &v) const { return findStored(pooledComponents(v).data()); }
+int VertexPool::findVertex(const MeshVertex &v) const {
+    return findStored(pooledComponents(v).data());
+}
 
-int VertexPool::findVertexByScan(const MeshVertex &v) const { return scanStored(pooledComponents(v).data()); }
+int VertexPool::findVertexByScan(const MeshVertex &v) const {
+    return scanStored(pooledComponents(v).data());
+}
 
 int VertexPool::findStored(const float *key) const {
     if (vertexSearch == VertexSearch::LinearScan) {

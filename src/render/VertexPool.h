@@ -57,10 +57,9 @@ public:
     void beginDraw();
     void endDraw();
 
-    VertexSearch search() const { return vertexSearch; }
     void setSearch(VertexSearch mode);
 
-    // Installed by upload(); tests may put their own in.
+    // The OpenGL calls, once upload() has installed them.
     const VertexBufferCalls *bufferCalls = nullptr;
 
 private:

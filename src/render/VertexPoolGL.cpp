@@ -18,7 +18,9 @@ void replaceBufferVertex(unsigned int buffer, int index, const float *components
     glBindBufferARB(GL_ARRAY_BUFFER_ARB, static_cast<GLuint>(previous));
 }
 
-void deleteBuffer(unsigned int buffer) { glDeleteBuffersARB(1, &buffer); }
+void deleteBuffer(unsigned int buffer) {
+    glDeleteBuffersARB(1, &buffer);
+}
 
 const VertexBufferCalls kOpenGLBufferCalls{replaceBufferVertex, deleteBuffer};
 
@@ -30,7 +32,8 @@ void VertexPool::upload() {
     }
     glGenBuffersARB(1, &bufferObject);
     beginDraw();
-    glBufferDataARB(GL_ARRAY_BUFFER_ARB, kBytesPerVertex * vertexCount, vertexData.data(), GL_STATIC_DRAW_ARB);
+    glBufferDataARB(GL_ARRAY_BUFFER_ARB, kBytesPerVertex * vertexCount, vertexData.data(),
+                    GL_STATIC_DRAW_ARB);
     bufferCalls = &kOpenGLBufferCalls;
     bufferCreated = true;
     // The arrays stay enabled and the buffer bound until the next endDraw.

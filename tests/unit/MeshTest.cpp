@@ -11,9 +11,13 @@ namespace {
 Vector3 cross(const Vector3 &a, const Vector3 &b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-float dot(const Vector3 &a, const Vector3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(const Vector3 &a, const Vector3 &b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
-const float *pooled(const VertexPool &pool, std::uint32_t index) { return &pool.vertexData[index * 8u]; }
+const float *pooled(const VertexPool &pool, std::uint32_t index) {
+    return &pool.vertexData[index * 8u];
+}
 Vector3 positionOf(const VertexPool &pool, std::uint32_t index) {
     const float *f = pooled(pool, index);
     return {f[5], f[6], f[7]};
@@ -70,14 +74,9 @@ TEST_F(MeshTest, CountsFollowTheObjectDetailLevel) {
         std::size_t wallIndices;
         std::size_t brickIndices;
     } cases[] = {
-        {0, 2, 4, 170, 200, 60},
-        {1, 4, 8, 530, 720, 200},
-        {2, 8, 16, 1850, 2720, 720},
-        {3, 16, 32, 6890, 10560, 2720},
-        {4, 32, 64, 26570, 41600, 10560},
-        {5, 64, 128, 104330, 165120, 41600},
-        {-1, 2, 4, 170, 200, 60},
-        {6, 2, 4, 170, 200, 60},
+        {0, 2, 4, 170, 200, 60},        {1, 4, 8, 530, 720, 200},         {2, 8, 16, 1850, 2720, 720},
+        {3, 16, 32, 6890, 10560, 2720}, {4, 32, 64, 26570, 41600, 10560}, {5, 64, 128, 104330, 165120, 41600},
+        {-1, 2, 4, 170, 200, 60},       {6, 2, 4, 170, 200, 60},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "objectDetail " << c.objectDetail);
@@ -132,10 +131,10 @@ TEST_F(MeshTest, StripsWalkTheGridRowByRowFromTheC3C2Edge) {
         const QuadPatch &patch;
         int n;
     } buildOrder[] = {
-        {meshes.wallPatches[WallLeft], 8},    {meshes.wallPatches[WallRight], 8},
-        {meshes.wallPatches[WallTop], 8},     {meshes.wallPatches[WallBottom], 8},
-        {meshes.wallPatches[WallEnd], 8},     {meshes.brickPatches[BrickLeft], 4},
-        {meshes.brickPatches[BrickRight], 4}, {meshes.brickPatches[BrickTop], 4},
+        {meshes.wallPatches[WallLeft], 8},     {meshes.wallPatches[WallRight], 8},
+        {meshes.wallPatches[WallTop], 8},      {meshes.wallPatches[WallBottom], 8},
+        {meshes.wallPatches[WallEnd], 8},      {meshes.brickPatches[BrickLeft], 4},
+        {meshes.brickPatches[BrickRight], 4},  {meshes.brickPatches[BrickTop], 4},
         {meshes.brickPatches[BrickBottom], 4}, {meshes.brickPatches[BrickFront], 4},
     };
     std::uint32_t firstIndex = 0;
@@ -264,7 +263,7 @@ TEST(LerpVertex, InterpolatesEverythingAndRenormalisesNonZeroNormals) {
         {{1, 0, 0}, {0, 1, 0}, 0.5f, {half, half, 0}},
         {{2, 0, 0}, {2, 0, 0}, 0.3f, {1, 0, 0}},
         {{0, 0, 3}, {0, 0, -1}, 0.25f, {0, 0, 1}},
-        {{1, 0, 0}, {-1, 0, 0}, 0.5f, {0, 0, 0}},    // zero length stays zero
+        {{1, 0, 0}, {-1, 0, 0}, 0.5f, {0, 0, 0}},  // zero length stays zero
         {{0, 2, 0}, {0, -2, 0}, 0.5f, {0, 0, 0}},
     };
     for (const auto &c : cases) {

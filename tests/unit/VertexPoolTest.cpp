@@ -89,8 +89,8 @@ TEST_P(VertexPoolTest, ReturnsTheFirstOfSeveralMatchingVertices) {
     const struct {
         float x;
         int expected;
-    } cases[] = {{0.009f, 1}, {0.004f, 0}, {0.0115f, 1}, {0.016f, 2}, {0.0195f, 2}, {0.0199f, -1},
-                 {0.0205f, -1}, {-0.004f, 0}, {-0.008f, -1}};
+    } cases[] = {{0.009f, 1},   {0.004f, 0},   {0.0115f, 1}, {0.016f, 2},  {0.0195f, 2},
+                 {0.0199f, -1}, {0.0205f, -1}, {-0.004f, 0}, {-0.008f, -1}};
     for (const auto &probe : cases) {
         const MeshVertex v = vertexFrom({0, 0, 0, 0, 0, probe.x, 0, 0});
         EXPECT_EQ(pool.findVertex(v), probe.expected) << "x = " << probe.x;
@@ -220,7 +220,9 @@ void recordReplace(unsigned int, int index, const float *components) {
     std::copy(components, components + kPooledFloats, f.begin());
     recorded.replacedFloats.push_back(f);
 }
-void recordDelete(unsigned int buffer) { recorded.deletedBuffers.push_back(buffer); }
+void recordDelete(unsigned int buffer) {
+    recorded.deletedBuffers.push_back(buffer);
+}
 const VertexBufferCalls kRecordingCalls{recordReplace, recordDelete};
 
 // The buffer object mirrors setVertex only while it exists and buffer objects
