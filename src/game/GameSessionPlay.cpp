@@ -190,7 +190,9 @@ void GameSession::updatePlay() {
     }
 
     // Checked behind the menu too: the last brick may finish shrinking there.
-    if (breakableCount == 0) {
+    // Not after a game over in this same frame: the last life is gone, and
+    // moving on to the next level would revive a finished game.
+    if (phase == PhasePlay && breakableCount == 0) {
         enterPhase(PhaseLevelComplete);
     }
 }

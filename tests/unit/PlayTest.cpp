@@ -319,6 +319,21 @@ TEST_F(SessionFixture, LosingTheLastLifeEndsTheGame) {
     EXPECT_EQ(session.highScores.back(), 70);
 }
 
+TEST_F(SessionFixture, LosingTheLastLifeAsTheLevelEmptiesStillEndsTheGame) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1)});
+    addLevel({outOfTheWay()});
+    startPlay();
+    session.currentLevel.bricks[0].state = Gone;
+    session.breakableCount = 0;
+    session.scoreBoard.lives = 1;
+    onlyBall(Vector3(0.0f, 0.0f, -15.5f), Vector3(0.0f, 0.0f, -16.0f));
+    session.update();
+    EXPECT_EQ(session.phase, PhaseGameOver);
+    frames(1);
+    EXPECT_EQ(session.phase, PhaseGameOver) << "a finished game must not move on to the next level";
+    EXPECT_EQ(session.levelCounter, 0);
+}
+
 TEST_F(SessionFixture, ALostBallLeavesTheRestOfTheWalkWhole) {
     addLevel({outOfTheWay()});
     startPlay();
