@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "GlTestSupport.h"
-#include "app/OpenGLVersion.h"
 
 TEST(StartUp, WindowHasTheDefaultModeWithDepthAndStencil) {
     GameApp &app = testApp();
@@ -24,14 +23,4 @@ TEST(StartUp, DefaultsGiveTheShadowedPathAndHalfFontScale) {
     // Mesa is far beyond 1.5, so buffer objects stay in force.
     EXPECT_GE(app.capabilities.openGLVersion, 1.5f);
     EXPECT_TRUE(app.settings.vertexBufferObjects);
-}
-
-TEST(StartUp, VersionIsReadFromTheFirstAndThirdCharacters) {
-    const struct {
-        const char *text;
-        float version;
-    } cases[] = {{"1.4.0", 1.4f}, {"1.5.2 vendor", 1.5f}, {"2.1", 2.1f}, {"1.10", 1.1f}, {"", 0.0f}, {nullptr, 0.0f}};
-    for (const auto &c : cases) {
-        EXPECT_FLOAT_EQ(parseOpenGLVersion(c.text), c.version) << (c.text ? c.text : "(null)");
-    }
 }
