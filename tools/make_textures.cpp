@@ -1,9 +1,10 @@
 // Builds the texture archive: every picture and the font for the five detail levels, with the
 // resource description of each level, packed into one zip. Optionally writes a contact sheet of
-// one level for people to look at.
+// one level for people to look at. With --icon it paints only the desktop icon at one size.
 //
 //   make_textures --out textures/resources.dat --font DejaVuSans-Bold.ttf
 //                 [--contact sheet.png --contact-level medium.xml] [--png-level 0..9]
+//   make_textures --icon zorvex.png --icon-size 64
 
 #include <algorithm>
 #include <atomic>
@@ -15,14 +16,16 @@
 #include <vector>
 
 #include "ContactSheet.h"
+#include "IconArt.h"
 #include "TextureCatalog.h"
 #include "ZipWriter.h"
 
 namespace {
 
 struct Options {
-    std::string out, font, contact, contactLevel = "medium.xml";
+    std::string out, font, contact, contactLevel = "medium.xml", icon;
     int pngLevel = 6;
+    int iconSize = 64;
     int fontHeight = 46;
     int fontOutline = 2;
 };
@@ -44,11 +47,29 @@ bool parse(int argc, char **argv, Options &o) {
             o.fontHeight = std::max(8, std::atoi(value.c_str()));
         } else if (key == "--font-outline") {
             o.fontOutline = std::clamp(std::atoi(value.c_str()), 0, 8);
+        } else if (key == "--icon") {
+            o.icon = value;
+        } else if (key == "--icon-size") {
+            o.iconSize = std::atoi(value.c_str());
         } else {
             return false;
         }
     }
-    return argc % 2 == 1 && !o.out.empty() && !o.font.empty();
+    if (argc % 2 == 0) {
+        return false;
+    }
+    if (!o.icon.empty()) {
+        return o.iconSize >= 16 && o.iconSize <= 1024;
+    }
+    return !o.out.empty() && !o.font.empty();
+}
+
+int writeIcon(const Options &opt) {
+    if (!paintIcon(opt.iconSize).writePng(opt.icon, 9)) {
+        std::fprintf(stderr, "make_textures: cannot write %s\n", opt.icon.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -58,9 +79,13 @@ int main(int argc, char **argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
                      "usage: %s --out FILE --font TTF [--contact PNG --contact-level NAME.xml] "
-                     "[--png-level N] [--font-height PX] [--font-outline PX]\n",
-                     argv[0]);
+                     "[--png-level N] [--font-height PX] [--font-outline PX]\n"
+                     "       %s --icon PNG [--icon-size 16..1024]\n",
+                     argv[0], argv[0]);
         return 2;
+    }
+    if (!opt.icon.empty()) {
+        return writeIcon(opt);
     }
     auto started = std::chrono::steady_clock::now();
     TextureCatalog catalog(opt.font, opt.fontHeight, opt.fontOutline);
