@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "game/GameSession.h"
 #include "game/Settings.h"
+#include "menu/MenuItem.h"
 #include "render/TextureSet.h"
 
 class CL_DisplayWindow;
@@ -20,22 +24,118 @@ public:
     virtual void reloadTextures() = 0;
 };
 
+// The item pool, by position. A click handler recognises its items by these.
+enum MenuItemId {
+    Item400x300,
+    Item640x480,
+    Item800x600,
+    Item1024x768,
+    Item1600x1200,
+    ItemVeryLow,
+    ItemLow,
+    ItemMedium,
+    ItemHigh,
+    ItemVeryHigh,
+    ItemUltraHigh,
+    ItemBlue,
+    ItemCyan,
+    ItemGreen,
+    ItemRed,
+    ItemViolet,
+    ItemWhite,
+    ItemYellow,
+    ItemBack,
+    ItemEndGame,
+    ItemFpsCounter,
+    ItemFullscreen,
+    ItemProgramableShaders,
+    ItemGraphics,
+    ItemHelp,
+    ItemHighScores,
+    ItemDynamicLighting,
+    ItemMusic,
+    ItemNewGame,
+    ItemObjectDetailLevel,
+    ItemOptions,
+    ItemQuit,
+    ItemScreenResolution,
+    ItemResumeGame,
+    ItemDynamicShadows,
+    ItemSounds,
+    ItemTextureDetail,
+    ItemThemeColor,
+    MenuItemCount
+};
+
+enum MenuPage {
+    MainPage,
+    GamePage,
+    HighScoresPage,
+    OptionsPage,
+    HelpPage,
+    GraphicsPage,
+    SoundsPage,
+    MusicPage,
+    ResolutionPage,
+    ObjectDetailPage,
+    TextureDetailPage,
+    ThemeColorPage,
+    MenuPageCount
+};
+
+// The help page's text, drawn word-wrapped into the middle of the window.
+extern const char kHelpText[];
+
 // The menu pages: their items, the mouse input that works them and the
 // paddle while they are hidden, and their drawing over the frame.
 class MenuSystem {
 public:
     MenuSystem(GameSession &session, Settings &settings, const Settings &capabilities, int &renderPath,
                TextureSet &textures, std::ostream &log, MenuActions &actions);
+    MenuSystem(const MenuSystem &) = delete;
+    MenuSystem &operator=(const MenuSystem &) = delete;
 
-    // Builds the item pool and the pages; logs its two lines.
+    // Builds the item pool and the pages from empty (every glow back to 0);
+    // logs its two lines. Leaves the page shown and the visibility alone.
     int setUpMenus();
-    // Gives the item geometry its window (read anew at every call).
+    // Gives the item geometry and the input its window (read anew at every call).
     void attachWindow(CL_DisplayWindow *window);
 
+    MenuItem &item(MenuItemId id) { return menuItems[id]; }
+    const MenuItem &item(MenuItemId id) const { return menuItems[id]; }
+
+    // Input, once per frame (MenuInput.cpp).
     void handleMenuInput();
+    bool menuTogglePressed();
+    void updateGlow(int mouseX, int mouseY);
+    void clickPage(int page, int x, int y);
+    void clickMainPage(int x, int y);
+    void clickGamePage(int x, int y);
+    void clickInfoPage(int x, int y);
+    void clickOptionsPage(int x, int y);
+    void clickGraphicsPage(int x, int y);
+    void clickAudioPage(int x, int y);
+    void clickResolutionPage(int x, int y);
+    void clickObjectDetailPage(int x, int y);
+    void clickTextureDetailPage(int x, int y);
+    void clickThemeColorPage(int x, int y);
+
+    // Drawing over the finished frame (MenuDrawing.cpp).
     void drawMenus();
+    void drawHighScores();
+    void drawHelp();
+    void drawLightingLamp();
+    void drawObjectDetailMarker();
+    void drawTextureDetailMarker();
+
+    std::vector<MenuItem> menuItems;  // the pool, MenuItemCount items in MenuItemId order
+    std::array<Menu, MenuPageCount> menuPages;
 
 private:
+    void backToGameOrMainPage();
+    void drawDetailMarker(const MenuItem *marked);
+    void drawNumber(int x, int y, int value);
+
     GameSession &session;
     Settings &settings;
     const Settings &capabilities;
@@ -43,5 +143,6 @@ private:
     TextureSet &textures;
     std::ostream &log;
     MenuActions &actions;
-    CL_DisplayWindow *window = nullptr;
+    MenuScreen screen;
+    std::string numberText;  // reused for every number drawn, so the menus allocate nothing per frame
 };

@@ -1,8 +1,76 @@
 #include "render/Lighting.h"
 
+#include <ClanLib/gl.h>
+
 #include "render/Renderer.h"
 
-// Until the light and shadow passes land, both paths draw the plain scene.
-void drawLitScene(Renderer &renderer) { renderer.drawPlainScene(); }
+namespace {
 
-void drawShadowedScene(Renderer &renderer) { renderer.drawPlainScene(); }
+constexpr int kCrackStages = 8;
+
+}  // namespace
+
+void placeLight(const Vector3 &position) {
+    // w = 1: a point light. OpenGL takes the position through the current
+    // model-view matrix, which is the camera's view, so world coordinates go in.
+    const GLfloat where[4] = {position.x, position.y, position.z, 1.0f};
+    glLightfv(GL_LIGHT1, GL_POSITION, where);
+}
+
+void beginLightPass(Renderer &renderer) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    // The pre-pass left the nearest depth of every pixel: only that surface
+    // takes light, once per light.
+    glDepthFunc(GL_EQUAL);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_TEXTURE_2D);
+    if (renderer.textures().whiteTexture) {
+        renderer.textures().whiteTexture->bind();
+    }
+}
+
+void drawLitByLight(Renderer &renderer, const Vector3 &position) {
+    placeLight(position);
+    for (int wall = Renderer::LeftWall; wall < Renderer::WallIndexCount; ++wall) {
+        renderer.drawWall(wall);
+    }
+    renderer.drawAllBricks();
+}
+
+void drawCrackOverlays(Renderer &renderer) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    TextureSet &textures = renderer.textures();
+    for (int stage = 0; stage < kCrackStages; ++stage) {
+        if (textures.crackTextures[stage]) {
+            textures.crackTextures[stage]->bind();
+        }
+        renderer.drawBricksWithHealth(stage);
+    }
+}
+
+void drawLitScene(Renderer &renderer) {
+    // The light sum starts from black.
+    glClearDepth(1.0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer.drawDepthPrePass();
+
+    beginLightPass(renderer);
+    const GameSession &session = renderer.session();
+    for (const Ball &ball : session.balls) {
+        drawLitByLight(renderer, ball.position);
+    }
+    drawLitByLight(renderer, session.paddle.position);
+
+    // Light sum times picture, still only on the visible surface.
+    glDisable(GL_LIGHTING);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    renderer.drawTexturedScene();
+    drawCrackOverlays(renderer);
+
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "game/Brick.h"
 #include "game/GameSession.h"
 #include "game/Settings.h"
 #include "game/Vector3.h"
@@ -8,25 +11,97 @@
 
 // Draws the 3D frame and the head-up display from the session's state. Owned
 // by GameApp; reads what it draws through the references it is given.
+//
+// GL state contract of every pass (scene passes, drawBalls, drawPaddle): it
+// enables what it needs and returns with GL_TEXTURE_2D, GL_BLEND and
+// GL_DEPTH_TEST disabled. Face culling is on only around the scene pass, the
+// matrix mode stays GL_MODELVIEW, and drawPaddle leaves the current colour
+// opaque white, which the scene passes of the next frame rely on. The brick
+// drawers, drawWall and drawTexturedScene change no capability and bind only
+// what their comment says.
+//
+// The scene building blocks below are shared with the lit and shadowed passes
+// (Lighting.cpp, Shadows.cpp): their names and meaning are fixed.
 class Renderer {
 public:
+    // Wall indices of drawWall.
+    enum WallIndex { LeftWall = 0, RightWall, TopWall, BottomWall, EndWall, WallIndexCount };
+
     Renderer(GameSession &session, const Settings &settings, const int &renderPath, TextureSet &textures);
 
     // Rebuilds the walls and brick faces for an object detail level.
     void buildMeshes(int objectDetail);
 
-    // One frame into the back buffer, for a window of the given client size.
-    // The caller has made the game's OpenGL state current.
+    // One frame into the back buffer, for a window of the given client size:
+    // camera, scene pass, balls and paddle, then the 2D layer. The caller has
+    // made the game's OpenGL state current; the 2D layer leaves the SDK's own
+    // state current, so the caller makes the game's current again before any
+    // further OpenGL of its own.
     void drawFrame(int windowWidth, int windowHeight);
 
+    // --- Scene passes and their building blocks (SceneDrawing.cpp) ---------
+
+    // Pictures only, no lights; clears depth but not colour (the walls cover
+    // the whole view).
     void drawPlainScene();
+    // The bricks that are not Gone and have this BrickColour.
+    void drawBricksOfColour(int colour);
+    // The bricks that are not Gone and whose health is 7 - stage (crack stage
+    // 0 = full health).
+    void drawBricksWithHealth(int stage);
+    // Every brick that is not Gone.
+    void drawAllBricks();
+    // One brick: the unit faces under its translate and display scale, the
+    // front always, the sides only where the eye can see them.
+    void drawBrickFaces(const Brick &brick);
+    // Wall by WallIndex, under the caller's state; binds no picture.
+    void drawWall(int index);
+    // The walls and bricks, each with its picture bound; nothing else changes.
+    void drawTexturedScene();
+    // Depth of every brick and wall, colour writes off. Returns with the depth
+    // test on and GL_LEQUAL.
+    void drawDepthPrePass();
+
+    // Binds the picture of a wall (by WallIndex).
+    void bindWallTexture(int index);
+
+    // --- Moving objects (BallsAndPaddle.cpp) --------------------------------
+
+    // Aim lines of the flying balls, then a sprite for every ball.
+    void drawBalls();
+    // The translucent paddle box, far face left out.
+    void drawPaddle();
+
+    // --- 2D layer over the frame (HeadUpDisplay.cpp) ------------------------
+
+    // Score wheels, lives and level text.
+    void drawHeadUpDisplay();
+    // Ages the session's messages and draws those that are due.
+    void drawMessages();
+    void drawFpsCounter();
+
+    // --- What the passes draw from -----------------------------------------
+
+    GameSession &session() { return gameSession; }
+    const GameSession &session() const { return gameSession; }
+    const Settings &settings() const { return gameSettings; }
+    TextureSet &textures() { return textureSet; }
+    int renderPath() const { return currentRenderPath; }
 
     Meshes meshes;
+    // The camera eye of the current frame; written first thing in drawFrame.
     Vector3 eyePosition;
 
 private:
-    GameSession &session;
-    const Settings &settings;
-    const int &renderPath;
-    TextureSet &textures;
+    GameSession &gameSession;
+    const Settings &gameSettings;
+    const int &currentRenderPath;
+    TextureSet &textureSet;
+
+    // Client size of the frame being drawn, for the 2D layout.
+    int frameWidth = 0;
+    int frameHeight = 0;
+    // Reused every frame so the text of the 2D layer costs no allocation.
+    std::string levelText;
+    std::string fpsText;
 };

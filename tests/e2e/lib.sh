@@ -157,3 +157,71 @@ log_matches() {
       if (n != NR) { printf "log has %d lines, want %d\n", n, NR; exit 1 }
     }' "$1"
 }
+
+# ---- menu helpers ----
+# The window size the menu items are laid out for; set after a mode change.
+MENU_W=800
+MENU_H=600
+
+# Menu presses are held, and released, long enough for a few frames each even
+# on a busy machine (software GL renders the shadowed scene at a few frames a
+# second under load): a press and release within one frame is never seen, and
+# a release missed between two presses swallows the second one.
+MENU_PRESS=${MENU_PRESS:-0.5}
+
+# press_at X Y [BUTTON]: moves there, then holds the button and lets it go.
+press_at() {
+  pointer_to "$1" "$2"
+  sleep 0.15
+  xdotool mousedown "${3:-1}"
+  sleep "$MENU_PRESS"
+  xdotool mouseup "${3:-1}"
+  sleep "$MENU_PRESS"
+}
+
+# click_item Y_FRACTION: the centre of a menu item at that height fraction.
+click_item() {
+  press_at $((MENU_W / 2)) "$(awk -v h="$MENU_H" -v f="$1" 'BEGIN { printf "%d", h * f }')"
+}
+
+# hold_key KEY / right_click: held across frames, as the game polls once per frame.
+hold_key() {
+  xdotool keydown "$1"
+  sleep "$MENU_PRESS"
+  xdotool keyup "$1"
+  sleep "$MENU_PRESS"
+}
+right_click() {
+  xdotool mousedown 3
+  sleep "$MENU_PRESS"
+  xdotool mouseup 3
+  sleep "$MENU_PRESS"
+}
+
+# window_size: the game window's client size as WIDTHxHEIGHT.
+window_size() {
+  xwininfo -id "$WID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# log_has_run LINE...: log.txt holds these lines one after the other.
+log_has_run() {
+  local IFS=$'\x1e'
+  awk -v want="$*" '
+    BEGIN { n = split(want, lines, "\x1e") }
+    { got[NR] = $0 }
+    END {
+      for (i = 1; i + n - 1 <= NR; i++) {
+        ok = 1
+        for (j = 1; j <= n; j++) if (got[i + j - 1] != lines[j]) { ok = 0; break }
+        if (ok) exit 0
+      }
+      exit 1
+    }' "$WORK/log.txt"
+}
+
+# log_count LINE: how many lines of log.txt equal LINE.
+log_count() { grep -cxF -- "$1" "$WORK/log.txt"; }
+
+# same_image A B: the two pictures differ in no pixel; different_image: in some.
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+different_image() { ! same_image "$1" "$2"; }

@@ -1,0 +1,266 @@
+// Frames per second of the real game's drawing: the scene pass of render paths
+// 1, 3 and 7, the balls with their aim lines, the paddle and the head-up
+// display, presented with the buffer flip, at 800 x 600 and 1600 x 1200 and at
+// object detail 1 and 5. The stage is a 60-brick level (some bricks damaged)
+// with three balls flying through it; nothing breaks, so every frame draws the
+// same amount. Each figure is the median of several timed runs.
+//
+// It also counts heap allocations per frame: the 3D part must make none; the
+// 2D part is the SDK's font and surface drawing.
+//
+// Run under Xvfb with a screen that holds the largest window:
+//   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
+// The texture archive and levels are copied from the build's run directory.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <vector>
+
+#include "app/GameApp.h"
+
+namespace {
+
+std::atomic<long> allocationCount{0};
+
+void *countedAllocation(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void *operator new(std::size_t size) {
+    return countedAllocation(size);
+}
+void *operator new[](std::size_t size) {
+    return countedAllocation(size);
+}
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+void operator delete[](void *p) noexcept {
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void *p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    int runs = 5;
+    double seconds = 1.0;
+};
+
+// 6 columns x 5 rows x 2 layers, every colour, a third of them cracked.
+Level sixtyBrickLevel() {
+    Level level;
+    int n = 0;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 6; ++column, ++n) {
+                const Vector3 position(-12.5f + 5.0f * column, -8.0f + 4.0f * row, 14.0f + 8.0f * layer);
+                Brick brick(position, Vector3(1.5f, 1.0f, 1.0f), n % BrickColourCount, 1);
+                brick.health = Brick::kFullHealth - (n % 3 == 0 ? n % 8 : 0);
+                brick.advance(0.0f);
+                level.bricks.push_back(brick);
+            }
+        }
+    }
+    return level;
+}
+
+// Three balls on fixed paths through the field, moved by the frame number so
+// that every configuration draws the same frames.
+void placeBalls(GameSession &session, int frame) {
+    const float t = static_cast<float>(frame) * 0.02f;
+    session.balls.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        const float a = t + 2.0943951f * static_cast<float>(i);
+        Ball &ball = session.balls[static_cast<size_t>(i)];
+        ball.position =
+            Vector3(12.0f * std::sin(a), 9.0f * std::cos(a * 1.3f), 16.0f + 14.0f * std::sin(a * 0.7f));
+        ball.velocity = Vector3(12.0f * std::cos(a), -11.7f * std::sin(a * 1.3f), 9.8f * std::cos(a * 0.7f));
+        ball.held = false;
+    }
+    session.paddle.position = Vector3(6.0f * std::sin(t * 0.5f), 4.0f * std::cos(t * 0.5f), 0.0f);
+}
+
+// The frame loop's drawing and presenting, without the game update.
+void presentFrame(GameApp &app, int frame) {
+    placeBalls(app.session, frame);
+    app.drawFrame();
+    app.displayWindow->flip(-1);
+    CL_System::keep_alive(0);
+}
+
+// See the GL tests' screen mode fixture: the SDK's 2D state only learns a
+// windowed size change from a resize signal sent while it is current.
+void switchScreenMode(GameApp &app, int resolution) {
+    app.settings.screenResolution = resolution;
+    app.setScreenMode();
+    app.graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color::white);
+    app.displayWindow->sig_resize()(app.displayWindow->get_width(), app.displayWindow->get_height());
+}
+
+double measureRun(GameApp &app, int &frame, double seconds) {
+    const Clock::time_point start = Clock::now();
+    int frames = 0;
+    double elapsed = 0.0;
+    while (frames < 3 || elapsed < seconds) {
+        presentFrame(app, frame++);
+        ++frames;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    return frames / elapsed;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+// Heap allocations of one frame's drawing (no flip), 3D only and with the 2D layer.
+void countAllocations(GameApp &app) {
+    GameSession &session = app.session;
+    int frame = 0;
+    presentFrame(app, frame++);
+
+    const int savedPhase = session.phase;
+    session.phase = PhaseAttract;  // no head-up display
+    const bool savedMenu = session.menuVisible;
+    session.menuVisible = true;  // no messages
+    long before = allocationCount.load();
+    for (int i = 0; i < 10; ++i) {
+        placeBalls(session, frame++);
+        app.openGLState->set_active();
+        app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+    }
+    const double threeD = (allocationCount.load() - before) / 10.0;
+
+    session.phase = savedPhase;
+    session.menuVisible = false;
+    app.settings.fpsCounter = true;
+    session.messages = {Message{"Go!", 0.5f, 1000.0f}};
+    before = allocationCount.load();
+    for (int i = 0; i < 10; ++i) {
+        placeBalls(session, frame++);
+        app.openGLState->set_active();
+        app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+    }
+    const double withHud = (allocationCount.load() - before) / 10.0;
+    app.settings.fpsCounter = false;
+    session.messages.clear();
+    session.menuVisible = savedMenu;
+    app.graphicContext->flush();
+
+    std::printf(
+        "heap allocations per frame: 3D passes, balls and paddle %.1f; with head-up display, "
+        "message and FPS text %.1f\n\n",
+        threeD, withHud);
+}
+
+int run(const Options &options) {
+    GameApp &app = *new GameApp();  // lives until exit: the SDK tears down at process end
+    app.logFile.open("log.txt");
+    app.resetSettings();
+    try {
+        if (app.startUp() != 0) {
+            std::fprintf(stderr, "start-up failed, see log.txt in %s\n", fs::current_path().c_str());
+            return 1;
+        }
+    } catch (CL_Error &error) {
+        std::fprintf(stderr, "SDK error at start-up: %s\n", error.message.c_str());
+        return 1;
+    }
+
+    GameSession &session = app.session;
+    session.phase = PhasePlay;
+    session.menuVisible = false;
+    session.messages.clear();
+    session.currentLevel = sixtyBrickLevel();
+    session.paddle.halfSize = Vector3(1.0f, 1.0f, 0.5f);
+    session.scoreBoard.addPoints(1230);
+    app.settings.fpsCounter = false;
+
+    std::printf("frame rate: median of %d runs of at least %.1f s, %s\n", options.runs, options.seconds,
+                useBufferObjects ? "buffer objects" : "client arrays");
+    std::printf("60 bricks, 3 flying balls, head-up display; drawFrame + flip + event pump\n\n");
+    countAllocations(app);
+
+    std::printf("%-11s %-7s %-6s %10s %10s %10s\n", "window", "detail", "path", "median", "min", "max");
+    const struct {
+        int resolution;
+        const char *name;
+    } windows[] = {{2, "800x600"}, {4, "1600x1200"}};
+    for (const auto &window : windows) {
+        switchScreenMode(app, window.resolution);
+        for (const int detail : {1, 5}) {
+            app.settings.objectDetail = detail;
+            app.buildMeshes();
+            for (const int path : {1, 3, 7}) {
+                app.renderPath = path;
+                int frame = 0;
+                for (int i = 0; i < 5; ++i) {
+                    presentFrame(app, frame++);  // warm up
+                }
+                std::vector<double> rates;
+                for (int r = 0; r < options.runs; ++r) {
+                    rates.push_back(measureRun(app, frame, options.seconds));
+                }
+                std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f\n", window.name, detail, path,
+                            median(rates), *std::min_element(rates.begin(), rates.end()),
+                            *std::max_element(rates.begin(), rates.end()));
+                std::fflush(stdout);
+            }
+        }
+    }
+    app.shutDown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--runs") == 0) {
+            options.runs = std::max(1, std::atoi(argv[i + 1]));
+        } else if (std::strcmp(argv[i], "--seconds") == 0) {
+            options.seconds = std::max(0.1, std::atof(argv[i + 1]));
+        }
+    }
+
+    // A fresh working directory holding the shipped levels and textures.
+    const fs::path runDir = ZORVEX_RUN_DIR;
+    const fs::path work = fs::temp_directory_path() / ("zorvex-fps-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::copy(runDir / "levels", work / "levels", fs::copy_options::recursive);
+    fs::copy(runDir / "textures", work / "textures", fs::copy_options::recursive);
+    if (chdir(work.c_str()) != 0) {
+        return 1;
+    }
+    const int result = run(options);
+    fs::remove_all(work);
+    return result;
+}

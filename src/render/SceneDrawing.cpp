@@ -1,0 +1,140 @@
+// The walls and bricks: the plain scene pass and the drawers that every scene
+// pass builds on.
+#include <ClanLib/gl.h>
+
+#include "render/Renderer.h"
+#include "render/SurfacePatch.h"
+
+namespace {
+
+struct WallDrawing {
+    WallSlot patch;
+    TextureSet::Wall picture;
+};
+
+// By Renderer::WallIndex. The patches and the pictures are each stored in
+// their own order.
+constexpr WallDrawing kWalls[Renderer::WallIndexCount] = {
+    {WallLeft, TextureSet::CheckerLeft}, {WallRight, TextureSet::CheckerRight},
+    {WallTop, TextureSet::CheckerTop},   {WallBottom, TextureSet::CheckerBottom},
+    {WallEnd, TextureSet::CheckerEnd},
+};
+
+constexpr int kCrackStages = 8;
+
+}  // namespace
+
+void Renderer::drawPlainScene() {
+    // No colour clear: every view ray meets a wall or a brick.
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+
+    glEnable(GL_TEXTURE_2D);
+    for (int colour = 0; colour < BrickColourCount; ++colour) {
+        textureSet.brickTextures[colour]->bind();
+        drawBricksOfColour(colour);
+    }
+
+    // The cracks lie exactly on the brick surfaces just drawn.
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_EQUAL);
+    for (int stage = 0; stage < kCrackStages; ++stage) {
+        textureSet.crackTextures[stage]->bind();
+        drawBricksWithHealth(stage);
+    }
+
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    for (int index = 0; index < WallIndexCount; ++index) {
+        bindWallTexture(index);
+        drawWall(index);
+    }
+
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Renderer::drawBricksOfColour(int colour) {
+    for (const Brick &brick : gameSession.currentLevel.bricks) {
+        if (brick.state != Gone && brick.colour == colour) {
+            drawBrickFaces(brick);
+        }
+    }
+}
+
+void Renderer::drawBricksWithHealth(int stage) {
+    const int health = Brick::kFullHealth - stage;
+    for (const Brick &brick : gameSession.currentLevel.bricks) {
+        if (brick.state != Gone && brick.health == health) {
+            drawBrickFaces(brick);
+        }
+    }
+}
+
+void Renderer::drawAllBricks() {
+    for (const Brick &brick : gameSession.currentLevel.bricks) {
+        if (brick.state != Gone) {
+            drawBrickFaces(brick);
+        }
+    }
+}
+
+void Renderer::drawBrickFaces(const Brick &brick) {
+    const Vector3 &e = eyePosition;
+    const Vector3 &c = brick.position;
+    // The visibility tests use the full size: a shrinking brick keeps the
+    // faces it had.
+    const Vector3 &h = brick.size;
+    const Vector3 &s = brick.displaySize;
+
+    glPushMatrix();
+    glTranslatef(c.x, c.y, c.z);
+    glScalef(s.x, s.y, s.z);
+    drawStrips(meshes.brickPatches[BrickFront]);
+    if (e.y > c.y + h.y) {
+        drawStrips(meshes.brickPatches[BrickTop]);
+    }
+    if (e.y < c.y - h.y) {
+        drawStrips(meshes.brickPatches[BrickBottom]);
+    }
+    if (e.x < c.x - h.x) {
+        drawStrips(meshes.brickPatches[BrickLeft]);
+    }
+    if (e.x > c.x + h.x) {
+        drawStrips(meshes.brickPatches[BrickRight]);
+    }
+    glPopMatrix();
+}
+
+void Renderer::drawWall(int index) {
+    drawStrips(meshes.wallPatches[kWalls[index].patch]);
+}
+
+void Renderer::bindWallTexture(int index) {
+    textureSet.checkerTextures[kWalls[index].picture]->bind();
+}
+
+void Renderer::drawTexturedScene() {
+    for (int index = 0; index < WallIndexCount; ++index) {
+        bindWallTexture(index);
+        drawWall(index);
+    }
+    for (int colour = 0; colour < BrickColourCount; ++colour) {
+        textureSet.brickTextures[colour]->bind();
+        drawBricksOfColour(colour);
+    }
+}
+
+void Renderer::drawDepthPrePass() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawAllBricks();
+    for (int index = 0; index < WallIndexCount; ++index) {
+        drawWall(index);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}

@@ -1,0 +1,111 @@
+#include <ClanLib/gl.h>
+
+#include "render/Lighting.h"
+#include "render/Renderer.h"
+#include "render/ShadowVolumes.h"
+
+namespace {
+
+// The stencil value a point outside every volume of this light holds after
+// the volume passes. Each volume face in front of the point counts +1 seen
+// from outside and -1 seen from inside; with the eye inside k volumes every
+// view ray starts inside them and leaves each through a back face, so an
+// unshadowed point ends at -k, and a shadowed one at some other value. The
+// stencil wraps, so -k is compared as its value modulo the stencil range.
+GLint unshadowedStencilValue(int eyeCount) {
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits <= 0) {
+        return 0;  // no stencil buffer: the test passes everywhere anyway
+    }
+    const GLuint range = stencilBits >= 31 ? 0x7fffffffu : ((1u << stencilBits) - 1u);
+    return static_cast<GLint>(static_cast<GLuint>(-eyeCount) & range);
+}
+
+}  // namespace
+
+void drawShadowQuad(const Vector3 &a, const Vector3 &b, const Vector3 &farB, const Vector3 &farA) {
+    // Strip order a, b, farA, farB: its first triangle a, b, farA has the
+    // winding of the quad a, b, farB, farA.
+    glBegin(GL_TRIANGLE_STRIP);
+    glVertex3f(a.x, a.y, a.z);
+    glVertex3f(b.x, b.y, b.z);
+    glVertex3f(farA.x, farA.y, farA.z);
+    glVertex3f(farB.x, farB.y, farB.z);
+    glEnd();
+}
+
+void drawShadowVolumes(Renderer &renderer, const Vector3 &light) {
+    // One volume at a time on the stack, drawn as soon as it is built.
+    ShadowVolume volume;
+    for (const Brick &brick : renderer.session().currentLevel.bricks) {
+        if (brick.state == Gone) {
+            continue;
+        }
+        buildShadowVolume(brick.position, brick.displaySize, light, volume);
+        for (int q = 0; q < volume.quadCount; ++q) {
+            const ShadowQuad &quad = volume.quads[q];
+            drawShadowQuad(quad.a, quad.b, quad.farB, quad.farA);
+        }
+    }
+}
+
+void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
+    glDisable(GL_LIGHTING);
+    // Only the stencil is written here; nothing to look up in a picture.
+    glDisable(GL_TEXTURE_2D);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, ~0u);
+    // Count only the volume faces in front of the visible surface. The light
+    // pass before this one left the depth test at equal, under which hardly
+    // any volume fragment passes, and every light after the first would come
+    // out unshadowed.
+    glDepthFunc(GL_LEQUAL);
+
+    glCullFace(GL_FRONT);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
+    drawShadowVolumes(renderer, light);
+
+    glCullFace(GL_BACK);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
+    drawShadowVolumes(renderer, light);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    const int eyeCount = eyeShadowCount(renderer.session().currentLevel.bricks, renderer.eyePosition, light);
+    glStencilFunc(GL_EQUAL, unshadowedStencilValue(eyeCount), ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+
+    beginLightPass(renderer);
+    drawLitByLight(renderer, light);
+}
+
+void drawShadowedScene(Renderer &renderer) {
+    glClearDepth(1.0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer.drawDepthPrePass();
+
+    // Volumes must not hide each other, and the lit passes change no depth.
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    const GameSession &session = renderer.session();
+    for (const Ball &ball : session.balls) {
+        drawShadowedLight(renderer, ball.position);
+    }
+    drawShadowedLight(renderer, session.paddle.position);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_LIGHTING);
+    glDepthFunc(GL_EQUAL);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    renderer.drawTexturedScene();
+    drawCrackOverlays(renderer);
+
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}

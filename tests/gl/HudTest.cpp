@@ -1,0 +1,326 @@
+// The 2D layer: score wheels, lives, level text, messages and the frame rate,
+// found by comparing a frame with the layer against the same frame without it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "render/HudLayout.h"
+
+namespace {
+
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // inclusive
+    int count = 0;
+    void add(int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+        ++count;
+    }
+};
+
+// Bounding box of the pixels that differ between two frames, within a region.
+Box changes(const Frame &a, const Frame &b, int left, int top, int right, int bottom) {
+    Box box;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Rgb p = a.at(x, y), q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                box.add(x, y);
+            }
+        }
+    }
+    return box;
+}
+
+Box changes(const Frame &a, const Frame &b) {
+    return changes(a, b, 0, 0, a.width, a.height);
+}
+
+// The largest channel change within a region: how strongly something was drawn.
+int strongestChange(const Frame &a, const Frame &b, const Box &region) {
+    int strongest = 0;
+    for (int y = region.top; y <= region.bottom; ++y) {
+        for (int x = region.left; x <= region.right; ++x) {
+            const Rgb p = a.at(x, y), q = b.at(x, y);
+            strongest = std::max({strongest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return strongest;
+}
+
+// A game in play: phase, score wheels, lives and level.
+void startPlaying(GameSession &session, int lives) {
+    session.phase = PhasePlay;
+    session.scoreBoard.addPoints(1230);
+    session.scoreBoard.lives = lives;  // after the extra lives the points gave
+    // Long steps roll the wheels all the way to the score.
+    for (int i = 0; i < 1000; ++i) {
+        session.scoreBoard.rollWheels(1.0f);
+    }
+    session.levelCounter = 4;
+}
+
+// Level 2 of the shipped file with damage, a breaking brick, two flying balls,
+// the paddle off centre, a score, lives and a message.
+void setUpGameInPlay(GameSession &session) {
+    session.currentLevel = session.levels[2];
+    for (Brick &brick : session.currentLevel.bricks) {
+        brick.advance(0.0f);
+    }
+    std::vector<Brick> &bricks = session.currentLevel.bricks;
+    bricks[1].health = 5;
+    bricks[6].health = 3;
+    bricks[10].health = 1;
+    bricks[4].state = Breaking;
+    bricks[4].health = 0;
+    bricks[4].displaySize = bricks[4].size * splat(0.6f);
+    session.paddle.position = {3.0f, -2.0f, 0.0f};
+    session.paddle.halfSize = {1.0f, 1.0f, 0.5f};
+    session.balls = {Ball{{-5.0f, 3.0f, 9.0f}, {3.0f, -2.0f, -9.0f}, false},
+                     Ball{{6.0f, -4.0f, 12.0f}, {-4.0f, 5.0f, 8.0f}, false}};
+    startPlaying(session, 3);
+    session.menuVisible = false;
+    session.messages = {Message{"Go!", 0.6f, 2.0f}};
+    session.frameTimer->fps = 60;
+}
+
+}  // namespace
+
+struct ScreenMode {
+    int resolution;  // settings.screenResolution
+    int width;
+    int height;
+};
+
+// The head-up display in another window size, switched to as the options page does.
+class HudInScreenMode : public RenderTest, public ::testing::WithParamInterface<ScreenMode> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        savedResolution = app.settings.screenResolution;
+        app.settings.screenResolution = GetParam().resolution;
+        switchScreenMode();
+    }
+    void TearDown() override {
+        app.settings.screenResolution = savedResolution;
+        switchScreenMode();
+        RenderTest::TearDown();
+    }
+
+    // Switches as the options page does, then runs what the frame loop would:
+    // presented frames (the driver sizes its buffers to the window when one is
+    // presented).
+    //
+    // Workaround, reported to the application's owner: a windowed size change
+    // reaches the SDK's own 2D state only through a resize signal. set_size
+    // sends none and set_windowed sends one with the old size, so without this
+    // the SDK draws the head-up display and the menus offset (smaller window)
+    // or clipped (larger) until the next change. The signal updates that state
+    // only while it is current, hence the empty fill first.
+    void switchScreenMode() {
+        app.setScreenMode();
+        app.graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color::white);
+        app.displayWindow->sig_resize()(app.displayWindow->get_width(), app.displayWindow->get_height());
+        for (int i = 0; i < 2; ++i) {
+            drawOneFrame(app, false);
+            app.displayWindow->flip(-1);
+            CL_System::keep_alive(1);
+        }
+    }
+
+private:
+    int savedResolution = 2;
+};
+
+TEST_P(HudInScreenMode, WheelsLivesAndLevelTakeTheirRectangles) {
+    const int w = GetParam().width, h = GetParam().height;
+    ASSERT_EQ(app.displayWindow->get_width(), w);
+    ASSERT_EQ(app.displayWindow->get_height(), h);
+    const int a = w / 32;  // 20 at 640 x 480
+    const Frame attract = draw();
+    startPlaying(session, 3);
+    const Frame hud = draw();
+
+    // The eight wheels stand in x 23a..32a, y 0..4a (460..640 and 0..80 at
+    // 640 x 480). The pictures are opaque from top to bottom; at the sides each
+    // leaves a clear margin where its neighbour shows through.
+    const Box wheels = changes(attract, hud, 0, 0, w, h / 2);
+    EXPECT_GE(wheels.left, 23 * a);
+    EXPECT_LE(wheels.left, 23 * a + a / 2);
+    EXPECT_LE(wheels.right, 32 * a - 1);
+    EXPECT_GE(wheels.right, 32 * a - 1 - a / 2);
+    EXPECT_EQ(wheels.top, 0);
+    EXPECT_EQ(wheels.bottom, 4 * a - 1);
+
+    // Three lives of a x a (20 x 20) from the bottom-right corner up, nothing above.
+    const Box lives = changes(attract, hud, w - 2 * a, h / 2, w, h);
+    EXPECT_GE(lives.left, w - a);
+    EXPECT_GE(lives.top, h - 3 * a);
+    EXPECT_EQ(lives.bottom, h - 1);
+    for (int life = 0; life < 4; ++life) {
+        const int y = h - a / 2 - a * life;
+        const int centreChanges = changes(attract, hud, w - a / 2 - 1, y - 1, w - a / 2 + 1, y + 1).count;
+        EXPECT_EQ(centreChanges, life < 3 ? 4 : 0) << "life " << life;
+    }
+
+    // "Level 5" centred on the bottom edge.
+    const Box level = changes(attract, hud, 0, h / 2, w - 2 * a, h);
+    ASSERT_GT(level.count, 0);
+    EXPECT_NEAR((level.left + level.right) / 2.0, w / 2.0, 3.0);
+    EXPECT_GE(level.bottom, h - a / 2);
+    EXPECT_LT(level.right - level.left, w / 3);
+
+    setUpGameInPlay(session);
+    draw();
+    saveBackBuffer("play-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HudInScreenMode,
+                         ::testing::Values(ScreenMode{1, 640, 480}, ScreenMode{4, 1600, 1200}),
+                         [](const ::testing::TestParamInfo<ScreenMode> &info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+TEST_F(RenderTest, LivesColumnGrowsWithTheLives) {
+    startPlaying(session, 0);
+    const Frame none = draw();
+    const int unit = hudUnit(none.width);
+    const struct {
+        int lives;
+        int highestTop;  // top of the highest life picture
+    } cases[] = {{1, none.height - unit}, {5, none.height - 5 * unit}};
+    for (const auto &c : cases) {
+        session.scoreBoard.lives = c.lives;
+        const Frame frame = draw();
+        const Box column =
+            changes(none, frame, none.width - 2 * unit, none.height / 4, none.width, none.height);
+        EXPECT_GE(column.left, none.width - unit) << c.lives;
+        EXPECT_GE(column.top, c.highestTop) << c.lives;
+        EXPECT_LE(column.top, c.highestTop + unit / 2) << c.lives;
+    }
+}
+
+TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
+    startPlaying(session, 3);
+    const Frame low = draw();
+    // One more point on the units wheel turns the rightmost picture only.
+    ScoreBoard::Wheels wheels = session.scoreBoard.shownWheels();
+    session.scoreBoard.wheelShown[0] = wheels[0] + 10;
+    const Frame more = draw();
+    const int unit = hudUnit(low.width);
+    const Box changed = changes(low, more, 0, 0, low.width, 4 * unit);
+    ASSERT_GT(changed.count, 0);
+    // The units wheel is the last picture, 30a..32a, drawn over the right half of the tens wheel.
+    EXPECT_GE(changed.left, 30 * unit);
+
+    // A top wheel rolled past its last picture stays on it instead of reading past the set.
+    session.scoreBoard.wheelShown[7] = 99;
+    const Frame last = draw();
+    session.scoreBoard.wheelShown[7] = 140;
+    const Frame beyond = draw();
+    EXPECT_EQ(changes(last, beyond).count, 0);
+}
+
+TEST_F(RenderTest, MessagesRiseAndFade) {
+    session.menuVisible = false;
+    const Frame quiet = draw();
+    const CL_Size textSize = app.textures.gameFont->get_size("Go!");
+    const int th = textSize.height;
+
+    auto drawAt = [&](float progress) {
+        session.messages = {Message{"Go!", progress * 2.0f, 2.0f}};
+        const Frame frame = draw();
+        return changes(quiet, frame);
+    };
+    // At a quarter of its life the message is fully opaque and one text height up.
+    const Box quarter = drawAt(0.25f);
+    const Frame quarterFrame = readFrame();
+    ASSERT_GT(quarter.count, 0);
+    EXPECT_NEAR((quarter.left + quarter.right) / 2.0, quiet.width / 2.0, 3.0);
+    const double quarterMiddle = (quarter.top + quarter.bottom) / 2.0;
+    EXPECT_NEAR(quarterMiddle, quiet.height / 2.0 - th, th / 2.0);
+
+    // At three quarters, two more text heights up, and fading.
+    const Box late = drawAt(0.75f);
+    ASSERT_GT(late.count, 0);
+    EXPECT_NEAR(quarterMiddle - (late.top + late.bottom) / 2.0, 2.0 * th, 2.0);
+
+    // At an eighth it is half faded in: about half as strong as at a quarter.
+    const Box early = drawAt(0.125f);
+    const Frame earlyFrame = readFrame();
+    const double ratio = static_cast<double>(strongestChange(quiet, earlyFrame, early)) /
+                         strongestChange(quiet, quarterFrame, quarter);
+    EXPECT_NEAR(ratio, 0.5, 0.15);
+    EXPECT_FLOAT_EQ(app.textures.gameFont->get_alpha(), 1.0f);
+}
+
+TEST_F(RenderTest, MessagesAgeOnlyWhileTheMenuIsHidden) {
+    session.frameTimer->step = 0.1f;
+    const std::vector<Message> queue = {
+        {"due", 0.0f, 1.0f},     // ages to 0.1 and shows
+        {"over", 0.95f, 1.0f},   // reaches its duration: dropped unseen
+        {"later", -0.5f, 1.0f},  // not due: ages but stays hidden
+    };
+
+    session.menuVisible = true;
+    session.messages = queue;
+    draw();
+    ASSERT_EQ(session.messages.size(), 3u);
+    EXPECT_FLOAT_EQ(session.messages[0].age, 0.0f);
+
+    session.menuVisible = false;
+    session.messages.clear();
+    const Frame quiet = draw();
+    session.messages = queue;
+    const Frame frame = draw();
+    ASSERT_EQ(session.messages.size(), 2u);
+    EXPECT_EQ(session.messages[0].text, "due");
+    EXPECT_FLOAT_EQ(session.messages[0].age, 0.1f);
+    EXPECT_EQ(session.messages[1].text, "later");
+    EXPECT_FLOAT_EQ(session.messages[1].age, -0.4f);
+
+    // Only "due" is drawn: the changes are one word wide, centred.
+    const Box drawn = changes(quiet, frame);
+    const int dueWidth = app.textures.gameFont->get_size("due").width;
+    ASSERT_GT(drawn.count, 0);
+    EXPECT_LE(drawn.right - drawn.left + 1, dueWidth + 2);
+}
+
+TEST_F(RenderTest, FrameRateStandsInTheTopLeftCorner) {
+    const Frame without = draw();
+    app.settings.fpsCounter = true;
+    session.frameTimer->fps = 57;
+    const Frame with = draw();
+    const Box text = changes(without, with);
+    ASSERT_GT(text.count, 0);
+    EXPECT_LE(text.left, 3);
+    EXPECT_LE(text.top, 6);
+    const CL_Size size = app.textures.gameFont->get_size("FPS: 57");
+    EXPECT_LE(text.right, size.width + 1);
+    EXPECT_LE(text.bottom, size.height + 1);
+}
+
+TEST_F(RenderTest, GameInPlayForPeopleToLookAt) {
+    setUpGameInPlay(session);
+    app.settings.fpsCounter = true;
+    std::vector<Brick> &bricks = session.currentLevel.bricks;
+    const Frame frame = draw();
+    saveBackBuffer("play-800x600.png");
+
+    // Every damaged brick shows its cracks: it differs from the same brick whole.
+    for (const int damaged : {1, 6, 10}) {
+        const int health = bricks[damaged].health;
+        bricks[damaged].health = Brick::kFullHealth;
+        const Frame whole = draw();
+        bricks[damaged].health = health;
+        EXPECT_GT(changes(frame, whole).count, 30) << "brick " << damaged;
+    }
+}

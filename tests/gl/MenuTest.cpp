@@ -1,0 +1,621 @@
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "GlTestSupport.h"
+#include "menu/MenuGeometry.h"
+#include "menu/MenuSystem.h"
+
+namespace {
+
+struct Point {
+    int x, y;
+};
+
+Point centreOf(const MenuItem &item) {
+    const PixelRect box = item.buttonRect();
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+std::string logText() {
+    testApp().logFile.flush();
+    std::ifstream in("log.txt");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int brightness(const Rgb &c) {
+    return c.r + c.g + c.b;
+}
+
+// Every test leaves the shared game as it found it: the attract phase on the
+// main page, default settings and theme, the 800 x 600 window.
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameApp &app = testApp();
+        savedSettings = app.settings;
+        savedCapabilities = app.capabilities;
+        savedTheme = themeColor;
+        savedScores = app.session.highScores;
+        savedRenderPath = app.renderPath;
+        app.session.phase = PhaseAttract;
+        app.session.menuPage = MainPage;
+        app.session.menuVisible = true;
+        if (app.session.rebuildMeshes) {
+            app.openGLState->set_active();
+            app.buildMeshes();
+        }
+    }
+
+    void TearDown() override {
+        GameApp &app = testApp();
+        const bool modeChanged = app.settings.screenResolution != savedSettings.screenResolution ||
+                                 app.settings.fullscreen != savedSettings.fullscreen;
+        const bool texturesChanged = app.settings.textureDetail != savedSettings.textureDetail;
+        app.settings = savedSettings;
+        app.capabilities = savedCapabilities;
+        if (modeChanged)
+            app.setScreenMode();
+        if (texturesChanged)
+            app.reloadTextures();
+        themeColor = savedTheme;
+        app.session.highScores = savedScores;
+        app.renderPath = savedRenderPath;
+        app.session.enterPhase(PhaseAttract);
+        app.session.menuPage = MainPage;
+        app.session.menuVisible = true;
+        app.session.rebuildMeshes = false;
+        for (MenuItem &item : app.menus.menuItems)
+            item.highlight = 0.0f;
+    }
+
+    static MenuSystem &menus() { return testApp().menus; }
+    static GameSession &session() { return testApp().session; }
+
+    // Clicks the centre of an item on a page, as the input step would.
+    static void click(int page, MenuItemId id) {
+        session().menuPage = page;
+        const Point p = centreOf(menus().item(id));
+        menus().clickPage(page, p.x, p.y);
+    }
+
+    // One frame's menu over a black screen, so the pixels show only the menu.
+    // The 3D frame is drawn first all the same: the menus rely on the GL state
+    // it leaves behind, as in the frame loop.
+    static void drawMenuOnBlack() {
+        GameApp &app = testApp();
+        drawOneFrame(app, false);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        app.drawMenus();
+        app.graphicContext->flush();
+        app.openGLState->set_active();
+    }
+
+    // The scene and the menu, as the frame loop draws them, into a PNG.
+    static void screenshotPage(int page, const std::string &file) {
+        GameApp &app = testApp();
+        app.session.menuPage = page;
+        drawOneFrame(app, true);
+        app.drawMenus();
+        saveBackBuffer(file);
+        app.openGLState->set_active();
+    }
+
+    Settings savedSettings, savedCapabilities;
+    Vector3 savedTheme;
+    std::vector<int> savedScores;
+    int savedRenderPath = 0;
+};
+
+const struct {
+    const char *label;
+    float yFraction;
+} kExpectedPool[MenuItemCount] = {
+    {"400 x 300", 0.2f},
+    {"640 x 480", 0.3f},
+    {"800 x 600", 0.4f},
+    {"1024 x 768", 0.5f},
+    {"1600 x 1200", 0.6f},
+    {"Very Low", 0.2f},
+    {"Low", 0.3f},
+    {"Medium", 0.4f},
+    {"High", 0.5f},
+    {"Very High", 0.6f},
+    {"Ultra High", 0.7f},
+    {"Blue", 0.1f},
+    {"Cyan", 0.2f},
+    {"Green", 0.3f},
+    {"Red", 0.4f},
+    {"Violet", 0.5f},
+    {"White", 0.6f},
+    {"Yellow", 0.7f},
+    {"Back", 0.85f},
+    {"End Game", 0.85f},
+    {"FPS Counter", 0.5f},
+    {"Fullscreen", 0.7f},
+    {"Programable Shaders", 0.7f},
+    {"Graphics", 0.2f},
+    {"Help", 0.5f},
+    {"High Scores", 0.4f},
+    {"Dynamic Lighting", 0.5f},
+    {"Music", 0.4f},
+    {"New Game", 0.2f},
+    {"Object Detail Level", 0.3f},
+    {"Options", 0.3f},
+    {"Quit", 0.85f},
+    {"Screen Resolution", 0.2f},
+    {"Resume Game", 0.2f},
+    {"Dynamic Shadows", 0.6f},
+    {"Sounds", 0.3f},
+    {"Texture Detail", 0.4f},
+    {"Theme Color", 0.6f},
+};
+
+const std::vector<std::string> kExpectedPages[MenuPageCount] = {
+    {"New Game", "Options", "High Scores", "Help", "Quit"},
+    {"Resume Game", "Options", "High Scores", "Help", "End Game"},
+    {"Back"},
+    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Back"},
+    {"Back"},
+    {"Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting", "Dynamic Shadows",
+     "Programable Shaders", "Back"},
+    {"Back"},
+    {"Back"},
+    {"400 x 300", "640 x 480", "800 x 600", "1024 x 768", "1600 x 1200", "Fullscreen", "Back"},
+    {"Very Low", "Low", "Medium", "High", "Very High", "Ultra High", "Back"},
+    {"Low", "Medium", "High", "Back"},
+    {"Blue", "Cyan", "Green", "Red", "Violet", "White", "Yellow", "Back"},
+};
+
+}  // namespace
+
+TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
+    menus().item(ItemBack).highlight = 0.4f;
+    session().menuPage = ResolutionPage;
+    const size_t logBefore = logText().size();
+
+    EXPECT_EQ(menus().setUpMenus(), 0);
+
+    EXPECT_EQ(logText().substr(logBefore), "     Setting up menus.\n  :: Menus correctly set up.\n\n");
+    EXPECT_EQ(session().menuPage, ResolutionPage) << "a rebuild leaves the page shown alone";
+    ASSERT_EQ(menus().menuItems.size(), static_cast<size_t>(MenuItemCount));
+    for (int i = 0; i < MenuItemCount; ++i) {
+        const MenuItem &item = menus().menuItems[i];
+        EXPECT_EQ(item.label, kExpectedPool[i].label) << "item " << i;
+        EXPECT_EQ(item.yFraction, kExpectedPool[i].yFraction) << item.label;
+        EXPECT_EQ(item.highlight, 0.0f) << item.label;
+    }
+    for (int page = 0; page < MenuPageCount; ++page) {
+        std::vector<std::string> labels;
+        for (const MenuItem *item : menus().menuPages[page].items) {
+            // Each entry refers into the pool, not to a copy.
+            EXPECT_TRUE(item >= &menus().menuItems.front() && item <= &menus().menuItems.back());
+            labels.push_back(item->label);
+        }
+        EXPECT_EQ(labels, kExpectedPages[page]) << "page " << page;
+    }
+    // Shared items are one object, so their glow carries over between pages.
+    EXPECT_EQ(menus().menuPages[MainPage].items[1], menus().menuPages[GamePage].items[1]);
+    EXPECT_EQ(menus().menuPages[ObjectDetailPage].items[1], menus().menuPages[TextureDetailPage].items[0]);
+    for (int page = HighScoresPage; page < MenuPageCount; ++page) {
+        EXPECT_EQ(menus().menuPages[page].items.back(), &menus().item(ItemBack)) << "page " << page;
+    }
+}
+
+TEST_F(MenuTest, GeometryMeasuresWithTheWindowAndTheFontAsTheyAreNow) {
+    GameApp &app = testApp();
+    CL_Font &font = *app.textures.gameFont;
+    for (const MenuItem &item : menus().menuItems) {
+        const CL_Size size = font.get_size(item.label);
+        const PixelRect want = menuButtonBox(800, 600, size.width, size.height, item.yFraction);
+        const CL_Rect got = item.buttonBox();
+        EXPECT_EQ(got.left, want.left) << item.label;
+        EXPECT_EQ(got.top, want.top) << item.label;
+        EXPECT_EQ(got.right, want.right) << item.label;
+        EXPECT_EQ(got.bottom, want.bottom) << item.label;
+        const Point centre = centreOf(item);
+        EXPECT_TRUE(item.contains(centre.x, centre.y)) << item.label;
+        EXPECT_FALSE(item.contains(got.left, centre.y)) << item.label;
+    }
+
+    // A larger font scale shows at the next call: nothing is cached.
+    const MenuItem &quit = menus().item(ItemQuit);
+    const int halfScaleWidth = quit.textBox().get_width();
+    font.set_scale(1.0f, 1.0f);
+    const int fullScaleWidth = quit.textBox().get_width();
+    font.set_scale(app.fontScale[2], app.fontScale[2]);
+    EXPECT_GT(fullScaleWidth, halfScaleWidth + halfScaleWidth / 2);
+    EXPECT_EQ(quit.textBox().get_width(), halfScaleWidth);
+}
+
+TEST_F(MenuTest, ClicksMoveBetweenThePages) {
+    const struct {
+        int page;
+        int phase;
+        MenuItemId item;
+        int toPage;
+        bool visible;
+    } cases[] = {
+        {MainPage, PhaseAttract, ItemOptions, OptionsPage, true},
+        {MainPage, PhaseAttract, ItemHighScores, HighScoresPage, true},
+        {MainPage, PhaseAttract, ItemHelp, HelpPage, true},
+        {GamePage, PhasePlay, ItemResumeGame, GamePage, false},
+        {GamePage, PhasePlay, ItemOptions, OptionsPage, true},
+        {GamePage, PhasePlay, ItemHighScores, HighScoresPage, true},
+        {GamePage, PhasePlay, ItemHelp, HelpPage, true},
+        // Back from the info and options pages: the game page while a game is under way.
+        {HighScoresPage, PhaseAttract, ItemBack, MainPage, true},
+        {HighScoresPage, PhaseGameOver, ItemBack, MainPage, true},
+        {HighScoresPage, PhasePlay, ItemBack, GamePage, true},
+        {HelpPage, PhaseCountdown, ItemBack, GamePage, true},
+        {HelpPage, PhaseLevelComplete, ItemBack, GamePage, true},
+        {HelpPage, PhaseNewGame, ItemBack, MainPage, true},
+        {OptionsPage, PhasePlay, ItemBack, GamePage, true},
+        {OptionsPage, PhaseAttract, ItemBack, MainPage, true},
+        {OptionsPage, PhaseAttract, ItemGraphics, GraphicsPage, true},
+        {OptionsPage, PhaseAttract, ItemSounds, SoundsPage, true},
+        {OptionsPage, PhaseAttract, ItemMusic, MusicPage, true},
+        {OptionsPage, PhaseAttract, ItemThemeColor, ThemeColorPage, true},
+        {GraphicsPage, PhaseAttract, ItemScreenResolution, ResolutionPage, true},
+        {GraphicsPage, PhaseAttract, ItemObjectDetailLevel, ObjectDetailPage, true},
+        {GraphicsPage, PhaseAttract, ItemTextureDetail, TextureDetailPage, true},
+        {GraphicsPage, PhasePlay, ItemBack, OptionsPage, true},
+        {SoundsPage, PhaseAttract, ItemBack, OptionsPage, true},
+        {MusicPage, PhaseAttract, ItemBack, OptionsPage, true},
+        {ThemeColorPage, PhaseAttract, ItemBack, OptionsPage, true},
+        {ResolutionPage, PhaseAttract, ItemBack, GraphicsPage, true},
+        {ObjectDetailPage, PhaseAttract, ItemBack, GraphicsPage, true},
+        {TextureDetailPage, PhaseAttract, ItemBack, GraphicsPage, true},
+    };
+    for (const auto &c : cases) {
+        session().phase = c.phase;
+        session().menuVisible = true;
+        click(c.page, c.item);
+        EXPECT_EQ(session().menuPage, c.toPage) << menus().item(c.item).label << " on page " << c.page;
+        EXPECT_EQ(session().menuVisible, c.visible) << menus().item(c.item).label << " on page " << c.page;
+        EXPECT_EQ(session().phase, c.phase) << "a page link leaves the game alone";
+    }
+}
+
+TEST_F(MenuTest, NewGameEndGameAndQuit) {
+    click(MainPage, ItemNewGame);
+    EXPECT_EQ(session().menuPage, GamePage);
+    EXPECT_FALSE(session().menuVisible);
+    EXPECT_EQ(session().phase, PhaseNewGame);
+
+    session().phase = PhasePlay;
+    session().menuVisible = true;
+    session().scoreBoard.score = 123450;
+    click(GamePage, ItemEndGame);
+    EXPECT_EQ(session().phase, PhaseGameOver);
+    EXPECT_EQ(session().menuPage, MainPage) << "the main page, not the high scores that game over opens";
+    EXPECT_TRUE(session().menuVisible);
+    EXPECT_EQ(session().highScores.back(), 123450) << "the score went into the table";
+    session().scoreBoard.score = 0;
+
+    session().phase = PhaseAttract;
+    click(MainPage, ItemQuit);
+    EXPECT_EQ(session().phase, PhaseQuit);
+    EXPECT_FALSE(session().menuVisible);
+}
+
+TEST_F(MenuTest, AClickOnNoItemChangesNothing) {
+    GameApp &app = testApp();
+    for (int page = 0; page < MenuPageCount; ++page) {
+        for (const Point p : {Point{-1, -1}, Point{5, 5}, Point{400, 595}}) {
+            session().menuPage = page;
+            const Settings before = app.settings;
+            menus().clickPage(page, p.x, p.y);
+            EXPECT_EQ(session().menuPage, page);
+            EXPECT_TRUE(session().menuVisible);
+            EXPECT_EQ(session().phase, PhaseAttract);
+            EXPECT_EQ(app.settings.fpsCounter, before.fpsCounter);
+            EXPECT_EQ(app.settings.objectDetail, before.objectDetail);
+            EXPECT_EQ(app.settings.dynamicLighting, before.dynamicLighting);
+            EXPECT_FALSE(session().rebuildMeshes);
+        }
+    }
+}
+
+TEST_F(MenuTest, GraphicsTogglesObeyTheCapabilitiesAndRecomputeTheRenderPath) {
+    GameApp &app = testApp();
+    const struct {
+        MenuItemId item;
+        bool Settings::*member;
+    } toggles[] = {{ItemDynamicLighting, &Settings::dynamicLighting},
+                   {ItemDynamicShadows, &Settings::dynamicShadows},
+                   {ItemProgramableShaders, &Settings::programmableShaders}};
+    for (const auto &t : toggles) {
+        for (const bool capable : {true, false}) {
+            app.capabilities.*t.member = capable;
+            const bool start = app.settings.*t.member;
+            for (int n = 1; n <= 3; ++n) {
+                app.renderPath = -1;
+                click(GraphicsPage, t.item);
+                const bool want = capable ? ((n % 2 == 1) != start) : false;
+                EXPECT_EQ(app.settings.*t.member, want)
+                    << menus().item(t.item).label << (capable ? " capable" : " not capable") << ", click "
+                    << n;
+                EXPECT_EQ(app.renderPath, computeRenderPath(app.settings)) << menus().item(t.item).label;
+                EXPECT_EQ(session().menuPage, GraphicsPage);
+            }
+        }
+        app.capabilities = savedCapabilities;
+        app.settings = savedSettings;
+    }
+    // With the defaults nothing may switch shaders on.
+    app.settings.programmableShaders = false;
+    click(GraphicsPage, ItemProgramableShaders);
+    EXPECT_FALSE(app.settings.programmableShaders);
+
+    click(OptionsPage, ItemFpsCounter);
+    EXPECT_TRUE(app.settings.fpsCounter);
+    click(OptionsPage, ItemFpsCounter);
+    EXPECT_FALSE(app.settings.fpsCounter);
+}
+
+TEST_F(MenuTest, ObjectDetailChoicesAskForAMeshRebuild) {
+    const MenuItemId levels[] = {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh};
+    for (int level = 5; level >= 0; --level) {
+        session().rebuildMeshes = false;
+        click(ObjectDetailPage, levels[level]);
+        EXPECT_EQ(testApp().settings.objectDetail, level);
+        EXPECT_TRUE(session().rebuildMeshes) << level;
+        EXPECT_EQ(session().menuPage, ObjectDetailPage);
+    }
+}
+
+TEST_F(MenuTest, ThemeChoicesSetTheButtonColour) {
+    const struct {
+        MenuItemId item;
+        Vector3 colour;
+    } cases[] = {{ItemBlue, {0, 0, 1}},  {ItemCyan, {0, 1, 1}},   {ItemGreen, {0, 1, 0}},
+                 {ItemRed, {1, 0, 0}},   {ItemViolet, {1, 0, 1}}, {ItemWhite, {1, 1, 1}},
+                 {ItemYellow, {1, 1, 0}}};
+    for (const auto &c : cases) {
+        click(ThemeColorPage, c.item);
+        EXPECT_EQ(themeColor, c.colour) << menus().item(c.item).label;
+        EXPECT_EQ(menus().item(c.item).color(), c.colour * splat(0.5f)) << "at rest: half the colour";
+    }
+}
+
+TEST_F(MenuTest, ResolutionChoicesChangeTheModeInPlaceAndRebuildTheMenus) {
+    GameApp &app = testApp();
+    CL_DisplayWindow *window = app.displayWindow.get();
+    menus().item(ItemBack).highlight = 0.5f;
+    const size_t logBefore = logText().size();
+
+    click(ResolutionPage, Item1024x768);
+    EXPECT_EQ(app.displayWindow.get(), window) << "the same window";
+    EXPECT_EQ(window->get_width(), 1024);
+    EXPECT_EQ(window->get_height(), 768);
+    EXPECT_EQ(app.settings.screenResolution, 3);
+    EXPECT_EQ(session().menuPage, ResolutionPage);
+    EXPECT_EQ(menus().item(ItemBack).highlight, 0.0f) << "the rebuild unlights every item";
+    const std::string logged = logText().substr(logBefore);
+    EXPECT_NE(logged.find("     Setting new screen mode.\n  :: Screen mode successfully set.\n"
+                          "     Setting up menus.\n  :: Menus correctly set up.\n"),
+              std::string::npos)
+        << logged;
+    // Laid out for 768 pixels of height now.
+    EXPECT_EQ(centreOf(menus().item(Item1024x768)).y, 384);
+
+    // The same mode again still goes through the change.
+    const size_t logAgain = logText().size();
+    click(ResolutionPage, Item1024x768);
+    EXPECT_NE(logText().find("     Setting new screen mode.", logAgain), std::string::npos);
+
+    click(ResolutionPage, ItemFullscreen);
+    EXPECT_TRUE(app.settings.fullscreen);
+    EXPECT_TRUE(window->is_fullscreen());
+    click(ResolutionPage, ItemFullscreen);
+    EXPECT_FALSE(app.settings.fullscreen);
+    EXPECT_FALSE(window->is_fullscreen());
+
+    click(ResolutionPage, Item800x600);
+    EXPECT_EQ(window->get_width(), 800);
+    EXPECT_EQ(window->get_height(), 600);
+    EXPECT_EQ(app.settings.screenResolution, 2);
+}
+
+TEST_F(MenuTest, TextureChoicesReloadAndTheMenusMeasureWithTheNewFont) {
+    GameApp &app = testApp();
+    const CL_Font *oldFont = app.textures.gameFont.get();
+    const size_t logBefore = logText().size();
+
+    click(TextureDetailPage, ItemLow);
+    EXPECT_EQ(app.settings.textureDetail, 1);
+    EXPECT_NE(logText().find("     Unloading resources.", logBefore), std::string::npos);
+    EXPECT_NE(logText().find("  :: Creating Resources from file low.xml.", logBefore), std::string::npos);
+    ASSERT_TRUE(app.textures.gameFont);
+    EXPECT_NE(app.textures.gameFont.get(), oldFont) << "a reload makes a new font";
+    const CL_Size size = app.textures.gameFont->get_size("Medium");
+    EXPECT_EQ(menus().item(ItemMedium).textBox().get_width(), 2 * (size.width / 2) + 2);
+
+    // The level already in use reloads too.
+    const size_t logAgain = logText().size();
+    click(TextureDetailPage, ItemLow);
+    EXPECT_NE(logText().find("  :: Creating Resources from file low.xml.", logAgain), std::string::npos);
+
+    click(TextureDetailPage, ItemMedium);
+    EXPECT_EQ(app.settings.textureDetail, 2);
+    EXPECT_EQ(session().menuPage, TextureDetailPage);
+}
+
+TEST_F(MenuTest, GlowRisesOnTheHoveredItemAndFadesOnTheOthersOfThePageShown) {
+    GameApp &app = testApp();
+    app.session.frameTimer->step = 0.125f;
+    session().menuPage = MainPage;
+    menus().item(ItemQuit).highlight = 0.25f;
+    menus().item(ItemResumeGame).highlight = 0.3f;  // only on the game page
+    const Point options = centreOf(menus().item(ItemOptions));
+
+    menus().updateGlow(options.x, options.y);
+    EXPECT_EQ(menus().item(ItemOptions).highlight, 0.1875f);
+    EXPECT_EQ(menus().item(ItemQuit).highlight, 0.21875f);
+    EXPECT_EQ(menus().item(ItemNewGame).highlight, 0.0f);
+    EXPECT_EQ(menus().item(ItemResumeGame).highlight, 0.3f) << "items of other pages keep their glow";
+
+    // Options is on the game page too: its glow is there when that page shows.
+    session().menuPage = GamePage;
+    const Point away{5, 5};
+    menus().updateGlow(away.x, away.y);
+    EXPECT_EQ(menus().item(ItemOptions).highlight, 0.15625f);
+}
+
+TEST_F(MenuTest, AButtonAtRestIsDrawnAtHalfTheThemeColour) {
+    const MenuItem &quit = menus().item(ItemQuit);
+    // Between the button's left edge and the label, clear of the bevel.
+    const PixelRect button = quit.buttonRect();
+    const PixelRect text = quit.textRect();
+    const int x = (button.left + text.left) / 2;
+    const int y = (button.top + button.bottom) / 2;
+    for (const Vector3 theme : {Vector3(0, 1, 1), Vector3(1, 0, 0), Vector3(1, 1, 1)}) {
+        themeColor = theme;
+        menus().item(ItemQuit).highlight = 0.0f;
+        drawMenuOnBlack();
+        const Rgb rest = readPixel(x, y);
+        menus().item(ItemQuit).highlight = 0.5f;
+        drawMenuOnBlack();
+        const Rgb full = readPixel(x, y);
+
+        const int fullChannels[3] = {full.r, full.g, full.b};
+        const int restChannels[3] = {rest.r, rest.g, rest.b};
+        const float themeChannels[3] = {theme.x, theme.y, theme.z};
+        for (int ch = 0; ch < 3; ++ch) {
+            if (themeChannels[ch] == 0.0f) {
+                EXPECT_LE(fullChannels[ch], 2) << "channel " << ch;
+                EXPECT_LE(restChannels[ch], 2) << "channel " << ch;
+            } else {
+                EXPECT_GT(fullChannels[ch], 150) << "the grey button face at full tint, channel " << ch;
+                EXPECT_NEAR(restChannels[ch], fullChannels[ch] / 2.0, 3.0) << "channel " << ch;
+            }
+        }
+    }
+}
+
+TEST_F(MenuTest, TheLampShowsWhetherLightingIsOn) {
+    GameApp &app = testApp();
+    session().menuPage = GraphicsPage;
+    const PixelRect button = menus().item(ItemDynamicLighting).buttonRect();
+    const int d = button.bottom - button.top;
+    auto lampBrightness = [&] {
+        drawMenuOnBlack();
+        int sum = 0;
+        for (int y = button.top - d / 2 + 2; y < button.bottom + d / 2 - 2; y += 2) {
+            for (int x = button.left - 2 * d + 2; x < button.left - 2; x += 2)
+                sum += brightness(readPixel(x, y));
+        }
+        return sum;
+    };
+    app.settings.dynamicLighting = true;
+    const int lit = lampBrightness();
+    app.settings.dynamicLighting = false;
+    const int unlit = lampBrightness();
+    EXPECT_GT(unlit, 0) << "a lamp is drawn either way";
+    EXPECT_GT(lit, unlit) << "the lit lamp is the brighter";
+    // Nothing beyond the lamp's left edge.
+    EXPECT_EQ(brightness(readPixel(button.left - 2 * d - 3, (button.top + button.bottom) / 2)), 0);
+}
+
+TEST_F(MenuTest, DetailMarkersStandBesideTheCurrentLevel) {
+    GameApp &app = testApp();
+    // The ball picture's middle, a square of the button's height left of the button.
+    auto markerAt = [&](MenuItemId id) {
+        const PixelRect button = menus().item(id).buttonRect();
+        const int d = button.bottom - button.top;
+        return brightness(readPixel(button.left - d / 2, (button.top + button.bottom) / 2)) > 150;
+    };
+    const struct {
+        int page;
+        int objectDetail, textureDetail;
+        MenuItemId marked;
+    } cases[] = {
+        {ObjectDetailPage, 0, 2, ItemVeryLow},
+        {ObjectDetailPage, 3, 2, ItemHigh},
+        {ObjectDetailPage, 5, 2, ItemUltraHigh},
+        {TextureDetailPage, 1, 1, ItemLow},
+        {TextureDetailPage, 1, 3, ItemHigh},
+        // Level 5 comes only from the settings file: beside Ultra High's place, no button there.
+        {TextureDetailPage, 1, 5, ItemUltraHigh},
+    };
+    const MenuItemId candidates[] = {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh};
+    for (const auto &c : cases) {
+        app.settings.objectDetail = c.objectDetail;
+        app.settings.textureDetail = c.textureDetail;
+        session().menuPage = c.page;
+        drawMenuOnBlack();
+        for (MenuItemId id : candidates) {
+            EXPECT_EQ(markerAt(id), id == c.marked)
+                << "page " << c.page << ", detail " << c.objectDetail << "/" << c.textureDetail << ", beside "
+                << menus().item(id).label;
+        }
+    }
+    app.settings.textureDetail = savedSettings.textureDetail;  // never reloaded here
+}
+
+TEST_F(MenuTest, HighScoresStandInRowsFromTheBottomUp) {
+    GameApp &app = testApp();
+    app.session.highScores = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    session().menuPage = HighScoresPage;
+    drawMenuOnBlack();
+    // At 800 x 600 the rows are 30 pixels apart, place 10 at y 390 up to place 1 at y 120,
+    // place numbers from x 340 and scores from x 400.
+    auto rowHasText = [](int x0, int top) {
+        for (int y = top; y < top + 24; ++y) {
+            for (int x = x0; x < x0 + 30; ++x) {
+                if (brightness(readPixel(x, y)) > 300)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int place = 1; place <= 10; ++place) {
+        const int top = 90 + 30 * place;
+        EXPECT_TRUE(rowHasText(340, top)) << "place number " << place;
+        EXPECT_TRUE(rowHasText(400, top)) << "score of place " << place;
+    }
+    EXPECT_FALSE(rowHasText(340, 420)) << "nothing below place 10";
+    EXPECT_FALSE(rowHasText(400, 90)) << "nothing above place 1";
+    EXPECT_FALSE(rowHasText(300, 120)) << "nothing left of the place numbers";
+}
+
+TEST_F(MenuTest, HelpTextFillsTheMiddleOfTheWindow) {
+    session().menuPage = HelpPage;
+    drawMenuOnBlack();
+    const PixelRect back = menus().item(ItemBack).buttonRect();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 600; y += 3) {
+        for (int x = 0; x < 800; x += 3) {
+            if (brightness(readPixel(x, y)) < 300 || pixelRectContains(back, x, y))
+                continue;
+            const bool inHelp = x >= 100 && x < 700 && y >= 75 && y < 525;
+            (inHelp ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(MenuTest, ScreenshotsOfThePagesForPeopleToLookAt) {
+    GameApp &app = testApp();
+    app.session.highScores = {0, 0, 120, 340, 560, 1200, 2500, 3990, 10250, 42000};
+    screenshotPage(MainPage, "menu-main.png");
+    menus().item(ItemTextureDetail).highlight = 0.5f;
+    screenshotPage(GraphicsPage, "menu-graphics.png");
+    screenshotPage(HighScoresPage, "menu-high-scores.png");
+    screenshotPage(HelpPage, "menu-help.png");
+    screenshotPage(TextureDetailPage, "menu-texture-detail.png");
+    themeColor = Vector3(1, 1, 0);
+    screenshotPage(ThemeColorPage, "menu-theme-yellow.png");
+    for (const char *file : {"menu-main.png", "menu-graphics.png", "menu-high-scores.png", "menu-help.png",
+                             "menu-texture-detail.png", "menu-theme-yellow.png"}) {
+        std::ifstream shot(screenshotDir() + "/" + file, std::ios::binary | std::ios::ate);
+        EXPECT_GT(static_cast<long>(shot.tellg()), 1000L) << file << " in " << screenshotDir();
+    }
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "menu/MenuGeometry.h"
+
+namespace {
+
+struct BoxCase {
+    const char *what;
+    int windowWidth, windowHeight, textWidth, textHeight;
+    float yFraction;
+    PixelRect text, button;
+};
+
+// Expected boxes worked out by hand from the layout rule (centre plus half the
+// label, resp. three quarters of it, plus one pixel; integer halves).
+const BoxCase kBoxCases[] = {
+    {"odd label width loses its half pixel",
+     800,
+     600,
+     17,
+     20,
+     0.5f,
+     {391, 289, 409, 311},
+     {387, 284, 413, 316}},
+    {"empty label gives 2x2 boxes", 800, 600, 0, 0, 0.5f, {399, 299, 401, 301}, {399, 299, 401, 301}},
+    {"640 x 480, odd height", 640, 480, 100, 21, 0.3f, {269, 133, 371, 155}, {244, 128, 396, 160}},
+    // 600 * 0.7f is 419.9999928... in double; a float product would round to 420.
+    {"height product in double precision",
+     800,
+     600,
+     40,
+     20,
+     0.7f,
+     {379, 408, 421, 430},
+     {369, 403, 431, 435}},
+    // 30.0000004 - 36 truncates toward zero to -5, not down to -6.
+    {"above the window truncates toward zero",
+     400,
+     300,
+     10,
+     70,
+     0.1f,
+     {194, -5, 206, 66},
+     {192, -22, 208, 83}},
+    {"odd window width", 401, 300, 10, 10, 0.5f, {194, 144, 206, 156}, {192, 142, 208, 158}},
+};
+
+void expectRect(const PixelRect &got, const PixelRect &want, const char *what, const char *box) {
+    EXPECT_EQ(got.left, want.left) << what << ", " << box << " left";
+    EXPECT_EQ(got.top, want.top) << what << ", " << box << " top";
+    EXPECT_EQ(got.right, want.right) << what << ", " << box << " right";
+    EXPECT_EQ(got.bottom, want.bottom) << what << ", " << box << " bottom";
+}
+
+}  // namespace
+
+TEST(MenuGeometry, TextAndButtonBoxes) {
+    for (const BoxCase &c : kBoxCases) {
+        expectRect(menuTextBox(c.windowWidth, c.windowHeight, c.textWidth, c.textHeight, c.yFraction), c.text,
+                   c.what, "text box");
+        expectRect(menuButtonBox(c.windowWidth, c.windowHeight, c.textWidth, c.textHeight, c.yFraction),
+                   c.button, c.what, "button box");
+    }
+}
+
+TEST(MenuGeometry, EdgesAreOutsideAndThePixelJustInsideIsInside) {
+    for (const BoxCase &c : kBoxCases) {
+        const PixelRect &b = c.button;
+        const int midX = (b.left + b.right) / 2;
+        const int midY = (b.top + b.bottom) / 2;
+        const struct {
+            int x, y;
+            bool inside;
+        } points[] = {
+            {b.left, midY, false},      {b.left + 1, midY, true},   {b.right, midY, false},
+            {b.right - 1, midY, true},  {midX, b.top, false},       {midX, b.top + 1, true},
+            {midX, b.bottom, false},    {midX, b.bottom - 1, true}, {b.left, b.top, false},
+            {b.right, b.bottom, false}, {b.left - 1, midY, false},  {midX, b.bottom + 1, false},
+        };
+        for (const auto &p : points) {
+            EXPECT_EQ(pixelRectContains(b, p.x, p.y), p.inside) << c.what << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(MenuGeometry, AnEmptyLabelIsHitOnlyAtItsCentre) {
+    const PixelRect box = menuButtonBox(800, 600, 0, 0, 0.5f);
+    int hits = 0;
+    for (int y = 295; y <= 305; ++y) {
+        for (int x = 395; x <= 405; ++x) {
+            if (pixelRectContains(box, x, y)) {
+                ++hits;
+                EXPECT_EQ(x, 400);
+                EXPECT_EQ(y, 300);
+            }
+        }
+    }
+    EXPECT_EQ(hits, 1);
+}
+
+// At 400 x 300 neighbours stand 30 pixels apart: labels 20 pixels high make
+// their buttons overlap, 19 pixels high only touch (edges hit nothing).
+TEST(MenuGeometry, NeighboursOverlapOnceLabelsReachTwentyPixelsAt400x300) {
+    for (int textHeight : {19, 20}) {
+        const PixelRect upper = menuButtonBox(400, 300, 60, textHeight, 0.2f);
+        const PixelRect lower = menuButtonBox(400, 300, 60, textHeight, 0.3f);
+        int inBoth = 0;
+        for (int y = 0; y < 300; ++y) {
+            if (pixelRectContains(upper, 200, y) && pixelRectContains(lower, 200, y))
+                ++inBoth;
+        }
+        EXPECT_EQ(inBoth, textHeight >= 20 ? 1 : 0) << "label height " << textHeight;
+    }
+}

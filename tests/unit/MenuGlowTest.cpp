@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "menu/MenuGlow.h"
+
+// Steps that are powers of two keep every sum exact, so the frames can be
+// compared with ==.
+TEST(MenuGlow, HoverRisesPastHalfForOneFrameThenHolds) {
+    const float step = 0.125f;
+    const float expected[] = {0.1875f, 0.375f, 0.5625f, 0.5f, 0.5f};
+    float glow = 0.0f;
+    for (float want : expected) {
+        glow = nextGlow(glow, true, step);
+        EXPECT_EQ(glow, want);
+    }
+}
+
+TEST(MenuGlow, Rules) {
+    const struct {
+        const char *what;
+        float highlight;
+        bool hovered;
+        float step;
+        float expected;
+    } cases[] = {
+        {"a third of a second lifts a resting item past full", 0.0f, true, 0.34f, 0.51f},
+        {"full glow stays full while hovered", 0.5f, true, 0.01f, 0.5f},
+        {"overshoot is set back to full", 0.75f, true, 0.01f, 0.5f},
+        {"fades a quarter per second", 0.5f, false, 0.25f, 0.4375f},
+        {"a step larger than the glow drops it to 0", 0.1f, false, 0.2f, 0.0f},
+        {"a step equal to the glow drops it to 0", 0.125f, false, 0.125f, 0.0f},
+        {"a step just below the glow only fades it", 0.125f, false, 0.0625f, 0.109375f},
+        {"at rest and away stays at rest", 0.0f, false, 0.016f, 0.0f},
+        {"a zero step keeps an unhovered glow", 0.25f, false, 0.0f, 0.25f},
+    };
+    for (const auto &c : cases) {
+        EXPECT_FLOAT_EQ(nextGlow(c.highlight, c.hovered, c.step), c.expected) << c.what;
+    }
+}
+
+TEST(MenuGlow, ColourIsHalfThemeAtRestAndFullFromHalfGlow) {
+    const Vector3 cyan(0.0f, 1.0f, 1.0f);
+    const Vector3 violet(1.0f, 0.0f, 1.0f);
+    const struct {
+        Vector3 theme;
+        float highlight;
+        Vector3 expected;
+    } cases[] = {
+        {cyan, 0.0f, {0.0f, 0.5f, 0.5f}},
+        {cyan, 0.25f, {0.0f, 0.75f, 0.75f}},
+        {cyan, 0.5f, cyan},
+        {cyan, 0.5625f, cyan},  // overshoot is not brighter
+        {violet, 0.0f, {0.5f, 0.0f, 0.5f}},
+        {violet, 0.375f, {0.875f, 0.0f, 0.875f}},
+    };
+    for (const auto &c : cases) {
+        const Vector3 got = menuItemColor(c.highlight, c.theme);
+        EXPECT_EQ(got, c.expected) << "highlight " << c.highlight;
+    }
+}
