@@ -112,13 +112,9 @@ void presentFrame(GameApp &app, int frame) {
     CL_System::keep_alive(0);
 }
 
-// See the GL tests' screen mode fixture: the SDK's 2D state only learns a
-// windowed size change from a resize signal sent while it is current.
 void switchScreenMode(GameApp &app, int resolution) {
     app.settings.screenResolution = resolution;
     app.setScreenMode();
-    app.graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color::white);
-    app.displayWindow->sig_resize()(app.displayWindow->get_width(), app.displayWindow->get_height());
 }
 
 double measureRun(GameApp &app, int &frame, double seconds) {

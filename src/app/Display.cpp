@@ -118,6 +118,12 @@ int GameApp::setScreenMode() {
     } else {
         displayWindow->set_windowed();
         displayWindow->set_size(width, height);
+        // The SDK's 2D drawing learns a window size only from a resize signal
+        // sent while its own state is current; set_size sends none and
+        // set_windowed one with the old size. Without this the head-up display
+        // and the menus are drawn offset or clipped until the next change.
+        graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color(255, 255, 255, 255));
+        displayWindow->sig_resize()(width, height);
     }
     applyFontScale();
 

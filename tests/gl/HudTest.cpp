@@ -116,18 +116,10 @@ protected:
 
     // Switches as the options page does, then runs what the frame loop would:
     // presented frames (the driver sizes its buffers to the window when one is
-    // presented).
-    //
-    // Workaround, reported to the application's owner: a windowed size change
-    // reaches the SDK's own 2D state only through a resize signal. set_size
-    // sends none and set_windowed sends one with the old size, so without this
-    // the SDK draws the head-up display and the menus offset (smaller window)
-    // or clipped (larger) until the next change. The signal updates that state
-    // only while it is current, hence the empty fill first.
+    // presented). The 2D layer must follow the new size at once: the SDK's
+    // own 2D state keeps the old size unless the mode change tells it.
     void switchScreenMode() {
         app.setScreenMode();
-        app.graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color::white);
-        app.displayWindow->sig_resize()(app.displayWindow->get_width(), app.displayWindow->get_height());
         for (int i = 0; i < 2; ++i) {
             drawOneFrame(app, false);
             app.displayWindow->flip(-1);
