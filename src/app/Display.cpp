@@ -141,6 +141,11 @@ int GameApp::releaseOpenGLState() {
 
 int GameApp::releaseDisplay() {
     unloadTextures();
+    releaseWindowAndSdk();
+    return 0;
+}
+
+void GameApp::releaseWindowAndSdk() {
     windowCloseSlot = CL_Slot();
     displayWindow.reset();
     graphicContext = nullptr;
@@ -150,5 +155,4 @@ int GameApp::releaseDisplay() {
     setupDisplay.reset();
     setupGL.reset();
     setupCore.reset();
-    return 0;
 }

@@ -166,15 +166,7 @@ void GameApp::releaseAfterError() {
         openGLState.reset();
         textures.releaseAll();
         resourceManager.reset();
-        windowCloseSlot = CL_Slot();
-        displayWindow.reset();
-        graphicContext = nullptr;
-        session.frameTimer = nullptr;
-        frameTimer.reset();
-        frameClock.reset();
-        setupDisplay.reset();
-        setupGL.reset();
-        setupCore.reset();
+        releaseWindowAndSdk();
     } catch (CL_Error &) {
         // Already on the way out after an error; nothing left to report to.
     }

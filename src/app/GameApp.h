@@ -85,6 +85,8 @@ private:
     void applyFontScale();
     void discardOpenGLErrors();
     void releaseAfterError();
+    // The window, the frame timer and the SDK modules (display, OpenGL, core).
+    void releaseWindowAndSdk();
     void onWindowClose();
 
     // Set up in initDisplay in the order core, OpenGL, display; shut down in reverse.
