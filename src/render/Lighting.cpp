@@ -25,7 +25,11 @@ void beginLightPass(Renderer &renderer) {
     glDepthFunc(GL_EQUAL);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT1);
-    glEnable(GL_TEXTURE_2D);
+    // The light sum is drawn untextured. Sampling the white picture would
+    // multiply every fragment by one, and on a software rasteriser that lookup
+    // is a third of the cost of each light; it stays bound, so a pass that
+    // turns texturing on in between still changes nothing.
+    glDisable(GL_TEXTURE_2D);
     if (renderer.textures().whiteTexture) {
         renderer.textures().whiteTexture->bind();
     }
@@ -64,8 +68,10 @@ void drawLitScene(Renderer &renderer) {
     }
     drawLitByLight(renderer, session.paddle.position);
 
-    // Light sum times picture, still only on the visible surface.
+    // Light sum times picture, still only on the visible surface; the lights
+    // were summed untextured.
     glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
     renderer.drawTexturedScene();
     drawCrackOverlays(renderer);

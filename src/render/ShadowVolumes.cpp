@@ -144,7 +144,8 @@ int eyeShadowCount(const std::vector<Brick> &bricks, const Vector3 &eye, const V
         CollisionBox box = collisionBox(brick);
         Vector3 hitPoint;
         Vector3 hitNormal;
-        if (box.castRay(Ray{eye, towardLight}, hitPoint, hitNormal) && (hitPoint - eye).length() < lightDistance) {
+        if (box.castRay(Ray{eye, towardLight}, hitPoint, hitNormal) &&
+            (hitPoint - eye).length() < lightDistance) {
             ++count;
         }
     }

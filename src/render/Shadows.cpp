@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <ClanLib/gl.h>
 
 #include "render/Lighting.h"
@@ -18,8 +20,30 @@ GLint unshadowedStencilValue(int eyeCount) {
     if (stencilBits <= 0) {
         return 0;  // no stencil buffer: the test passes everywhere anyway
     }
-    const GLuint range = stencilBits >= 31 ? 0x7fffffffu : ((1u << stencilBits) - 1u);
+    const GLuint range = (1u << std::min(stencilBits, 16)) - 1u;
     return static_cast<GLint>(static_cast<GLuint>(-eyeCount) & range);
+}
+
+// Nothing behind the walls is ever seen, so the parts of the volumes out
+// there only cost fill: the volumes reach forty units and more past the field.
+// Cutting them off a unit beyond the walls changes no count, since every view
+// ray ends on a surface inside them, and saves a good part of the stencil work.
+void clipVolumesToField(bool clip) {
+    constexpr GLdouble kMargin = 1.0;
+    static const GLdouble planes[5][4] = {{-1.0, 0.0, 0.0, 16.0 + kMargin},
+                                          {1.0, 0.0, 0.0, 16.0 + kMargin},
+                                          {0.0, -1.0, 0.0, 12.0 + kMargin},
+                                          {0.0, 1.0, 0.0, 12.0 + kMargin},
+                                          {0.0, 0.0, -1.0, 32.0 + kMargin}};
+    for (int i = 0; i < 5; ++i) {
+        if (clip) {
+            // Given under the camera's view, so the planes are in world coordinates.
+            glClipPlane(GL_CLIP_PLANE0 + i, planes[i]);
+            glEnable(GL_CLIP_PLANE0 + i);
+        } else {
+            glDisable(GL_CLIP_PLANE0 + i);
+        }
+    }
 }
 
 }  // namespace
@@ -52,8 +76,9 @@ void drawShadowVolumes(Renderer &renderer, const Vector3 &light) {
 
 void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
     glDisable(GL_LIGHTING);
-    // Only the stencil is written here; nothing to look up in a picture.
+    // Only the stencil is written here: no picture to look up, nothing to blend.
     glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
     glClear(GL_STENCIL_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glStencilFunc(GL_ALWAYS, 1, ~0u);
@@ -63,6 +88,7 @@ void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
     // out unshadowed.
     glDepthFunc(GL_LEQUAL);
 
+    clipVolumesToField(true);
     glCullFace(GL_FRONT);
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
     drawShadowVolumes(renderer, light);
@@ -70,6 +96,7 @@ void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
     glCullFace(GL_BACK);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
     drawShadowVolumes(renderer, light);
+    clipVolumesToField(false);
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
@@ -101,6 +128,8 @@ void drawShadowedScene(Renderer &renderer) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_LIGHTING);
     glDepthFunc(GL_EQUAL);
+    // The lights were summed untextured; the pictures need texturing back.
+    glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
     renderer.drawTexturedScene();
     drawCrackOverlays(renderer);

@@ -111,7 +111,9 @@ inline Pixel windowPosition(const GameApp &app, const Vector3 &world) {
                  static_cast<int>(std::lround((1.0f - ndcY) * 0.5f * height))};
 }
 
-inline int brightness(const Rgb &c) { return c.r + c.g + c.b; }
+inline int brightness(const Rgb &c) {
+    return c.r + c.g + c.b;
+}
 
 // The whole back buffer, bottom row first.
 inline std::vector<unsigned char> readFrame(GameApp &app) {

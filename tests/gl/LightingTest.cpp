@@ -9,7 +9,9 @@
 
 namespace {
 
-float dot(const Vector3 &a, const Vector3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(const Vector3 &a, const Vector3 &b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // Light 1 as start-up sets it: white, no ambient, quadratic falloff 1/48, and
 // a specular term (shininess 0) wherever the surface faces the light. One
@@ -60,10 +62,15 @@ void expectedCentreLight(const WallCell &cell, const std::vector<Vector3> &light
     }
 }
 
-const WallCell kEndWallCell{"end wall", {6.0f, 1.5f, 32.0f}, {0.0f, 0.0f, -1.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 1.5f, 0.0f}};
-const WallCell kEndWallOtherCell{
-    "end wall, other side", {-6.0f, -1.5f, 32.0f}, {0.0f, 0.0f, -1.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 1.5f, 0.0f}};
-const WallCell kFloorCell{"floor", {-2.0f, -12.0f, 12.0f}, {0.0f, 1.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 4.0f}};
+const WallCell kEndWallCell{
+    "end wall", {6.0f, 1.5f, 32.0f}, {0.0f, 0.0f, -1.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 1.5f, 0.0f}};
+const WallCell kEndWallOtherCell{"end wall, other side",
+                                 {-6.0f, -1.5f, 32.0f},
+                                 {0.0f, 0.0f, -1.0f},
+                                 {2.0f, 0.0f, 0.0f},
+                                 {0.0f, 1.5f, 0.0f}};
+const WallCell kFloorCell{
+    "floor", {-2.0f, -12.0f, 12.0f}, {0.0f, 1.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 4.0f}};
 
 TEST(Lighting, EachLightAddsItsFalloffToTheSum) {
     GameApp &app = testApp();
@@ -75,7 +82,9 @@ TEST(Lighting, EachLightAddsItsFalloffToTheSum) {
     } cases[] = {
         {"the paddle alone", {}, {kFloorCell, kEndWallCell}},
         {"one ball and the paddle", {{6.0f, 3.0f, 18.0f}}, {kEndWallCell, kEndWallOtherCell, kFloorCell}},
-        {"two balls and the paddle", {{6.0f, 3.0f, 18.0f}, {-6.0f, -3.0f, 16.0f}}, {kEndWallCell, kEndWallOtherCell}},
+        {"two balls and the paddle",
+         {{6.0f, 3.0f, 18.0f}, {-6.0f, -3.0f, 16.0f}},
+         {kEndWallCell, kEndWallOtherCell}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,7 +103,8 @@ TEST(Lighting, EachLightAddsItsFalloffToTheSum) {
         const std::vector<Rgb> plain = drawAndRead(app, 1, points);
         const std::vector<Rgb> lit = drawAndRead(app, 3, points);
         for (size_t i = 0; i < points.size(); ++i) {
-            ASSERT_GE(brightness(plain[i]), 120) << c.cells[i].where << ": pick a light square of the picture";
+            ASSERT_GE(brightness(plain[i]), 120)
+                << c.cells[i].where << ": pick a light square of the picture";
             float low = 0.0f;
             float high = 0.0f;
             expectedCentreLight(c.cells[i], lights, low, high);

@@ -31,15 +31,29 @@ struct Rig {
 };
 
 const Rig kRigs[3] = {
-    {"first light (ball 0)", {8.0f, 6.0f, 22.0f}, {8.0f, 6.0f, 27.0f}, 1.0f, {6.0f, 4.0f, 32.0f}, {2.0f, 4.0f, 32.0f}},
-    {"second light (ball 1)", {-8.0f, -6.0f, 22.0f}, {-8.0f, -6.0f, 27.0f}, 1.0f, {-6.0f, -4.0f, 32.0f},
+    {"first light (ball 0)",
+     {8.0f, 6.0f, 22.0f},
+     {8.0f, 6.0f, 27.0f},
+     1.0f,
+     {6.0f, 4.0f, 32.0f},
+     {2.0f, 4.0f, 32.0f}},
+    {"second light (ball 1)",
+     {-8.0f, -6.0f, 22.0f},
+     {-8.0f, -6.0f, 27.0f},
+     1.0f,
+     {-6.0f, -4.0f, 32.0f},
      {-2.0f, -4.0f, 32.0f}},
-    {"third light (the paddle)", kPaddle, {14.0f, -8.0f, 4.0f}, 0.5f, {16.0f, -8.0f, 10.0f}, {16.0f, -4.0f, 8.5f}},
+    {"third light (the paddle)",
+     kPaddle,
+     {14.0f, -8.0f, 4.0f},
+     0.5f,
+     {16.0f, -8.0f, 10.0f},
+     {16.0f, -4.0f, 8.5f}},
 };
 
 // Wall points away from every rig, lit by all three lights.
-const std::vector<Vector3> kOpenWall = {{-12.0f, 8.0f, 32.0f}, {12.0f, -9.0f, 32.0f}, {0.0f, -12.0f, 12.0f},
-                                        {16.0f, 6.0f, 14.0f}};
+const std::vector<Vector3> kOpenWall = {
+    {-12.0f, 8.0f, 32.0f}, {12.0f, -9.0f, 32.0f}, {0.0f, -12.0f, 12.0f}, {16.0f, 6.0f, 14.0f}};
 
 void lightTheRigs(GameApp &app) {
     app.session.paddle.position = kPaddle;
@@ -66,7 +80,8 @@ std::string text(const Rgb &c) {
     if (difference <= 6) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "shadow pass " << text(shadowPass) << " vs lit pass " << text(litPass);
+    return ::testing::AssertionFailure()
+           << "shadow pass " << text(shadowPass) << " vs lit pass " << text(litPass);
 }
 
 // Path 7 against path 3 at the same points of the same scene.
@@ -100,8 +115,9 @@ TEST(Shadows, EveryLightDarkensTheWallBehindItsBrick) {
         points.insert(points.end(), kOpenWall.begin(), kOpenWall.end());
         const Comparison seen = compare(app, points);
         for (int r = 0; r < 3; ++r) {
-            SCOPED_TRACE(std::string(kRigs[r].light) + (casting[r] ? " with its brick" : " without its brick") +
-                         ", " + std::to_string(present.size()) + " brick(s) in the scene");
+            SCOPED_TRACE(std::string(kRigs[r].light) +
+                         (casting[r] ? " with its brick" : " without its brick") + ", " +
+                         std::to_string(present.size()) + " brick(s) in the scene");
             if (casting[r]) {
                 EXPECT_TRUE(darkened(seen.shadowed[2 * r], seen.lit[2 * r]));
             } else {
@@ -130,7 +146,8 @@ TEST(Shadows, BricksThatCastNothing) {
         Brick brick;
     } cases[] = {
         {"the first light inside a brick", standingBrick(first.lightPosition, 1.0f)},
-        {"the first light on a brick's front face", standingBrick(first.lightPosition + Vector3(0, 0, 1), 1.0f)},
+        {"the first light on a brick's front face",
+         standingBrick(first.lightPosition + Vector3(0, 0, 1), 1.0f)},
         {"a gone brick between the first light and the wall", goneBetween},
         {"a gone brick between the eye and the first light", goneBeforeEye},
     };
@@ -191,7 +208,8 @@ TEST(Shadows, EyeInsideAVolumeStillSeesLitAndShadowedParts) {
     std::vector<Vector3> points = {rig.inShadow, rig.beside};
     points.insert(points.end(), kOpenWall.begin(), kOpenWall.end());
     const Comparison seen = compare(app, points);
-    ASSERT_EQ(eyeShadowCount(app.session.currentLevel.bricks, app.renderer.eyePosition, rig.lightPosition), 1);
+    ASSERT_EQ(eyeShadowCount(app.session.currentLevel.bricks, app.renderer.eyePosition, rig.lightPosition),
+              1);
     EXPECT_TRUE(darkened(seen.shadowed[0], seen.lit[0])) << "behind the rig's brick";
     for (size_t i = 1; i < points.size(); ++i) {
         EXPECT_TRUE(unshadowed(seen.shadowed[i], seen.lit[i])) << "point " << i;
@@ -247,7 +265,9 @@ TEST(Shadows, FramesRepeatAndLeaveNoStateBehind) {
     }
 }
 
-float dot(const Vector3 &a, const Vector3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(const Vector3 &a, const Vector3 &b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // The unit normal of the surface spanned by two small steps across it, turned
 // toward the eye.
