@@ -50,8 +50,7 @@ void Renderer::drawFrame(int windowWidth, int windowHeight) {
     glEnable(GL_CULL_FACE);
     meshes.vertexPool.beginDraw();
     switch (currentRenderPath) {
-        // The lit and shadowed passes (Lighting.cpp, Shadows.cpp). Until those
-        // are in, both fall back to the plain scene.
+        // The lit and shadowed passes (Lighting.cpp, Shadows.cpp).
         case 3:
             drawLitScene(*this);
             break;

@@ -29,9 +29,9 @@ Vector3 cornerAt(const Vector3 &centre, const Vector3 &half, int index) {
 // clockwise as seen from outside the box. Every face walked that way makes
 // each outline edge a->b give a quad a, b, far(b), far(a) that is
 // counter-clockwise seen from outside its volume, whichever faces are lit: the
-// stencil passes count front faces up and back faces down, so one face wound
-// the other way would leave a stripe of wrong counts. Writes the signs of the
-// two in-face axes too.
+// stencil passes count front faces up and back faces down, so a quad wound
+// the other way would count backwards wherever it covers. Writes the signs of
+// the two in-face axes too.
 int faceCorner(int axis, int sign, int k, bool &uPlus, bool &vPlus) {
     const int u = (axis + 1) % 3;
     const int v = (axis + 2) % 3;

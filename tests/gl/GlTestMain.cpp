@@ -74,6 +74,7 @@ void saveBackBuffer(const std::string &fileName) {
 void drawOneFrame(GameApp &game, bool update) {
     if (update) game.session.update();
     game.openGLState->set_active();
+    if (game.session.rebuildMeshes) game.buildMeshes();
     game.drawFrame();
     game.graphicContext->flush();
     game.openGLState->set_active();
