@@ -222,6 +222,9 @@ TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
 }
 
 TEST_F(RenderTest, MessagesRiseAndFade) {
+    // Drawing ages the messages by the last frame's step, which on a loaded
+    // machine is large enough to move them; hold the clock still.
+    session.frameTimer->step = 0.0f;
     session.menuVisible = false;
     const Frame quiet = draw();
     const CL_Size textSize = app.textures.gameFont->get_size("Go!");
