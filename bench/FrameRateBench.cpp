@@ -25,40 +25,8 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "app/GameApp.h"
-
-namespace {
-
-std::atomic<long> allocationCount{0};
-
-void *countedAllocation(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void *operator new(std::size_t size) {
-    return countedAllocation(size);
-}
-void *operator new[](std::size_t size) {
-    return countedAllocation(size);
-}
-void operator delete(void *p) noexcept {
-    std::free(p);
-}
-void operator delete[](void *p) noexcept {
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void *p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -145,25 +113,25 @@ void countAllocations(GameApp &app) {
     session.phase = PhaseAttract;  // no head-up display
     const bool savedMenu = session.menuVisible;
     session.menuVisible = true;  // no messages
-    long before = allocationCount.load();
+    long before = allocationsSoFar();
     for (int i = 0; i < 10; ++i) {
         placeBalls(session, frame++);
         app.openGLState->set_active();
         app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
     }
-    const double threeD = (allocationCount.load() - before) / 10.0;
+    const double threeD = (allocationsSoFar() - before) / 10.0;
 
     session.phase = savedPhase;
     session.menuVisible = false;
     app.settings.fpsCounter = true;
     session.messages = {Message{"Go!", 0.5f, 1000.0f}};
-    before = allocationCount.load();
+    before = allocationsSoFar();
     for (int i = 0; i < 10; ++i) {
         placeBalls(session, frame++);
         app.openGLState->set_active();
         app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
     }
-    const double withHud = (allocationCount.load() - before) / 10.0;
+    const double withHud = (allocationsSoFar() - before) / 10.0;
     app.settings.fpsCounter = false;
     session.messages.clear();
     session.menuVisible = savedMenu;

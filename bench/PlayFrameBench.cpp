@@ -9,52 +9,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "game/FrameClock.h"
 #include "game/FrameTimer.h"
 #include "game/GameSession.h"
-
-namespace {
-
-std::atomic<long> allocationCount{0};
-
-void *countedAllocation(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-// Every allocation of the binary goes through here so that the frames can be
-// checked for heap traffic.
-void *operator new(std::size_t size) {
-    return countedAllocation(size);
-}
-void *operator new[](std::size_t size) {
-    return countedAllocation(size);
-}
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void *p) noexcept {
-    std::free(p);
-}
-void operator delete[](void *p) noexcept {
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void *p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -132,10 +90,10 @@ void BM_PlayFrame(benchmark::State &state) {
             frame = 0;
             state.ResumeTiming();
         }
-        const long before = allocationCount.load(std::memory_order_relaxed);
+        const long before = allocationsSoFar();
         session.update();
         session.ageMessages(timer.step);
-        allocations += allocationCount.load(std::memory_order_relaxed) - before;
+        allocations += allocationsSoFar() - before;
         ++frame;
     }
     points += session.scoreBoard.score - start.scoreBoard.score;
