@@ -68,9 +68,13 @@ void drawLitScene(Renderer &renderer) {
     }
     drawLitByLight(renderer, session.paddle.position);
 
-    // Light sum times picture, still only on the visible surface; the lights
-    // were summed untextured.
+    multiplyByPictures(renderer);
+}
+
+void multiplyByPictures(Renderer &renderer) {
     glDisable(GL_LIGHTING);
+    glDepthFunc(GL_EQUAL);
+    // The lights were summed untextured; the pictures need texturing back.
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
     renderer.drawTexturedScene();

@@ -21,6 +21,9 @@ void drawLitByLight(Renderer &renderer, const Vector3 &position);
 void placeLight(const Vector3 &position);
 // The crack pictures of every crack stage, laid over the finished colour.
 void drawCrackOverlays(Renderer &renderer);
+// The summed light times the pictures on the visible surface, then the cracks;
+// ends the pass with lighting, texturing, blending and the depth test off.
+void multiplyByPictures(Renderer &renderer);
 
 // Render path 7: lights with stencil shadows (Shadows.cpp).
 void drawShadowedScene(Renderer &renderer);

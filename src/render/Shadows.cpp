@@ -126,15 +126,5 @@ void drawShadowedScene(Renderer &renderer) {
 
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
-    glDisable(GL_LIGHTING);
-    glDepthFunc(GL_EQUAL);
-    // The lights were summed untextured; the pictures need texturing back.
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    renderer.drawTexturedScene();
-    drawCrackOverlays(renderer);
-
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    multiplyByPictures(renderer);
 }
