@@ -10,8 +10,10 @@
 //
 // Run under Xvfb with a screen that holds the largest window:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
+//       [--window 800x600|1600x1200] [--detail 0..5] [--path 1|3|7]
 // The texture archive and levels are copied from the build's run directory.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +38,10 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     int runs = 5;
     double seconds = 1.0;
+    // 0: all; otherwise only this value (for profiling one configuration)
+    int onlyResolution = 0;
+    int onlyDetail = -1;
+    int onlyPath = 0;
 };
 
 // 6 columns x 5 rows x 2 layers, every colour, a third of them cracked.
@@ -85,8 +91,24 @@ void switchScreenMode(GameApp &app, int resolution) {
     app.setScreenMode();
 }
 
-double measureRun(GameApp &app, int &frame, double seconds) {
+// Processor time of the whole process, the rasteriser's threads included.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           1e-6 * (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+struct RunFigures {
+    double framesPerSecond;
+    double cpuMillisecondsPerFrame;
+};
+
+// The frame rate swings with whatever else a shared machine runs; the
+// processor time a frame costs swings much less, so both are printed.
+RunFigures measureRun(GameApp &app, int &frame, double seconds) {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = processCpuSeconds();
     int frames = 0;
     double elapsed = 0.0;
     while (frames < 3 || elapsed < seconds) {
@@ -94,7 +116,7 @@ double measureRun(GameApp &app, int &frame, double seconds) {
         ++frames;
         elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     }
-    return frames / elapsed;
+    return {frames / elapsed, 1000.0 * (processCpuSeconds() - cpuStart) / frames};
 }
 
 double median(std::vector<double> values) {
@@ -171,29 +193,41 @@ int run(const Options &options) {
     std::printf("60 bricks, 3 flying balls, head-up display; drawFrame + flip + event pump\n\n");
     countAllocations(app);
 
-    std::printf("%-11s %-7s %-6s %10s %10s %10s\n", "window", "detail", "path", "median", "min", "max");
+    std::printf("%-11s %-7s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "fps median", "min",
+                "max", "cpu ms/frame");
     const struct {
         int resolution;
         const char *name;
     } windows[] = {{2, "800x600"}, {4, "1600x1200"}};
     for (const auto &window : windows) {
+        if (options.onlyResolution && options.onlyResolution != window.resolution) {
+            continue;
+        }
         switchScreenMode(app, window.resolution);
-        for (const int detail : {1, 5}) {
+        const std::vector<int> details =
+            options.onlyDetail >= 0 ? std::vector<int>{options.onlyDetail} : std::vector<int>{1, 5};
+        for (const int detail : details) {
             app.settings.objectDetail = detail;
             app.buildMeshes();
             for (const int path : {1, 3, 7}) {
+                if (options.onlyPath && options.onlyPath != path) {
+                    continue;
+                }
                 app.renderPath = path;
                 int frame = 0;
                 for (int i = 0; i < 5; ++i) {
                     presentFrame(app, frame++);  // warm up
                 }
                 std::vector<double> rates;
+                std::vector<double> cpuTimes;
                 for (int r = 0; r < options.runs; ++r) {
-                    rates.push_back(measureRun(app, frame, options.seconds));
+                    const RunFigures figures = measureRun(app, frame, options.seconds);
+                    rates.push_back(figures.framesPerSecond);
+                    cpuTimes.push_back(figures.cpuMillisecondsPerFrame);
                 }
-                std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f\n", window.name, detail, path,
+                std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f %14.1f\n", window.name, detail, path,
                             median(rates), *std::min_element(rates.begin(), rates.end()),
-                            *std::max_element(rates.begin(), rates.end()));
+                            *std::max_element(rates.begin(), rates.end()), median(cpuTimes));
                 std::fflush(stdout);
             }
         }
@@ -211,6 +245,12 @@ int main(int argc, char **argv) {
             options.runs = std::max(1, std::atoi(argv[i + 1]));
         } else if (std::strcmp(argv[i], "--seconds") == 0) {
             options.seconds = std::max(0.1, std::atof(argv[i + 1]));
+        } else if (std::strcmp(argv[i], "--window") == 0) {
+            options.onlyResolution = std::strcmp(argv[i + 1], "1600x1200") == 0 ? 4 : 2;
+        } else if (std::strcmp(argv[i], "--detail") == 0) {
+            options.onlyDetail = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--path") == 0) {
+            options.onlyPath = std::atoi(argv[i + 1]);
         }
     }
 

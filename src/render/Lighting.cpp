@@ -40,7 +40,7 @@ void drawLitByLight(Renderer &renderer, const Vector3 &position) {
     for (int wall = Renderer::LeftWall; wall < Renderer::WallIndexCount; ++wall) {
         renderer.drawWall(wall);
     }
-    renderer.drawAllBricks();
+    renderer.drawBricksLitFrom(position);
 }
 
 void drawCrackOverlays(Renderer &renderer) {

@@ -14,7 +14,8 @@ void drawLitScene(Renderer &renderer);
 // Additive blending, depth equal (only the visible surface takes light),
 // lighting on, the white picture bound so the texture unit changes nothing.
 void beginLightPass(Renderer &renderer);
-// Moves light 1 to `position` and draws the walls and every brick under it.
+// Moves light 1 to `position` and draws the walls and every brick under it
+// (the brick faces turned away from it add nothing and are left out).
 void drawLitByLight(Renderer &renderer, const Vector3 &position);
 // Light 1 at `position`, given in world coordinates: the model-view matrix
 // must be the camera's view when this is called.

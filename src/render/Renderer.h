@@ -54,6 +54,9 @@ public:
     // One brick: the unit faces under its translate and display scale, the
     // front always, the sides only where the eye can see them.
     void drawBrickFaces(const Brick &brick);
+    // Every brick that is not Gone, under a light: the faces the eye sees,
+    // less those that the light cannot reach (they would add black).
+    void drawBricksLitFrom(const Vector3 &light);
     // Wall by WallIndex, under the caller's state; binds no picture.
     void drawWall(int index);
     // The walls and bricks, each with its picture bound; nothing else changes.
@@ -89,10 +92,20 @@ public:
     int renderPath() const { return currentRenderPath; }
 
     Meshes meshes;
+    // OpenGL 2.0 counts the front and back faces of the shadow volumes in one
+    // pass (separate stencil operations per face); older drivers take two
+    // culled passes. Set at start-up from the driver's version.
+    bool twoSidedStencil = false;
     // The camera eye of the current frame; written first thing in drawFrame.
     Vector3 eyePosition;
 
 private:
+    // Brick faces as bits, for the drawers that choose among them.
+    enum BrickFaceBit { FrontFace = 1, TopFace = 2, BottomFace = 4, LeftFace = 8, RightFace = 16 };
+    int facesSeenByEye(const Brick &brick) const;
+    static int facesTurnedTo(const Brick &brick, const Vector3 &light);
+    void drawFaces(const Brick &brick, int faces);
+
     GameSession &gameSession;
     const Settings &gameSettings;
     const int &currentRenderPath;

@@ -83,27 +83,89 @@ void Renderer::drawAllBricks() {
 }
 
 void Renderer::drawBrickFaces(const Brick &brick) {
+    drawFaces(brick, facesSeenByEye(brick));
+}
+
+void Renderer::drawBricksLitFrom(const Vector3 &light) {
+    for (const Brick &brick : gameSession.currentLevel.bricks) {
+        if (brick.state != Gone) {
+            drawFaces(brick, facesSeenByEye(brick) & facesTurnedTo(brick, light));
+        }
+    }
+}
+
+int Renderer::facesSeenByEye(const Brick &brick) const {
     const Vector3 &e = eyePosition;
     const Vector3 &c = brick.position;
-    // The visibility tests use the full size: a shrinking brick keeps the
-    // faces it had.
+    // The full size: a shrinking brick keeps the faces it had.
     const Vector3 &h = brick.size;
-    const Vector3 &s = brick.displaySize;
+    int faces = FrontFace;
+    if (e.y > c.y + h.y) {
+        faces |= TopFace;
+    }
+    if (e.y < c.y - h.y) {
+        faces |= BottomFace;
+    }
+    if (e.x < c.x - h.x) {
+        faces |= LeftFace;
+    }
+    if (e.x > c.x + h.x) {
+        faces |= RightFace;
+    }
+    return faces;
+}
 
+int Renderer::facesTurnedTo(const Brick &brick, const Vector3 &light) {
+    // A face whose plane has the light on its inner side gets N.L < 0 at every
+    // vertex, which the fixed light model turns into exact black: no ambient,
+    // and no specular without diffuse. A light in the plane itself is another
+    // matter: the driver's rounding may find N.L a hair above zero and add the
+    // full specular term, so faces within a margin of the light are drawn as
+    // before. The planes are those of the faces as drawn, at the display size.
+    constexpr float kGrazing = 1.0f / 128.0f;
+    const Vector3 &c = brick.position;
+    const Vector3 &s = brick.displaySize;
+    int faces = 0;
+    if (light.z < c.z - s.z + kGrazing) {
+        faces |= FrontFace;
+    }
+    if (light.y > c.y + s.y - kGrazing) {
+        faces |= TopFace;
+    }
+    if (light.y < c.y - s.y + kGrazing) {
+        faces |= BottomFace;
+    }
+    if (light.x < c.x - s.x + kGrazing) {
+        faces |= LeftFace;
+    }
+    if (light.x > c.x + s.x - kGrazing) {
+        faces |= RightFace;
+    }
+    return faces;
+}
+
+void Renderer::drawFaces(const Brick &brick, int faces) {
+    if (faces == 0) {
+        return;
+    }
+    const Vector3 &c = brick.position;
+    const Vector3 &s = brick.displaySize;
     glPushMatrix();
     glTranslatef(c.x, c.y, c.z);
     glScalef(s.x, s.y, s.z);
-    drawStrips(meshes.brickPatches[BrickFront]);
-    if (e.y > c.y + h.y) {
+    if (faces & FrontFace) {
+        drawStrips(meshes.brickPatches[BrickFront]);
+    }
+    if (faces & TopFace) {
         drawStrips(meshes.brickPatches[BrickTop]);
     }
-    if (e.y < c.y - h.y) {
+    if (faces & BottomFace) {
         drawStrips(meshes.brickPatches[BrickBottom]);
     }
-    if (e.x < c.x - h.x) {
+    if (faces & LeftFace) {
         drawStrips(meshes.brickPatches[BrickLeft]);
     }
-    if (e.x > c.x + h.x) {
+    if (faces & RightFace) {
         drawStrips(meshes.brickPatches[BrickRight]);
     }
     glPopMatrix();

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <gtest/gtest.h>
 
 #include "GlTestSupport.h"
+#include "render/Renderer.h"
 
 // Still scenes for the light and shadow tests: the session is set by hand,
 // one frame is drawn without an update, and pixels are read at the window
@@ -166,4 +168,25 @@ inline std::vector<Rgb> drawAndRead(GameApp &app, int path, const std::vector<Ve
         result.push_back(readPixel(pixel.x, pixel.y));
     }
     return result;
+}
+
+// The camera of drawFrame set by hand, for tests that run single steps of a
+// scene pass: viewport, projection, the eye behind the paddle and the view.
+// Leaves the game's OpenGL state current and the meshes built.
+inline void setCameraByHand(GameApp &app) {
+    Renderer &renderer = app.renderer;
+    const int width = app.displayWindow->get_width();
+    const int height = app.displayWindow->get_height();
+    ensureMeshes(app);
+    app.openGLState->set_active();
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, 4.0 / 3.0, 0.1, 2048.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const Vector3 &p = app.session.paddle.position;
+    renderer.eyePosition.set(p.x * 0.25f, p.y * 0.5f, -24.0f);
+    const Vector3 &eye = renderer.eyePosition;
+    gluLookAt(eye.x, eye.y, eye.z, p.x, p.y, 32.0, 0.0, 1.0, 0.0);
 }

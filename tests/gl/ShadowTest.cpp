@@ -237,6 +237,17 @@ void levelInPlay(GameApp &app, int levelIndex) {
     app.session.balls = {a, b, c};
 }
 
+// A busy scene by name: "attract", where one frame of the attract update
+// places its level and orbiting balls, or "levelN", that level in play.
+void setUpScene(GameApp &app, const std::string &scene) {
+    if (scene == "attract") {
+        ensureMeshes(app);
+        drawOneFrame(app, true);
+    } else {
+        levelInPlay(app, std::stoi(scene.substr(5)));
+    }
+}
+
 // The shadowed pass draws the same picture twice running, and leaves nothing
 // behind that changes the next frame of another pass. The pictures are kept
 // for people to look at.
@@ -245,12 +256,7 @@ TEST(Shadows, FramesRepeatAndLeaveNoStateBehind) {
     for (const char *scene : {"attract", "level4"}) {
         SCOPED_TRACE(scene);
         SceneScope scope(app);
-        if (std::string(scene) == "attract") {
-            ensureMeshes(app);
-            drawOneFrame(app, true);  // the attract update places the level and the orbiting balls
-        } else {
-            levelInPlay(app, 4);
-        }
+        setUpScene(app, scene);
         drawStill(app, 1);
         const std::vector<unsigned char> plain = readFrame(app);
         drawStill(app, 7);
@@ -262,6 +268,123 @@ TEST(Shadows, FramesRepeatAndLeaveNoStateBehind) {
         saveBackBuffer(std::string(scene) + "-lights.png");
         drawStill(app, 1);
         EXPECT_EQ(differingPixels(readFrame(app), plain), 0) << "the plain pass after the shadowed one";
+    }
+}
+
+// Pixels where two frames differ and neither frame has the other's colour
+// next door: a difference inside a region rather than a pixel that a shadow
+// edge, rasterised a hair apart, gave to the other side.
+int differencesOffShadowEdges(GameApp &app, const std::vector<unsigned char> &a,
+                              const std::vector<unsigned char> &b) {
+    const int width = app.displayWindow->get_width();
+    const int height = app.displayWindow->get_height();
+    auto same = [&](const std::vector<unsigned char> &f, size_t i, const std::vector<unsigned char> &g,
+                    size_t j) { return f[i] == g[j] && f[i + 1] == g[j + 1] && f[i + 2] == g[j + 2]; };
+    int count = 0;
+    for (int y = 1; y + 1 < height; ++y) {
+        for (int x = 1; x + 1 < width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+            if (same(a, i, b, i)) {
+                continue;
+            }
+            bool bColourNearInA = false;
+            bool aColourNearInB = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const size_t j = (static_cast<size_t>(y + dy) * width + (x + dx)) * 4;
+                    bColourNearInA = bColourNearInA || same(a, j, b, i);
+                    aColourNearInB = aColourNearInB || same(b, j, a, i);
+                }
+            }
+            count += bColourNearInA && aColourNearInB ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+// Counting the volume faces of both sides in one pass, where the driver can,
+// gives the stencil of the two culled passes, so the same frames, but for the
+// odd pixel on a shadow edge that the rasteriser gives to the other side.
+TEST(Shadows, OneTwoSidedVolumePassCountsLikeTwoCulledPasses) {
+    GameApp &app = testApp();
+    const bool driverDefault = app.renderer.twoSidedStencil;
+    ASSERT_TRUE(driverDefault) << "this driver offers OpenGL 2.0; the one-pass count is what runs";
+    for (const char *scene : {"attract", "level4"}) {
+        SCOPED_TRACE(scene);
+        SceneScope scope(app);
+        setUpScene(app, scene);
+        app.renderer.twoSidedStencil = true;
+        drawStill(app, 7);
+        const std::vector<unsigned char> onePass = readFrame(app);
+        app.renderer.twoSidedStencil = false;
+        drawStill(app, 7);
+        const std::vector<unsigned char> twoPasses = readFrame(app);
+        app.renderer.twoSidedStencil = driverDefault;
+        EXPECT_LE(differingPixels(onePass, twoPasses), 20);
+        EXPECT_EQ(differencesOffShadowEdges(app, onePass, twoPasses), 0);
+        // The level in play has shadows in it, so the comparison means something.
+        drawStill(app, 3);
+        if (std::string(scene) == "level4") {
+            EXPECT_GT(differingPixels(readFrame(app), onePass), 1000);
+        }
+    }
+}
+
+// The light sum of a scene drawn by hand, the bricks either with every face
+// the eye sees or with only those the light reaches too.
+std::vector<unsigned char> lightSumByHand(GameApp &app, bool everyFace) {
+    Renderer &renderer = app.renderer;
+    setCameraByHand(app);
+    glEnable(GL_CULL_FACE);
+    renderer.meshes.vertexPool.beginDraw();
+    glClearDepth(1.0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer.drawDepthPrePass();
+    beginLightPass(renderer);
+    std::vector<Vector3> lights;
+    for (const Ball &ball : app.session.balls) {
+        lights.push_back(ball.position);
+    }
+    lights.push_back(app.session.paddle.position);
+    for (const Vector3 &light : lights) {
+        if (everyFace) {
+            placeLight(light);
+            for (int wall = Renderer::LeftWall; wall < Renderer::WallIndexCount; ++wall) {
+                renderer.drawWall(wall);
+            }
+            renderer.drawAllBricks();
+        } else {
+            drawLitByLight(renderer, light);
+        }
+    }
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    renderer.meshes.vertexPool.endDraw();
+    glDisable(GL_CULL_FACE);
+    return readFrame(app);
+}
+
+// Leaving out the brick faces a light cannot reach changes no pixel of the
+// light sum: under this light model they would add black. The shipped levels
+// put bricks on whole units and these balls sit on whole units too, so some
+// lights lie exactly in a face's plane, where the driver may light it.
+TEST(Lighting, FacesTheLightCannotReachAddNothing) {
+    GameApp &app = testApp();
+    for (const int level : {4, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        SceneScope scope(app);
+        levelInPlay(app, level);
+        const std::vector<unsigned char> every = lightSumByHand(app, true);
+        const std::vector<unsigned char> reached = lightSumByHand(app, false);
+        EXPECT_EQ(differingPixels(every, reached), 0);
+        // Not a black picture twice: the lights reach most of the view.
+        int lit = 0;
+        for (size_t i = 0; i + 3 < every.size(); i += 4) {
+            lit += every[i] + every[i + 1] + every[i + 2] > 30 ? 1 : 0;
+        }
+        EXPECT_GT(lit, static_cast<int>(every.size() / 4 / 2));
     }
 }
 
@@ -319,18 +442,8 @@ int wrongShadowPixels(GameApp &app, const Vector3 &light) {
     Renderer &renderer = app.renderer;
     const int width = app.displayWindow->get_width();
     const int height = app.displayWindow->get_height();
-    ensureMeshes(app);
-    app.openGLState->set_active();
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, 4.0 / 3.0, 0.1, 2048.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    const Vector3 &p = app.session.paddle.position;
-    renderer.eyePosition.set(p.x * 0.25f, p.y * 0.5f, -24.0f);
+    setCameraByHand(app);
     const Vector3 &eye = renderer.eyePosition;
-    gluLookAt(eye.x, eye.y, eye.z, p.x, p.y, 32.0, 0.0, 1.0, 0.0);
 
     glEnable(GL_CULL_FACE);
     renderer.meshes.vertexPool.beginDraw();
@@ -435,12 +548,7 @@ TEST(Shadows, StencilMatchesWhatEachPointSeesOfEachLight) {
     for (const char *scene : {"attract", "level4", "level9"}) {
         SCOPED_TRACE(scene);
         SceneScope scope(app);
-        if (std::string(scene) == "attract") {
-            ensureMeshes(app);
-            drawOneFrame(app, true);
-        } else {
-            levelInPlay(app, std::string(scene) == "level4" ? 4 : 9);
-        }
+        setUpScene(app, scene);
         std::vector<Vector3> lights;
         for (const Ball &ball : app.session.balls) {
             lights.push_back(ball.position);
