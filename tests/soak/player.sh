@@ -286,14 +286,27 @@ restart_game() {
 # texture detail (Medium, 2).
 OPTION_KINDS=(detail lighting shadows texture)
 OPTION_TURN=0
-DETAIL_LEVELS=(3 0 5 2 4) # every level but the default, the heavy ones early
+DETAIL_LEVELS=(5 3 0 2 4) # every level but the default; Ultra High again first
 DETAIL_TURN=0
 TEXTURE_LEVELS=(3 1)
 TEXTURE_TURN=0
 PENDING_RESTORE=""
 OPTIONS_STATE=""
+SETTLE_UNTIL=0
 
-set_options_state() { echo "$1" >"$OPTIONS_STATE"; }
+# set_options_state NAME: "default", an option kind, "priming" or "settling";
+# settling turns to default 15 s later (options_tick), once the old buffers
+# and pictures have gone.
+set_options_state() {
+  echo "$1" >"$OPTIONS_STATE"
+  if [ "$1" = settling ]; then SETTLE_UNTIL=$(($(date +%s) + 15)); else SETTLE_UNTIL=0; fi
+}
+
+options_tick() {
+  if [ "$SETTLE_UNTIL" -gt 0 ] && [ "$(date +%s)" -ge "$SETTLE_UNTIL" ]; then
+    set_options_state default
+  fi
+}
 
 # set_detail LEVEL: on the graphics page, object detail 0..5.
 set_detail() {
@@ -346,6 +359,10 @@ change() {
 # graphics_visit KIND default|away: pause, through the options to the graphics
 # page, the change, and back into the game.
 graphics_visit() {
+  # Held longer: at the finest detail a frame can take most of a second.
+  # shellcheck disable=SC2034 # read by the press helpers this calls
+  local MENU_PRESS=1.0
+  say "graphics page: $1 $2"
   open_game_page || return 2
   item 0.3 # Options
   expect_page options || return 2
@@ -360,6 +377,55 @@ graphics_visit() {
   expect_page game || return 1
   item 0.2 # Resume Game
   expect_page hidden
+}
+
+# prime_options: every option once at its heaviest, then back to the defaults,
+# all in one visit. Meshes keep the room of the finest detail ever built and the
+# allocator's quarantine of freed blocks fills up, so memory takes a step up
+# here; with it taken before the measured part of the run, a later excursion
+# that leaves more behind than the one before is growth, not a first step.
+prime_options() {
+  say "priming: Ultra High detail, High textures, lighting and shadows off and on, then the defaults"
+  set_options_state priming
+  # shellcheck disable=SC2034 # read by the press helpers this calls
+  local MENU_PRESS=1.0
+  open_game_page || return 1
+  item 0.3 # Options
+  expect_page options || return 1
+  item 0.2 # Graphics
+  expect_page graphics || return 1
+  set_detail 5 || return 1
+  expect_page graphics || return 1
+  sleep 3
+  set_texture 3 || return 1
+  expect_page graphics || return 1
+  item 0.5 # lighting off
+  sleep 2
+  item 0.5 # and on
+  item 0.6 # shadows off
+  sleep 2
+  item 0.6 # and on
+  set_texture 2 || return 1
+  expect_page graphics || return 1
+  set_detail 1 || return 1
+  OPTION_CHANGES=$((OPTION_CHANGES + 8))
+  expect_page graphics || return 1
+  item 0.85 # Back to the options
+  expect_page options || return 1
+  item 0.85 # Back to the game page
+  expect_page game || return 1
+  item 0.2 # Resume Game
+  set_options_state settling
+  expect_page hidden
+}
+
+# prime_recover: after a priming visit that lost its way, the two detail
+# levels back to their defaults (the toggles cannot be read back).
+prime_recover() {
+  ensure_playing
+  graphics_visit detail default || ensure_playing
+  graphics_visit texture default || ensure_playing
+  set_options_state settling
 }
 
 # option_excursion: the next option away from its default.
