@@ -135,19 +135,29 @@ void countAllocations(GameApp &app) {
     session.phase = PhaseAttract;  // no head-up display
     const bool savedMenu = session.menuVisible;
     session.menuVisible = true;  // no messages
-    long before = allocationsSoFar();
-    for (int i = 0; i < 10; ++i) {
+    const int savedPath = app.renderPath;
+    double threeD[3] = {0.0, 0.0, 0.0};
+    const int paths[3] = {1, 3, 7};
+    for (int p = 0; p < 3; ++p) {
+        app.renderPath = paths[p];
         placeBalls(session, frame++);
         app.openGLState->set_active();
         app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+        const long before = allocationsSoFar();
+        for (int i = 0; i < 10; ++i) {
+            placeBalls(session, frame++);
+            app.openGLState->set_active();
+            app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+        }
+        threeD[p] = (allocationsSoFar() - before) / 10.0;
     }
-    const double threeD = (allocationsSoFar() - before) / 10.0;
+    app.renderPath = savedPath;
 
     session.phase = savedPhase;
     session.menuVisible = false;
     app.settings.fpsCounter = true;
     session.messages = {Message{"Go!", 0.5f, 1000.0f}};
-    before = allocationsSoFar();
+    const long before = allocationsSoFar();
     for (int i = 0; i < 10; ++i) {
         placeBalls(session, frame++);
         app.openGLState->set_active();
@@ -160,9 +170,10 @@ void countAllocations(GameApp &app) {
     app.graphicContext->flush();
 
     std::printf(
-        "heap allocations per frame: 3D passes, balls and paddle %.1f; with head-up display, "
-        "message and FPS text %.1f\n\n",
-        threeD, withHud);
+        "heap allocations per frame: 3D passes, balls and paddle %.1f (path 1), %.1f (path 3), %.1f (path "
+        "7); "
+        "with head-up display, message and FPS text (the SDK's text drawing) %.1f\n\n",
+        threeD[0], threeD[1], threeD[2], withHud);
 }
 
 int run(const Options &options) {
