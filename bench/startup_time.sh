@@ -40,16 +40,19 @@ echo "target: under 1000 ms at texture detail 2 (Medium)"
 
 # Everything is loaded up front: after the loader's last line the archive must
 # never be opened or read again (checked with strace when it is installed).
+# -y names the file behind every descriptor, so a read through a descriptor
+# the SDK kept open counts too.
 if command -v strace >/dev/null; then
   make_workdir
-  (cd "$WORK" && exec strace -f -e trace=openat,write -o "$WORK.trace" "$ZORVEX_RUN_DIR/zorvex") &
+  (cd "$WORK" && exec strace -f -y -e trace=openat,read,pread64,lseek,mmap,write -o "$WORK.trace" \
+    "$ZORVEX_RUN_DIR/zorvex") &
   GAME_PID=$!
   wait_window && wait_log "     Beginning game loop." 60
   sleep 1
   send_close
   wait_game 30
   late=$(awk '/Textures loaded successfully/ {loaded = 1} loaded && /resources\.dat/' "$WORK.trace" | wc -l)
-  echo "archive opened after loading finished: $late time(s) (want 0)"
+  echo "archive opened or read after loading finished: $late time(s) (want 0)"
   rm -f "$WORK.trace"
   drop_workdir
 fi
