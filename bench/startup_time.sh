@@ -4,7 +4,7 @@
 # frame is presented), at texture detail 1, 2, 3 and 5; median of several runs.
 # Usage: bench/startup_time.sh [runs]   (after a build: build/run must exist)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 runs=${1:-5}
 
 export ZORVEX_RUN_DIR="$PWD/build/run"
@@ -17,7 +17,7 @@ now_ms() { date +%s%3N; }
 printf '%-16s %s\n' "texture detail" "start-up to first frame, ms (median of $runs; all runs)"
 for detail in 1 2 3 5; do
   times=()
-  for run in $(seq 1 "$runs"); do
+  for _ in $(seq 1 "$runs"); do
     make_workdir
     printf '%s\n' 0 0 0 0 0 0 0 0 0 0 1 1 0 1 "$detail" 2 1 >"$WORK/zorvex.dat"
     t0=$(now_ms)
