@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "game/GameSession.h"
 #include "game/Settings.h"
 #include "game/Vector3.h"
 
 // "zorvex.dat": ten high scores, then the saved settings and the theme colour
 // index, one value per line and nothing else. Its meaning is purely positional.
 
-constexpr int kHighScoreCount = 10;
+// The table the session keeps, so the file and the game never disagree on its length.
+constexpr int kHighScoreCount = GameSession::kHighScoreCount;
 
 // Reads the values from `in` as far as they can be read; whatever was not read
 // keeps its value. Always leaves exactly ten scores, sorted ascending, and the
