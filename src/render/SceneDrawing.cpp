@@ -120,8 +120,8 @@ int Renderer::facesTurnedTo(const Brick &brick, const Vector3 &light) {
     // vertex, which the fixed light model turns into exact black: no ambient,
     // and no specular without diffuse. A light in the plane itself is another
     // matter: the driver's rounding may find N.L a hair above zero and add the
-    // full specular term, so faces within a margin of the light are drawn as
-    // before. The planes are those of the faces as drawn, at the display size.
+    // full specular term, so faces within a margin of the light are drawn all
+    // the same. The planes are those of the faces as drawn, at the display size.
     constexpr float kGrazing = 1.0f / 128.0f;
     const Vector3 &c = brick.position;
     const Vector3 &s = brick.displaySize;

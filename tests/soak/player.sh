@@ -363,20 +363,32 @@ graphics_visit() {
   # shellcheck disable=SC2034 # read by the press helpers this calls
   local MENU_PRESS=1.0
   say "graphics page: $1 $2"
-  open_game_page || return 2
-  item 0.3 # Options
-  expect_page options || return 2
-  item 0.2 # Graphics
-  expect_page graphics || return 2
+  to_graphics_page || return 2
   change "$1" "$2" || return $?
   OPTION_CHANGES=$((OPTION_CHANGES + 1))
   expect_page graphics || return 1
+  back_into_game || return 1
+  expect_page hidden
+}
+
+# to_graphics_page: from play through the game page and the options to the
+# graphics page.
+to_graphics_page() {
+  open_game_page || return 1
+  item 0.3 # Options
+  expect_page options || return 1
+  item 0.2 # Graphics
+  expect_page graphics
+}
+
+# back_into_game: from the graphics page back through the options and the game
+# page, resuming the game.
+back_into_game() {
   item 0.85 # Back to the options
   expect_page options || return 1
   item 0.85 # Back to the game page
   expect_page game || return 1
   item 0.2 # Resume Game
-  expect_page hidden
 }
 
 # prime_options: every option once at its heaviest, then back to the defaults,
@@ -389,11 +401,7 @@ prime_options() {
   set_options_state priming
   # shellcheck disable=SC2034 # read by the press helpers this calls
   local MENU_PRESS=1.0
-  open_game_page || return 1
-  item 0.3 # Options
-  expect_page options || return 1
-  item 0.2 # Graphics
-  expect_page graphics || return 1
+  to_graphics_page || return 1
   set_detail 5 || return 1
   expect_page graphics || return 1
   sleep 3
@@ -410,11 +418,7 @@ prime_options() {
   set_detail 1 || return 1
   OPTION_CHANGES=$((OPTION_CHANGES + 8))
   expect_page graphics || return 1
-  item 0.85 # Back to the options
-  expect_page options || return 1
-  item 0.85 # Back to the game page
-  expect_page game || return 1
-  item 0.2 # Resume Game
+  back_into_game || return 1
   set_options_state settling
   expect_page hidden
 }
