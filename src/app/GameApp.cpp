@@ -89,6 +89,7 @@ int GameApp::startUp() {
     settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
     renderPath = computeRenderPath(settings);
     currentVertexPool = &renderer.meshes.vertexPool;
+    renderer.twoSidedStencil = capabilities.openGLVersion >= 2.0f;
     useBufferObjects = settings.vertexBufferObjects;
 
     if (setUpMenus() == -1) return -1;

@@ -92,6 +92,10 @@ public:
     int renderPath() const { return currentRenderPath; }
 
     Meshes meshes;
+    // OpenGL 2.0 counts the front and back faces of the shadow volumes in one
+    // pass (separate stencil operations per face); older drivers take two
+    // culled passes. Set at start-up from the driver's version.
+    bool twoSidedStencil = false;
     // The camera eye of the current frame; written first thing in drawFrame.
     Vector3 eyePosition;
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#define GL_GLEXT_PROTOTYPES 1
 #include <ClanLib/gl.h>
+#include <GL/glext.h>
 
 #include "render/Lighting.h"
 #include "render/Renderer.h"
@@ -89,13 +91,24 @@ void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
     glDepthFunc(GL_LEQUAL);
 
     clipVolumesToField(true);
-    glCullFace(GL_FRONT);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
-    drawShadowVolumes(renderer, light);
+    if (renderer.twoSidedStencil) {
+        // Both counts in one pass: the faces seen from behind count down, those
+        // seen from the front up, exactly as in the two culled passes (wrapping
+        // sums do not depend on order), but every quad is sent and set up once.
+        glDisable(GL_CULL_FACE);
+        glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
+        glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
+        drawShadowVolumes(renderer, light);
+        glEnable(GL_CULL_FACE);
+    } else {
+        glCullFace(GL_FRONT);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP_EXT);
+        drawShadowVolumes(renderer, light);
 
-    glCullFace(GL_BACK);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
-    drawShadowVolumes(renderer, light);
+        glCullFace(GL_BACK);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP_EXT);
+        drawShadowVolumes(renderer, light);
+    }
     clipVolumesToField(false);
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -271,6 +271,67 @@ TEST(Shadows, FramesRepeatAndLeaveNoStateBehind) {
     }
 }
 
+// Pixels where two frames differ and neither frame has the other's colour
+// next door: a difference inside a region rather than a pixel that a shadow
+// edge, rasterised a hair apart, gave to the other side.
+int differencesOffShadowEdges(GameApp &app, const std::vector<unsigned char> &a,
+                              const std::vector<unsigned char> &b) {
+    const int width = app.displayWindow->get_width();
+    const int height = app.displayWindow->get_height();
+    auto same = [&](const std::vector<unsigned char> &f, size_t i, const std::vector<unsigned char> &g,
+                    size_t j) { return f[i] == g[j] && f[i + 1] == g[j + 1] && f[i + 2] == g[j + 2]; };
+    int count = 0;
+    for (int y = 1; y + 1 < height; ++y) {
+        for (int x = 1; x + 1 < width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+            if (same(a, i, b, i)) {
+                continue;
+            }
+            bool bColourNearInA = false;
+            bool aColourNearInB = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const size_t j = (static_cast<size_t>(y + dy) * width + (x + dx)) * 4;
+                    bColourNearInA = bColourNearInA || same(a, j, b, i);
+                    aColourNearInB = aColourNearInB || same(b, j, a, i);
+                }
+            }
+            count += bColourNearInA && aColourNearInB ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+// Counting the volume faces of both sides in one pass, where the driver can,
+// gives the stencil of the two culled passes, so the same frames, but for the
+// odd pixel on a shadow edge that the rasteriser gives to the other side.
+TEST(Shadows, OneTwoSidedVolumePassCountsLikeTwoCulledPasses) {
+    GameApp &app = testApp();
+    const bool driverDefault = app.renderer.twoSidedStencil;
+    if (!driverDefault) {
+        GTEST_SKIP() << "the driver is older than OpenGL 2.0: only the two culled passes run";
+    }
+    for (const char *scene : {"attract", "level4"}) {
+        SCOPED_TRACE(scene);
+        SceneScope scope(app);
+        setUpScene(app, scene);
+        app.renderer.twoSidedStencil = true;
+        drawStill(app, 7);
+        const std::vector<unsigned char> onePass = readFrame(app);
+        app.renderer.twoSidedStencil = false;
+        drawStill(app, 7);
+        const std::vector<unsigned char> twoPasses = readFrame(app);
+        app.renderer.twoSidedStencil = driverDefault;
+        EXPECT_LE(differingPixels(onePass, twoPasses), 20);
+        EXPECT_EQ(differencesOffShadowEdges(app, onePass, twoPasses), 0);
+        // The level in play has shadows in it, so the comparison means something.
+        drawStill(app, 3);
+        if (std::string(scene) == "level4") {
+            EXPECT_GT(differingPixels(readFrame(app), onePass), 1000);
+        }
+    }
+}
+
 // The light sum of a scene drawn by hand, the bricks either with every face
 // the eye sees or with only those the light reaches too.
 std::vector<unsigned char> lightSumByHand(GameApp &app, bool everyFace) {
