@@ -16,16 +16,15 @@
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-// Frames between restarts from the saved state: one second of play, too short
-// for any ball to reach the lost line from where the balls start.
-constexpr int kFramesPerRound = 60;
-
 class SteadyClock : public FrameClock {
 public:
-    int framesPerSecond() const override { return kFramesPerSecond; }
+    explicit SteadyClock(int rate) : framesPerSecond_(rate) {}
+    int framesPerSecond() const override { return framesPerSecond_; }
     bool slowMotionKeyDown(int) const override { return false; }
     unsigned milliseconds() const override { return 0; }
+
+private:
+    int framesPerSecond_;
 };
 
 // 100 bricks in a 5 x 5 x 4 lattice filling the box; every other one can be
@@ -68,7 +67,12 @@ void startPlay(GameSession &session) {
 }
 
 void BM_PlayFrame(benchmark::State &state) {
-    SteadyClock clock;
+    // Play runs in fixed ticks, so a frame's cost follows the frame rate.
+    const int framesPerSecond = static_cast<int>(state.range(0));
+    // Frames between restarts from the saved state: one second of play, too
+    // short for any ball to reach the lost line from where the balls start.
+    const int framesPerRound = framesPerSecond;
+    SteadyClock clock(framesPerSecond);
     FrameTimer timer(clock);
     GameSession start;
     start.frameTimer = &timer;
@@ -79,7 +83,7 @@ void BM_PlayFrame(benchmark::State &state) {
     long points = 0;
     int frame = 0;
     for (auto _ : state) {
-        if (frame == kFramesPerRound) {
+        if (frame == framesPerRound) {
             state.PauseTiming();
             if (session.phase != PhasePlay || session.balls.size() < 10) {
                 state.SkipWithError("the round did not stay in play with ten balls");
@@ -106,7 +110,14 @@ void BM_PlayFrame(benchmark::State &state) {
     state.counters["balls"] = static_cast<double>(session.balls.size());
     state.counters["bricks"] = static_cast<double>(session.currentLevel.bricks.size());
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PlayFrame)
+    ->ArgName("fps")
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(144)
+    ->Arg(1000)
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

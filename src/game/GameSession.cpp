@@ -71,6 +71,7 @@ void GameSession::update() {
 void GameSession::enterPhase(int newPhase) {
     phase = newPhase;
     phaseTime = 0.0f;
+    unsimulatedTime = 0.0;
     switch (newPhase) {
         case PhaseCountdown:
             postMessage("3...", 0.0f, kCountdownMessageSeconds);

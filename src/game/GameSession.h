@@ -73,6 +73,7 @@ public:
     Level currentLevel;  // a copy: its bricks break during play
     int levelCounter = 0;
     int breakableCount = 0;
+    double unsimulatedTime = 0.0;  // play time not yet run as whole ticks
 
 private:
     float frameStep() const { return frameTimer->step; }
@@ -80,6 +81,9 @@ private:
     void setBallCount(size_t count);
     void countHit(const Brick &brick);
     void postHighScoreNotice();
+    // One move of every ball through `seconds` of play, with its contacts.
+    void moveBalls(float seconds);
+    float fastestBallSpeed() const;
 };
 
 // Wall contacts: sets the sign of the velocity component away from the wall.

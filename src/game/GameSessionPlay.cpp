@@ -1,5 +1,6 @@
 // The play update: balls against walls, paddle and bricks, and the points,
 // extra balls and lost lives that follow.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,15 @@ constexpr float kPaddleDepthAim = 1.2f;
 constexpr float kBaseLaunchSpeed = 16.0f;
 
 constexpr float kNoticeSeconds = 4.0f;
+
+// Play advances in ticks of this length.
+constexpr double kPlayTickSeconds = 1.0 / 240.0;
+// A frame step that is a whole number of ticks in decimal (0.1 s as a float is
+// a hair short of 24 ticks) must not lose a tick to rounding.
+constexpr double kTickRoundingSlack = 1e-4;
+// A ball touches a brick within 0.25 outside a face and is still caught up to
+// 0.25 inside it; moves shorter than that never carry it through unseen.
+constexpr float kMaxTravelPerMove = 0.2f;
 
 // Bricks touch a ball whose centre is less than 0.25 from their box. Twice
 // that is far enough that float rounding never hides a real contact.
@@ -65,6 +75,12 @@ bool bounceOffWalls(Ball &ball) {
 }
 
 void bounceOffPaddle(Ball &ball, const Paddle &paddle) {
+    // Only a ball coming toward the paddle bounces: one leaving it, or just
+    // launched from it, is still inside the reach for a few moves and would
+    // gain speed in every one of them.
+    if (ball.velocity.z >= 0.0f) {
+        return;
+    }
     const Vector3 reach = paddle.halfSize + splat(kBallRadius);
     const Vector3 offset = ball.position - paddle.position;
     if (!(std::fabs(offset.x) <= reach.x && std::fabs(offset.y) <= reach.y &&
@@ -130,61 +146,25 @@ void GameSession::countHit(const Brick &brick) {
 
 void GameSession::updatePlay() {
     if (!menuVisible) {
-        const Vector3 stepVector = splat(frameStep());
-        // Index walk: a lost ball is removed at once and an extra ball appended
-        // here is reached later in this same frame.
-        size_t i = 0;
-        while (i < balls.size()) {
-            if (balls[i].held) {
-                balls[i].position = paddle.position + unitZ * paddle.halfSize;
-                ++i;
-                continue;
+        // Play runs in ticks of fixed length whatever the frame rate: the same
+        // game time gives the same game at 30 frames a second and at 1000. Time
+        // short of a whole tick waits for the next frame.
+        unsimulatedTime += frameStep();
+        const int ticks = static_cast<int>(unsimulatedTime / kPlayTickSeconds + kTickRoundingSlack);
+        unsimulatedTime = std::max(0.0, unsimulatedTime - ticks * kPlayTickSeconds);
+        for (int tick = 0; tick < ticks && phase == PhasePlay; ++tick) {
+            // A ball fast enough to cross a brick's contact shell in one tick
+            // splits the tick; how it splits follows from the game state alone.
+            const int parts = std::max(
+                1, static_cast<int>(std::ceil(fastestBallSpeed() * kPlayTickSeconds / kMaxTravelPerMove)));
+            for (int part = 0; part < parts && phase == PhasePlay; ++part) {
+                moveBalls(static_cast<float>(kPlayTickSeconds / parts));
             }
-            balls[i].position += balls[i].velocity * stepVector;
-            if (bounceOffWalls(balls[i])) {
-                balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            bounceOffPaddle(balls[i], paddle);
-
-            for (Brick &brick : currentLevel.bricks) {
-                if (outOfReach(brick, balls[i].position)) {
-                    continue;
-                }
-                // balls[i], not a reference: an extra ball may reallocate the list.
-                const Vector3 normal = contactNormal(brick, balls[i].position, balls[i].velocity);
-                if (normal == Vector3()) {
-                    continue;
-                }
-                if (brick.strength >= 1 && brick.health > 0) {
-                    countHit(brick);
-                }
-                if (brick.state == Standing) {
-                    brick.hit();
-                    Vector3 &velocity = balls[i].velocity;
-                    if (isAxis(normal, unitX)) {
-                        velocity.x = -velocity.x;
-                    }
-                    if (isAxis(normal, unitY)) {
-                        velocity.y = -velocity.y;
-                    }
-                    if (isAxis(normal, unitZ)) {
-                        velocity.z = -velocity.z;
-                    }
-                }
-            }
-            ++i;
         }
-
-        if (balls.empty()) {
-            scoreBoard.lives -= 1;
-            bricksBroken = 0;
-            if (scoreBoard.lives > 0) {
-                Ball held;
-                held.held = true;  // the next update puts it on the paddle
-                balls.push_back(held);
-            } else {
-                enterPhase(PhaseGameOver);
+        // Held balls ride on the paddle in every frame, tick or none.
+        for (Ball &ball : balls) {
+            if (ball.held) {
+                ball.position = paddle.position + unitZ * paddle.halfSize;
             }
         }
     }
@@ -194,5 +174,84 @@ void GameSession::updatePlay() {
     // moving on to the next level would revive a finished game.
     if (phase == PhasePlay && breakableCount == 0) {
         enterPhase(PhaseLevelComplete);
+    }
+}
+
+float GameSession::fastestBallSpeed() const {
+    float fastest = 0.0f;
+    for (const Ball &ball : balls) {
+        if (!ball.held) {
+            fastest = std::max(fastest, ball.velocity.length());
+        }
+    }
+    return fastest;
+}
+
+void GameSession::moveBalls(float seconds) {
+    const Vector3 stepVector = splat(seconds);
+    // Index walk: a lost ball is removed at once and an extra ball appended
+    // here is reached later in this same move.
+    size_t i = 0;
+    while (i < balls.size()) {
+        if (balls[i].held) {
+            balls[i].position = paddle.position + unitZ * paddle.halfSize;
+            ++i;
+            continue;
+        }
+        balls[i].position += balls[i].velocity * stepVector;
+        if (bounceOffWalls(balls[i])) {
+            balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        bounceOffPaddle(balls[i], paddle);
+
+        // Each contact counts its own hit, but a component is reflected once
+        // however many bricks the ball touches: two bricks side by side must
+        // turn the ball back, not let it through the seam between them.
+        bool flip[3] = {false, false, false};
+        for (Brick &brick : currentLevel.bricks) {
+            if (outOfReach(brick, balls[i].position)) {
+                continue;
+            }
+            // balls[i], not a reference: an extra ball may reallocate the list.
+            const Vector3 normal = contactNormal(brick, balls[i].position, balls[i].velocity);
+            // Only a ball coming toward the face touches it: a ball just turned
+            // back is still within reach of the face for a few short moves.
+            if (normal == Vector3() || dot(normal, balls[i].velocity) >= 0.0f) {
+                continue;
+            }
+            if (brick.strength >= 1 && brick.health > 0) {
+                countHit(brick);
+            }
+            if (brick.state == Standing) {
+                brick.hit();
+                flip[0] = flip[0] || isAxis(normal, unitX);
+                flip[1] = flip[1] || isAxis(normal, unitY);
+                flip[2] = flip[2] || isAxis(normal, unitZ);
+            }
+        }
+        Vector3 &velocity = balls[i].velocity;
+        if (flip[0]) {
+            velocity.x = -velocity.x;
+        }
+        if (flip[1]) {
+            velocity.y = -velocity.y;
+        }
+        if (flip[2]) {
+            velocity.z = -velocity.z;
+        }
+        ++i;
+    }
+
+    if (balls.empty()) {
+        scoreBoard.lives -= 1;
+        bricksBroken = 0;
+        if (scoreBoard.lives > 0) {
+            Ball held;
+            held.held = true;  // the next move puts it on the paddle
+            balls.push_back(held);
+        } else {
+            enterPhase(PhaseGameOver);
+        }
     }
 }

@@ -4,11 +4,22 @@
 
 namespace {
 
-// Moves a wheel toward its target by at most `limit` tenths, in whole tenths.
-void rollToward(int &shown, int target, float limit) {
+// Moves a wheel toward its target by at most `limit` whole tenths.
+void rollToward(int &shown, int target, int limit) {
     if (shown < target) {
-        shown += static_cast<int>(std::min(static_cast<float>(target - shown), limit));
+        shown += std::min(target - shown, limit);
     }
+}
+
+// Adds this frame's share of a roll rate to `credit` and takes out the whole
+// tenths. The fraction stays for the next frame: truncating it away each frame
+// would make the wheels' speed depend on the frame rate, and above 128 frames a
+// second they would never move at all.
+int wholeTenths(float &credit, float step, float tenthsPerSecond) {
+    credit += step * tenthsPerSecond;
+    const int whole = static_cast<int>(credit);
+    credit -= static_cast<float>(whole);
+    return whole;
 }
 
 }  // namespace
@@ -19,6 +30,8 @@ void ScoreBoard::reset() {
     nextExtraLife = kExtraLifePoints;
     wheelTarget.fill(0);
     wheelShown.fill(0);
+    rollCredit = 0.0f;
+    upperRollCredit = 0.0f;
 }
 
 bool ScoreBoard::addPoints(int points) {
@@ -33,12 +46,14 @@ bool ScoreBoard::addPoints(int points) {
 }
 
 void ScoreBoard::rollWheels(float step) {
+    const int tenths = wholeTenths(rollCredit, step, kRollTenthsPerSecond);
     for (int i = 0; i < kWheelCount; ++i) {
-        rollToward(wheelShown[i], wheelTarget[i], step * 128.0f);
+        rollToward(wheelShown[i], wheelTarget[i], tenths);
     }
     // The upper wheels get a second push so that a big gain does not crawl.
+    const int upperTenths = wholeTenths(upperRollCredit, step, kUpperRollTenthsPerSecond);
     for (int i = 3; i < kWheelCount; ++i) {
-        rollToward(wheelShown[i], wheelTarget[i], step * 64.0f);
+        rollToward(wheelShown[i], wheelTarget[i], upperTenths);
     }
     // A wheel past a full turn hands the whole turns to its left neighbour as
     // digits to roll; the leftmost wheel has no neighbour.

@@ -8,6 +8,8 @@ public:
     static constexpr int kWheelCount = 8;
     static constexpr int kStartLives = 4;
     static constexpr int kExtraLifePoints = 500;
+    static constexpr float kRollTenthsPerSecond = 128.0f;
+    static constexpr float kUpperRollTenthsPerSecond = 64.0f;  // wheels 3 to 7, on top
 
     using Wheels = std::array<int, kWheelCount>;
 
@@ -25,4 +27,7 @@ public:
     int nextExtraLife = 0;
     Wheels wheelTarget{};
     Wheels wheelShown{};
+    // Fractions of a tenth earned by the frames so far and not yet rolled.
+    float rollCredit = 0.0f;
+    float upperRollCredit = 0.0f;
 };

@@ -45,6 +45,10 @@ inline constexpr Vector3 splat(float s) {
     return {s, s, s};
 }
 
+inline float dot(const Vector3 &a, const Vector3 &b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
 // Sum of the absolute component differences; the game calls two vectors equal
 // when this is below 1/128.
 float manhattanDistance(const Vector3 &a, const Vector3 &b);

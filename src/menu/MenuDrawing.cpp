@@ -12,10 +12,13 @@
 const char kHelpText[] =
     "Use your mouse to move the paddle around the screen; the paddle will follow your mouse.\n\n"
     "Press the left mouse button to launch a ball.\n\n"
-    "Every 500 points, you receive an extra ball.";
+    "Every 500 points, you receive an extra life.";
 static_assert(sizeof kHelpText - 1 == 180, "the help text is three sentences, 180 characters");
 
 namespace {
+
+// Under an option this system cannot switch on.
+const std::string kNotAvailableText = "not available on this system";
 
 constexpr unsigned kLampFrameMilliseconds = 20;
 constexpr unsigned kLampFrameCount = 32;
@@ -51,8 +54,19 @@ void MenuSystem::drawMenus() {
         case HelpPage:
             drawHelp();
             break;
+        case OptionsPage:
+            drawToggleLamp(item(ItemFpsCounter), settings.fpsCounter);
+            break;
         case GraphicsPage:
             drawLightingLamp();
+            drawToggleLamp(item(ItemDynamicShadows), settings.dynamicShadows);
+            drawToggleLamp(item(ItemProgramableShaders), settings.programmableShaders);
+            if (!capabilities.programmableShaders) {
+                drawBelowButton(item(ItemProgramableShaders), kNotAvailableText);
+            }
+            break;
+        case ResolutionPage:
+            drawToggleLamp(item(ItemFullscreen), settings.fullscreen);
             break;
         case ObjectDetailPage:
             drawObjectDetailMarker();
@@ -95,16 +109,30 @@ void MenuSystem::drawHelp() {
 }
 
 void MenuSystem::drawLightingLamp() {
-    const PixelRect button = item(ItemDynamicLighting).buttonRect();
+    drawToggleLamp(item(ItemDynamicLighting), settings.dynamicLighting);
+}
+
+// Every on/off item shows its state the way "Dynamic Lighting" always has:
+// a lamp, lit while the option is on.
+void MenuSystem::drawToggleLamp(const MenuItem &toggle, bool on) {
+    const PixelRect button = toggle.buttonRect();
     const int d = button.bottom - button.top;
     // A square about twice the button's height, its right edge on the button's left edge.
     const CL_Rect lamp(button.left - 2 * d, button.top - d / 2, button.left, button.bottom + d / 2);
     const unsigned frame =
         (CL_System::get_time() % (kLampFrameMilliseconds * kLampFrameCount)) / kLampFrameMilliseconds;
-    auto &pictures = settings.dynamicLighting ? textures.litPictures : textures.unlitPictures;
+    auto &pictures = on ? textures.litPictures : textures.unlitPictures;
     if (pictures[frame]) {
         drawUntinted(*pictures[frame], lamp, screen.window->get_gc());
     }
+}
+
+// Centred under the button, in the gap before the next item down.
+void MenuSystem::drawBelowButton(const MenuItem &above, const std::string &text) {
+    const PixelRect button = above.buttonRect();
+    const CL_Size size = textures.gameFont->get_size(text);
+    const int x = (button.left + button.right) / 2 - size.width / 2;
+    textures.gameFont->draw(x, button.bottom + size.height / 4, text, screen.window->get_gc());
 }
 
 void MenuSystem::drawDetailMarker(const MenuItem *marked) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/Vector3.h"
 
 // The hover glow of a menu item and the button colour it gives. Pure rules,
@@ -7,14 +9,14 @@
 
 constexpr float kFullGlow = 0.5f;
 
-// One frame of glow: a hovered item rises by 1.5 per second (it may overshoot
-// 0.5 for one frame, then sits at 0.5); an item left alone fades by 0.25 per
-// second and snaps to 0 once it is no larger than the frame's step.
+// One frame of glow: a hovered item rises by 1.5 per second up to 0.5; an
+// item left alone fades by 0.25 per second down to 0. Both stop exactly at
+// their bound, so the same time gives the same glow at any frame rate.
 inline float nextGlow(float highlight, bool hovered, float step) {
     if (hovered) {
-        return highlight < kFullGlow ? highlight + 1.5f * step : kFullGlow;
+        return std::min(highlight + 1.5f * step, kFullGlow);
     }
-    return step < highlight ? highlight - 0.25f * step : 0.0f;
+    return std::max(highlight - 0.25f * step, 0.0f);
 }
 
 // Half the theme colour at rest, the full colour from a glow of 0.5 up.

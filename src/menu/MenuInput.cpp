@@ -1,6 +1,7 @@
 // The menu's input step: show and hide, hover glow, clicks and what each page's
 // clicks do; with the menu hidden, the paddle and the launch.
 
+#include <ClanLib/core.h>
 #include <ClanLib/display.h>
 
 #include "menu/MenuGlow.h"
@@ -31,16 +32,31 @@ void MenuSystem::handleMenuInput() {
         session.menuVisible = !session.menuVisible;
     }
 
+    // Until the pointer first moves over the window there is no position to
+    // follow: the paddle stays where the game put it, in the middle.
+    if (mouseX != -1 || mouseY != -1) {
+        pointerSeen = true;
+    }
+
     if (session.menuVisible) {
         updateGlow(mouseX, mouseY);
         if (leftButtonDown(window) && !clickLatch) {
             // Latched before the handler runs: a handler may hide the menu,
             // and the same press must not then launch a ball.
             clickLatch = true;
-            clickPage(session.menuPage, mouseX, mouseY);
+            const unsigned now = CL_System::get_time();
+            if (!pageTurnGuard.ignores(now)) {
+                const int pageBefore = session.menuPage;
+                clickPage(session.menuPage, mouseX, mouseY);
+                if (session.menuPage != pageBefore) {
+                    pageTurnGuard.pageTurned(now);
+                }
+            }
         }
     } else {
-        session.paddle.followMouse(mouseX, mouseY, window.get_width(), window.get_height());
+        if (pointerSeen) {
+            session.paddle.followMouse(mouseX, mouseY, window.get_width(), window.get_height());
+        }
         if (leftButtonDown(window) && !clickLatch) {
             session.launchHeldBalls();
             clickLatch = true;

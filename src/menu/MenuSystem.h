@@ -8,6 +8,7 @@
 #include "game/GameSession.h"
 #include "game/Settings.h"
 #include "menu/MenuItem.h"
+#include "menu/PageTurnGuard.h"
 #include "render/TextureSet.h"
 
 class CL_DisplayWindow;
@@ -134,6 +135,8 @@ public:
 private:
     void backToGameOrMainPage();
     void drawDetailMarker(const MenuItem *marked);
+    void drawToggleLamp(const MenuItem &toggle, bool on);
+    void drawBelowButton(const MenuItem &above, const std::string &text);
     void drawNumber(int x, int y, int value);
 
     GameSession &session;
@@ -145,4 +148,6 @@ private:
     MenuActions &actions;
     MenuScreen screen;
     std::string numberText;  // reused for every number drawn, so the menus allocate nothing per frame
+    PageTurnGuard pageTurnGuard;
+    bool pointerSeen = false;  // the pointer has moved over the window at least once
 };

@@ -9,9 +9,6 @@
 
 namespace {
 
-float dot(const Vector3 &a, const Vector3 &b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 
 // Light 1 as start-up sets it: white, no ambient, quadratic falloff 1/48, and
 // a specular term (shininess 0) wherever the surface faces the light. One

@@ -499,28 +499,77 @@ TEST_F(MenuTest, AButtonAtRestIsDrawnAtHalfTheThemeColour) {
     }
 }
 
-TEST_F(MenuTest, TheLampShowsWhetherLightingIsOn) {
+TEST_F(MenuTest, EveryOnOffItemHasALampThatShowsItsState) {
+    GameApp &app = testApp();
+    app.capabilities.programmableShaders = true;  // so that it can be drawn on
+    const struct {
+        int page;
+        MenuItemId item;
+        bool Settings::*setting;
+    } toggles[] = {
+        {OptionsPage, ItemFpsCounter, &Settings::fpsCounter},
+        {GraphicsPage, ItemDynamicLighting, &Settings::dynamicLighting},
+        {GraphicsPage, ItemDynamicShadows, &Settings::dynamicShadows},
+        {GraphicsPage, ItemProgramableShaders, &Settings::programmableShaders},
+        {ResolutionPage, ItemFullscreen, &Settings::fullscreen},
+    };
+    for (const auto &toggle : toggles) {
+        session().menuPage = toggle.page;
+        const PixelRect button = menus().item(toggle.item).buttonRect();
+        const int d = button.bottom - button.top;
+        auto lampBrightness = [&] {
+            drawMenuOnBlack();
+            int sum = 0;
+            for (int y = button.top - d / 2 + 2; y < button.bottom + d / 2 - 2; y += 2) {
+                for (int x = button.left - 2 * d + 2; x < button.left - 2; x += 2)
+                    sum += brightness(readPixel(x, y));
+            }
+            return sum;
+        };
+        const std::string &label = menus().item(toggle.item).label;
+        app.settings.*toggle.setting = true;
+        const int lit = lampBrightness();
+        app.settings.*toggle.setting = false;
+        const int unlit = lampBrightness();
+        EXPECT_GT(unlit, 0) << label << ": a lamp is drawn either way";
+        EXPECT_GT(lit, unlit) << label << ": the lit lamp is the brighter";
+        // Nothing beyond the lamp's left edge.
+        EXPECT_EQ(brightness(readPixel(button.left - 2 * d - 3, (button.top + button.bottom) / 2)), 0)
+            << label;
+    }
+}
+
+TEST_F(MenuTest, AnOptionThisSystemCannotSwitchOnSaysSo) {
     GameApp &app = testApp();
     session().menuPage = GraphicsPage;
-    const PixelRect button = menus().item(ItemDynamicLighting).buttonRect();
-    const int d = button.bottom - button.top;
-    auto lampBrightness = [&] {
+    const PixelRect button = menus().item(ItemProgramableShaders).buttonRect();
+    const PixelRect next = menus().item(ItemBack).buttonRect();
+    auto textUnderTheButton = [&] {
         drawMenuOnBlack();
-        int sum = 0;
-        for (int y = button.top - d / 2 + 2; y < button.bottom + d / 2 - 2; y += 2) {
-            for (int x = button.left - 2 * d + 2; x < button.left - 2; x += 2)
-                sum += brightness(readPixel(x, y));
+        int lit = 0;
+        // Under the button only: the lamp beside it reaches lower too.
+        for (int y = button.bottom + 1; y < next.top; ++y) {
+            for (int x = button.left; x < button.right; x += 2)
+                lit += brightness(readPixel(x, y)) > 200 ? 1 : 0;
         }
-        return sum;
+        return lit;
     };
-    app.settings.dynamicLighting = true;
-    const int lit = lampBrightness();
-    app.settings.dynamicLighting = false;
-    const int unlit = lampBrightness();
-    EXPECT_GT(unlit, 0) << "a lamp is drawn either way";
-    EXPECT_GT(lit, unlit) << "the lit lamp is the brighter";
-    // Nothing beyond the lamp's left edge.
-    EXPECT_EQ(brightness(readPixel(button.left - 2 * d - 3, (button.top + button.bottom) / 2)), 0);
+    app.capabilities.programmableShaders = false;
+    EXPECT_GT(textUnderTheButton(), 20) << "a note under the button";
+    app.capabilities.programmableShaders = true;
+    EXPECT_EQ(textUnderTheButton(), 0) << "no note where it can be switched on";
+}
+
+TEST_F(MenuTest, BeforeThePointerFirstMovesThePaddleStaysInTheMiddle) {
+    GameApp &app = testApp();
+    // Nothing in this process moves the pointer: the SDK has no position yet.
+    ASSERT_EQ(app.displayWindow->get_ic()->get_mouse().get_x(), -1);
+    app.session.enterPhase(PhaseNewGame);
+    app.session.menuVisible = false;
+    app.session.update();
+    ASSERT_EQ(app.session.phase, PhaseCountdown);
+    menus().handleMenuInput();
+    EXPECT_EQ(app.session.paddle.position, Vector3()) << "not pinned in a corner by the position -1, -1";
 }
 
 TEST_F(MenuTest, DetailMarkersStandBesideTheCurrentLevel) {
@@ -611,10 +660,15 @@ TEST_F(MenuTest, ScreenshotsOfThePagesForPeopleToLookAt) {
     screenshotPage(HighScoresPage, "menu-high-scores.png");
     screenshotPage(HelpPage, "menu-help.png");
     screenshotPage(TextureDetailPage, "menu-texture-detail.png");
+    app.settings.fpsCounter = true;
+    screenshotPage(OptionsPage, "menu-options-fps-on.png");
+    app.settings.fullscreen = false;
+    screenshotPage(ResolutionPage, "menu-resolution.png");
     themeColor = Vector3(1, 1, 0);
     screenshotPage(ThemeColorPage, "menu-theme-yellow.png");
     for (const char *file : {"menu-main.png", "menu-graphics.png", "menu-high-scores.png", "menu-help.png",
-                             "menu-texture-detail.png", "menu-theme-yellow.png"}) {
+                             "menu-texture-detail.png", "menu-theme-yellow.png", "menu-options-fps-on.png",
+                             "menu-resolution.png"}) {
         std::ifstream shot(screenshotDir() + "/" + file, std::ios::binary | std::ios::ate);
         EXPECT_GT(static_cast<long>(shot.tellg()), 1000L) << file << " in " << screenshotDir();
     }

@@ -390,9 +390,6 @@ TEST(Lighting, FacesTheLightCannotReachAddNothing) {
     }
 }
 
-float dot(const Vector3 &a, const Vector3 &b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 
 // The unit normal of the surface spanned by two small steps across it, turned
 // toward the eye.

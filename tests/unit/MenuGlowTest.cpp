@@ -4,9 +4,9 @@
 
 // Steps that are powers of two keep every sum exact, so the frames can be
 // compared with ==.
-TEST(MenuGlow, HoverRisesPastHalfForOneFrameThenHolds) {
+TEST(MenuGlow, HoverRisesToHalfAndHolds) {
     const float step = 0.125f;
-    const float expected[] = {0.1875f, 0.375f, 0.5625f, 0.5f, 0.5f};
+    const float expected[] = {0.1875f, 0.375f, 0.5f, 0.5f};
     float glow = 0.0f;
     for (float want : expected) {
         glow = nextGlow(glow, true, step);
@@ -22,13 +22,12 @@ TEST(MenuGlow, Rules) {
         float step;
         float expected;
     } cases[] = {
-        {"a third of a second lifts a resting item past full", 0.0f, true, 0.34f, 0.51f},
+        {"a third of a second lifts a resting item to full", 0.0f, true, 0.34f, 0.5f},
         {"full glow stays full while hovered", 0.5f, true, 0.01f, 0.5f},
-        {"overshoot is set back to full", 0.75f, true, 0.01f, 0.5f},
+        {"more than full is set back to full", 0.75f, true, 0.01f, 0.5f},
         {"fades a quarter per second", 0.5f, false, 0.25f, 0.4375f},
-        {"a step larger than the glow drops it to 0", 0.1f, false, 0.2f, 0.0f},
-        {"a step equal to the glow drops it to 0", 0.125f, false, 0.125f, 0.0f},
-        {"a step just below the glow only fades it", 0.125f, false, 0.0625f, 0.109375f},
+        {"fading stops at 0", 0.01f, false, 0.2f, 0.0f},
+        {"a glow as small as the step still fades only by a quarter of it", 0.125f, false, 0.125f, 0.09375f},
         {"at rest and away stays at rest", 0.0f, false, 0.016f, 0.0f},
         {"a zero step keeps an unhovered glow", 0.25f, false, 0.0f, 0.25f},
     };
@@ -48,7 +47,7 @@ TEST(MenuGlow, ColourIsHalfThemeAtRestAndFullFromHalfGlow) {
         {cyan, 0.0f, {0.0f, 0.5f, 0.5f}},
         {cyan, 0.25f, {0.0f, 0.75f, 0.75f}},
         {cyan, 0.5f, cyan},
-        {cyan, 0.5625f, cyan},  // overshoot is not brighter
+        {cyan, 0.5625f, cyan},  // never brighter than the theme
         {violet, 0.0f, {0.5f, 0.0f, 0.5f}},
         {violet, 0.375f, {0.875f, 0.0f, 0.875f}},
     };

@@ -11,9 +11,6 @@ namespace {
 Vector3 cross(const Vector3 &a, const Vector3 &b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-float dot(const Vector3 &a, const Vector3 &b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
 
 const float *pooled(const VertexPool &pool, std::uint32_t index) {
     return &pool.vertexData[index * 8u];

@@ -73,7 +73,8 @@ TEST(PaddleBounce, DirectionDependsOnlyOnWhereTheBallMeetsThePaddle) {
         {{0, 0, 0.3f}, {0, 0, -16}, {0, 0, 16.25f}},
         {{1, 0, 0.3f}, {0, 0, -16}, {16.25f / sqrt244, 0, 16.25f * 1.2f / sqrt244}},
         {{1, 0, 0.3f}, {4, 0, -3}, {5.25f / sqrt244, 0, 5.25f * 1.2f / sqrt244}},
-        {{0, 0, 0.3f}, {0, 0, 5}, {0, 0, 5.25f}},  // moving away already: bounces anyway
+        {{0, 0, 0.3f}, {0, 0, 5}, {0, 0, 5}},  // leaving the paddle: no second bounce, no speed gained
+        {{1, 0, 0.3f}, {3, 0, 0}, {3, 0, 0}},  // sliding across it: no bounce either
         {{1.4f, 0, 0}, {0, 0, -16}, {16.25f * 1.4f / sqrt340, 0, 16.25f * 1.2f / sqrt340}},
         {{1.41f, 0, 0}, {0, 0, -16}, {0, 0, -16}},  // outside the grown box
         {{0, -1.41f, 0}, {0, 0, -16}, {0, 0, -16}},
@@ -197,12 +198,12 @@ TEST_F(BrickContact, EachFaceFlipsOnlyItsOwnAxis) {
     }
 }
 
-TEST_F(SessionFixture, TwoBricksTouchedInOneFrameBothCountAndTheirFlipsCancel) {
+TEST_F(SessionFixture, TwoBricksTouchedAtOnceBothCountAndTurnTheBallBackOnce) {
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), cube(0.0f, 0.0f, 10.0f, 1.0f, 1)});
     startPlay();
     onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
     session.update();
-    EXPECT_EQ(session.balls[0].velocity, Vector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(session.balls[0].velocity, Vector3(0.0f, 0.0f, -1.0f));
     EXPECT_EQ(session.scoreBoard.score, 20);
     EXPECT_EQ(session.currentLevel.bricks[0].health, 6);
     EXPECT_EQ(session.currentLevel.bricks[1].health, 6);
@@ -348,7 +349,8 @@ TEST_F(SessionFixture, ALostBallLeavesTheRestOfTheWalkWhole) {
 
     ASSERT_EQ(session.balls.size(), 1u);
     EXPECT_EQ(session.scoreBoard.lives, 4) << "a life goes only with the last ball";
-    EXPECT_FLOAT_EQ(session.balls[0].position.x, 15.7f);
+    // 0.05 s out to the wall, turned there, 0.05 s back.
+    EXPECT_NEAR(session.balls[0].position.x, 15.52f, 0.01f);
     EXPECT_EQ(session.balls[0].velocity.x, -2.0f) << "the wall test ran for the next ball";
 }
 

@@ -294,8 +294,9 @@ TEST_F(SessionFixture, HoldingF10RunsEverythingDrivenByTheStepAtAQuarterSpeed) {
     EXPECT_NEAR(slow.breakTime, 0.05f, tolerance);
     EXPECT_NEAR(normal.messageAge, 0.2f, tolerance);
     EXPECT_NEAR(slow.messageAge, 0.05f, tolerance);
-    EXPECT_EQ(normal.wheel, 25);  // 128 tenths per second, whole tenths
-    EXPECT_EQ(slow.wheel, 6);
+    // 128 tenths a second in whole tenths, the fraction carried between frames.
+    EXPECT_NEAR(normal.wheel, 25.6, 1.0);
+    EXPECT_NEAR(slow.wheel, 6.4, 1.0);
 }
 
 TEST_F(SessionFixture, MessagesAgeInOrderAndGoWhenTheirTimeIsUp) {

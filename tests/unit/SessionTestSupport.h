@@ -29,6 +29,15 @@ inline Brick cube(float x, float y, float z, float halfSize, int strength) {
     return Brick(Vector3(x, y, z), splat(halfSize), Red, strength);
 }
 
+// One flying ball, replacing whatever the list held.
+inline void setOnlyBall(GameSession &session, const Vector3 &position, const Vector3 &velocity) {
+    session.balls.clear();
+    Ball ball;
+    ball.position = position;
+    ball.velocity = velocity;
+    session.balls.push_back(ball);
+}
+
 // A breakable brick in a top corner, out of the way of balls flying along the
 // centre line, so that a level does not complete under a test.
 inline Brick outOfTheWay() {
@@ -65,13 +74,8 @@ protected:
         session.messages.clear();
     }
 
-    // One flying ball, replacing whatever the list held.
     void onlyBall(const Vector3 &position, const Vector3 &velocity) {
-        session.balls.clear();
-        Ball ball;
-        ball.position = position;
-        ball.velocity = velocity;
-        session.balls.push_back(ball);
+        setOnlyBall(session, position, velocity);
     }
 
     std::vector<std::string> messageTexts() const {
