@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudInScreenMode,
 TEST_F(RenderTest, LivesColumnGrowsWithTheLives) {
     startPlaying(session, 0);
     const Frame none = draw();
-    const int unit = hudUnit(none.width);
+    const int unit = hudUnit(none.width, none.height);
     const struct {
         int lives;
         int highestTop;  // top of the highest life picture
@@ -207,7 +207,7 @@ TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
     ScoreBoard::Wheels wheels = session.scoreBoard.shownWheels();
     session.scoreBoard.wheelShown[0] = wheels[0] + 10;
     const Frame more = draw();
-    const int unit = hudUnit(low.width);
+    const int unit = hudUnit(low.width, low.height);
     const Box changed = changes(low, more, 0, 0, low.width, 4 * unit);
     ASSERT_GT(changed.count, 0);
     // The units wheel is the last picture, 30a..32a, drawn over the right half of the tens wheel.
