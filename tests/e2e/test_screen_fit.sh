@@ -103,6 +103,15 @@ for screen in 1366x768:800x600 1920x1080:1024x768 2560x1080:1024x768; do
   check "$size: box reaches the left edge (mean $left)" brighter_than "$left" 0.1
   check "$size: box reaches the right edge (mean $right)" brighter_than "$right" 0.1
 
+  # Help and high scores at the screen's shape, for people to look at.
+  click_item 0.5   # Help
+  screenshot "$SHOTS/help-$size.png"
+  click_item 0.85  # Back
+  click_item 0.4   # High Scores
+  screenshot "$SHOTS/high-scores-$size.png"
+  click_item 0.85  # Back
+  check "$size: back on the main page in full screen" [ "$(client_geometry)" = "0 0 $SW $SH" ]
+
   # In play: the head-up display inside the screen. The lives are ball
   # pictures, grey, in the bottom-right corner, where the walls are coloured.
   click_item 0.2  # New Game
