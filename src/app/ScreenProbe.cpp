@@ -9,27 +9,48 @@
 
 namespace {
 
+// One property of a window as the server holds it, freed on the way out.
+class Property {
+public:
+    Property(Display *display, Window window, Atom name, Atom type, long maxItems) {
+        if (name == None)
+            return;
+        unsigned long after = 0;
+        if (XGetWindowProperty(display, window, name, 0, maxItems, False, type, &actualType, &format, &items,
+                               &after, &data) != Success) {
+            data = nullptr;
+        }
+    }
+    ~Property() {
+        if (data)
+            XFree(data);
+    }
+    Property(const Property &) = delete;
+    Property &operator=(const Property &) = delete;
+
+    bool exists() const { return actualType != None; }
+    // Format-32 items arrive as longs, whatever the size of a long.
+    const long *longs(unsigned long count) const {
+        return data && format == 32 && items >= count ? reinterpret_cast<const long *>(data) : nullptr;
+    }
+    unsigned long size() const { return items; }
+
+private:
+    Atom actualType = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned char *data = nullptr;
+};
+
 // The first `count` 32-bit items of a property, or false when it is missing.
 bool readCardinals(Display *display, Window window, const char *name, long *values, int count) {
-    const Atom property = XInternAtom(display, name, True);
-    if (property == None)
+    const Property property(display, window, XInternAtom(display, name, True), AnyPropertyType, count);
+    const long *read = property.longs(static_cast<unsigned long>(count));
+    if (!read)
         return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char *data = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, count, False, AnyPropertyType, &type,
-                                          &format, &items, &after, &data);
-    const bool ok = status == Success && data && format == 32 && items >= static_cast<unsigned long>(count);
-    if (ok) {
-        // Format-32 items arrive as longs, whatever the size of a long.
-        const long *read = reinterpret_cast<const long *>(data);
-        for (int i = 0; i < count; ++i)
-            values[i] = read[i];
-    }
-    if (data)
-        XFree(data);
-    return ok;
+    for (int i = 0; i < count; ++i)
+        values[i] = read[i];
+    return true;
 }
 
 // The manager's own window when an EWMH window manager runs, else None.
@@ -42,24 +63,16 @@ Window windowManager(Display *display) {
 
 bool managerSupports(Display *display, const char *name) {
     const Atom wanted = XInternAtom(display, name, True);
-    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
-    if (wanted == None || supported == None)
+    if (wanted == None)
         return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char *data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type,
-                           &format, &items, &after, &data) == Success &&
-        data && format == 32) {
-        const Atom *atoms = reinterpret_cast<const Atom *>(data);
-        for (unsigned long i = 0; i < items && !found; ++i)
-            found = atoms[i] == wanted;
+    const Property supported(display, DefaultRootWindow(display),
+                             XInternAtom(display, "_NET_SUPPORTED", True), XA_ATOM, 4096);
+    const long *atoms = supported.longs(0);
+    for (unsigned long i = 0; atoms && i < supported.size(); ++i) {
+        if (static_cast<Atom>(atoms[i]) == wanted)
+            return true;
     }
-    if (data)
-        XFree(data);
-    return found;
+    return false;
 }
 
 void sendStateMessage(Display *display, Window window, const char *type, long a, long b) {
@@ -123,15 +136,7 @@ ScreenSize workArea(Display *display, ScreenSize screen) {
 void waitUntilManaged(Display *display, Window window) {
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
     for (int wait = 0; wait < 200; ++wait) {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char *data = nullptr;
-        XGetWindowProperty(display, window, wmState, 0, 2, False, AnyPropertyType, &type, &format, &items,
-                           &after, &data);
-        if (data)
-            XFree(data);
-        if (type != None)
+        if (Property(display, window, wmState, AnyPropertyType, 2).exists())
             return;
         usleep(5000);
     }
