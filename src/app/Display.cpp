@@ -2,35 +2,44 @@
 
 #include "app/GameApp.h"
 #include "app/OpenGLVersion.h"
+#include "app/ScreenProbe.h"
 #include "app/SdkFrameClock.h"
 
 namespace {
-struct ScreenMode {
-    int width;
-    int height;
-};
-constexpr ScreenMode kScreenModes[GameApp::kScreenModeCount] = {
-    {400, 300}, {640, 480}, {800, 600}, {1024, 768}, {1600, 1200}};
-
-const ScreenMode &screenMode(int screenResolution) {
-    if (screenResolution < 0 || screenResolution >= GameApp::kScreenModeCount) screenResolution = 2;
-    return kScreenModes[screenResolution];
-}
-
 const char *glText(GLenum name) {
     const GLubyte *text = glGetString(name);
     return text ? reinterpret_cast<const char *>(text) : "";
 }
 }  // namespace
 
-int screenModeWidth(int screenResolution) { return screenMode(screenResolution).width; }
-int screenModeHeight(int screenResolution) { return screenMode(screenResolution).height; }
+int screenModeWidth(int screenResolution) { return screenModeSize(screenResolution).width; }
+int screenModeHeight(int screenResolution) { return screenModeSize(screenResolution).height; }
 
 void GameApp::applyFontScale() {
     if (!textures.gameFont) return;
-    int mode = settings.screenResolution;
+    int mode = screenModeInUse;
     if (mode < 0 || mode >= kScreenModeCount) mode = 2;
-    textures.gameFont->set_scale(fontScale[mode], fontScale[mode]);
+    float scale = fontScale[mode];
+    if (settings.fullscreen && displayWindow) {
+        // The screen's own size: text keeps its share of the 4:3 middle.
+        const ScreenSize window{displayWindow->get_width(), displayWindow->get_height()};
+        scale = static_cast<float>(fourThirdsWidth(window)) / 1600.0f;
+    }
+    textures.gameFont->set_scale(scale, scale);
+}
+
+void GameApp::chooseScreenMode(const ScreenInfo &screen) {
+    // A server that cannot be asked leaves the choice as it stands.
+    screenModeInUse = screen.screen.width > 0
+                          ? screenModeForRun(settings.screenResolution, screen.room, screen.frame)
+                          : settings.screenResolution;
+}
+
+bool GameApp::screenModeFits(int screenResolution) {
+    const ScreenInfo screen = ScreenProbe().read();
+    // A server that cannot be asked leaves every mode as it is.
+    if (screen.screen.width == 0) return true;
+    return ::screenModeFits(screenResolution, screen.room, screen.frame);
 }
 
 int GameApp::initDisplay() {
@@ -45,13 +54,21 @@ int GameApp::initDisplay() {
     logLine("  :: ClanLib library succussfully initialized!");
     logBlankLine();
 
+    // Held open until the window exists: closing the server's only client
+    // would reset it under the window's feet.
+    const ScreenProbe probe;
+    const ScreenInfo screen = probe.read();
+    chooseScreenMode(screen);
+    const ScreenSize windowed = screenModeSize(screenModeInUse);
+
     try {
         // The plain window constructor gives no stencil bits; the shadows need them.
         CL_OpenGLWindowDescription description;
         description.set_title("Zorvex!");
-        description.set_size(CL_Size(screenModeWidth(settings.screenResolution),
-                                     screenModeHeight(settings.screenResolution)));
-        description.set_fullscreen(settings.fullscreen);
+        description.set_size(CL_Size(windowed.width, windowed.height));
+        // Full screen is reached from a window (below), never through the
+        // SDK's own, which changes the display's mode.
+        description.set_fullscreen(false);
         description.set_allow_resize(false);
         description.set_flipping_buffers(2);
         // 24 depth bits rather than 16: with a near plane of 0.1 a 16-bit buffer
@@ -66,6 +83,9 @@ int GameApp::initDisplay() {
     }
     windowCloseSlot = displayWindow->sig_window_close().connect(this, &GameApp::onWindowClose);
     graphicContext = displayWindow->get_gc();
+    if (settings.fullscreen && screen.screen.width > 0) {
+        resizeWindow(screen.screen, true);
+    }
 
     loadTextures(settings.textureDetail);
     return 0;
@@ -109,21 +129,27 @@ int GameApp::initOpenGL() {
     return 0;
 }
 
+void GameApp::resizeWindow(ScreenSize size, bool fullscreen) {
+    // An empty fill makes the SDK's own state current, and with it the
+    // window's OpenGL context, through which the window itself is found.
+    graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color(255, 255, 255, 255));
+    requestFullscreenState(fullscreen, size);
+    displayWindow->set_size(size.width, size.height);
+    // The SDK's 2D drawing learns a window size only from a resize signal
+    // sent while its own state is current; set_size sends none. Without this
+    // the head-up display and the menus are drawn offset or clipped until the
+    // next change.
+    displayWindow->sig_resize()(size.width, size.height);
+}
+
 int GameApp::setScreenMode() {
     logLine("     Setting new screen mode.");
-    const int width = screenModeWidth(settings.screenResolution);
-    const int height = screenModeHeight(settings.screenResolution);
-    if (settings.fullscreen) {
-        displayWindow->set_fullscreen(width, height, 0, 0);
+    const ScreenInfo screen = ScreenProbe().read();
+    chooseScreenMode(screen);
+    if (settings.fullscreen && screen.screen.width > 0) {
+        resizeWindow(screen.screen, true);
     } else {
-        displayWindow->set_windowed();
-        displayWindow->set_size(width, height);
-        // The SDK's 2D drawing learns a window size only from a resize signal
-        // sent while its own state is current; set_size sends none and
-        // set_windowed one with the old size. Without this the head-up display
-        // and the menus are drawn offset or clipped until the next change.
-        graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color(255, 255, 255, 255));
-        displayWindow->sig_resize()(width, height);
+        resizeWindow(screenModeSize(screenModeInUse), false);
     }
     applyFontScale();
 

@@ -11,18 +11,20 @@
 #include <ClanLib/gl.h>
 
 #include "game/GameSession.h"
+#include "game/ScreenModes.h"
 #include "game/Settings.h"
 #include "menu/MenuSystem.h"
 #include "render/Renderer.h"
 #include "render/TextureSet.h"
 
 class SdkFrameClock;
+struct ScreenInfo;
 
 // The one application object: owns the session, the SDK objects, the pictures
 // and the log, and runs start-up, the frame loop and shutdown.
 class GameApp : public CL_ClanApplication, public MenuActions {
 public:
-    static constexpr int kScreenModeCount = 5;
+    static constexpr int kScreenModeCount = ::kScreenModeCount;
 
     GameApp();
     ~GameApp() override;
@@ -42,6 +44,7 @@ public:
     int initDisplay();
     int initOpenGL();
     int setScreenMode() override;
+    bool screenModeFits(int screenResolution) override;
     int releaseOpenGLState();
     int releaseDisplay();
 
@@ -72,6 +75,9 @@ public:
     TextureSet textures;
 
     std::array<float, kScreenModeCount> fontScale{};
+    // The windowed mode of this run: settings.screenResolution where the
+    // screen has room for it, else a smaller one; the setting is what is saved.
+    int screenModeInUse = 2;
     std::ofstream logFile;
 
     // Declared last: they keep references to the members above.
@@ -83,6 +89,10 @@ public:
 
 private:
     void applyFontScale();
+    // Gives the window a new client size, full screen at (0, 0) or windowed.
+    void resizeWindow(ScreenSize size, bool fullscreen);
+    // Sets screenModeInUse from the setting and the room on the screen.
+    void chooseScreenMode(const ScreenInfo &screen);
     void discardOpenGLErrors();
     void releaseAfterError();
     // The window, the frame timer and the SDK modules (display, OpenGL, core).

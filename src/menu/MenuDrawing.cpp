@@ -77,6 +77,7 @@ void MenuSystem::drawMenus() {
         default:
             break;
     }
+    drawResolutionNotice();
 }
 
 void MenuSystem::drawNumber(int x, int y, int value) {
@@ -102,10 +103,9 @@ void MenuSystem::drawHighScores() {
 }
 
 void MenuSystem::drawHelp() {
-    const int w = screen.window->get_width();
-    const int h = screen.window->get_height();
+    const PixelRect r = helpTextRect(screen.window->get_width(), screen.window->get_height());
     static const std::string text(kHelpText);
-    textures.gameFont->draw(CL_Rect(w / 8, h / 8, (7 * w) / 8, (7 * h) / 8), text, screen.window->get_gc());
+    textures.gameFont->draw(CL_Rect(r.left, r.top, r.right, r.bottom), text, screen.window->get_gc());
 }
 
 void MenuSystem::drawLightingLamp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ScreenModes.h"
+
 // Where a menu item stands on screen, worked out from numbers alone so that it
 // can be checked without a window or a font. W and H are the window's client
 // size, w and h the label's size in pixels at the font's current scale.
@@ -47,4 +49,13 @@ inline PixelRect menuButtonBox(int windowWidth, int windowHeight, int textWidth,
 // that merely touch never both take a click.
 inline bool pixelRectContains(const PixelRect &box, int x, int y) {
     return box.left < x && x < box.right && box.top < y && y < box.bottom;
+}
+
+// The help text's rectangle: the middle three quarters of the window's 4:3
+// middle, so that on a wide screen the lines keep the length they have in a
+// window.
+inline PixelRect helpTextRect(int windowWidth, int windowHeight) {
+    const int width = fourThirdsWidth({windowWidth, windowHeight});
+    const int left = (windowWidth - width) / 2;
+    return {left + width / 8, windowHeight / 8, left + (7 * width) / 8, (7 * windowHeight) / 8};
 }

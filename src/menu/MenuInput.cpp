@@ -242,15 +242,21 @@ void MenuSystem::clickResolutionPage(int x, int y) {
     static const MenuItemId kModes[] = {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200};
     for (int mode = 0; mode < 5; ++mode) {
         if (item(kModes[mode]).contains(x, y)) {
-            settings.screenResolution = mode;
-            actions.setScreenMode();
+            // A window larger than the screen would hide its own menus.
+            resolutionRefused = !actions.screenModeFits(mode);
+            if (!resolutionRefused) {
+                settings.screenResolution = mode;
+                actions.setScreenMode();
+            }
         }
     }
     if (item(ItemFullscreen).contains(x, y)) {
+        resolutionRefused = false;
         settings.fullscreen = !settings.fullscreen;
         actions.setScreenMode();
     }
     if (item(ItemBack).contains(x, y)) {
+        resolutionRefused = false;
         session.menuPage = GraphicsPage;
     }
 }

@@ -21,6 +21,8 @@ public:
     // Applies settings.screenResolution and settings.fullscreen; ends by
     // setting the menus up again for the new window size.
     virtual int setScreenMode() = 0;
+    // Whether a window of the mode, with its frame, has room on the screen.
+    virtual bool screenModeFits(int screenResolution) = 0;
     // Unloads every picture and loads the set of settings.textureDetail.
     virtual void reloadTextures() = 0;
 };
@@ -86,6 +88,8 @@ enum MenuPage {
 
 // The help page's text, drawn word-wrapped into the middle of the window.
 extern const char kHelpText[];
+// Shown on the resolution page after a mode too large for the screen was refused.
+extern const char kModeRefusedText[];
 
 // The menu pages: their items, the mouse input that works them and the
 // paddle while they are hidden, and their drawing over the frame.
@@ -128,9 +132,13 @@ public:
     void drawLightingLamp();
     void drawObjectDetailMarker();
     void drawTextureDetailMarker();
+    void drawResolutionNotice();
 
     std::vector<MenuItem> menuItems;  // the pool, MenuItemCount items in MenuItemId order
     std::array<Menu, MenuPageCount> menuPages;
+    // The last mode chosen on the resolution page was refused; cleared by the
+    // page's next accepted choice and on the way back.
+    bool resolutionRefused = false;
 
 private:
     void backToGameOrMainPage();

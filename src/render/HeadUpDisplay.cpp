@@ -25,13 +25,13 @@ void appendNumber(std::string &text, int number) {
 }  // namespace
 
 void Renderer::drawHeadUpDisplay() {
-    const int unit = hudUnit(frameWidth);
+    const int unit = hudUnit(frameWidth, frameHeight);
 
     const ScoreBoard::Wheels wheels = gameSession.scoreBoard.shownWheels();
     // Most significant first, so each picture lies over its left neighbour.
     for (int k = 0; k < ScoreBoard::kWheelCount; ++k) {
         const int position = wheels[ScoreBoard::kWheelCount - 1 - k];
-        textureSet.numberPictures[wheelPicture(position)]->draw(toRect(wheelRect(k, unit)));
+        textureSet.numberPictures[wheelPicture(position)]->draw(toRect(wheelRect(k, unit, frameWidth, frameHeight)));
     }
 
     for (int i = 0; i < gameSession.scoreBoard.lives; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ScreenModes.h"
+
 // Where the head-up display puts things, in window pixels (origin top left, y
 // down; right and bottom exclusive like CL_Rect). No SDK here.
 
@@ -12,15 +14,19 @@ struct HudRect {
 
 constexpr int kWheelPictureCount = 100;
 
-// The layout unit: a thirty-second of the window width.
-inline int hudUnit(int windowWidth) {
-    return windowWidth / 32;
+// The layout unit: a thirty-second of the width of the window's 4:3 middle
+// (of the whole window when it is 4:3), so that on a wide screen the wheels
+// and lives keep the size they have in a window of the same height.
+inline int hudUnit(int windowWidth, int windowHeight) {
+    return fourThirdsWidth({windowWidth, windowHeight}) / 32;
 }
 
 // Wheel picture k from the left (k = 0 shows the most significant wheel). Each
-// is two units wide but they advance by one, overlapping by half.
-inline HudRect wheelRect(int k, int unit) {
-    return {23 * unit + k * unit, 0, 25 * unit + k * unit, 4 * unit};
+// is two units wide but they advance by one, overlapping by half. On a screen
+// wider than 4:3 the row moves right with the window's right edge.
+inline HudRect wheelRect(int k, int unit, int windowWidth, int windowHeight) {
+    const int left = windowWidth - fourThirdsWidth({windowWidth, windowHeight});
+    return {left + 23 * unit + k * unit, 0, left + 25 * unit + k * unit, 4 * unit};
 }
 
 // The top wheel never carries, so from 100,000,000 points on its position runs

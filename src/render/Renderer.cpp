@@ -4,11 +4,10 @@
 #include <GL/glu.h>
 
 #include "render/Lighting.h"
+#include "render/Projection.h"
 
 namespace {
 
-constexpr double kFieldOfViewDegrees = 45.0;
-constexpr double kAspectRatio = 4.0 / 3.0;  // fixed, whatever the window's shape
 constexpr double kNearClip = 0.1;
 constexpr double kFarClip = 2048.0;
 
@@ -39,7 +38,8 @@ void Renderer::drawFrame(int windowWidth, int windowHeight) {
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(kFieldOfViewDegrees, kAspectRatio, kNearClip, kFarClip);
+    const double aspect = viewAspect(windowWidth, windowHeight);
+    gluPerspective(verticalFieldOfView(aspect), aspect, kNearClip, kFarClip);
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

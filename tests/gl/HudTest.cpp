@@ -1,5 +1,6 @@
 // The 2D layer: score wheels, lives, level text, messages and the frame rate,
 // found by comparing a frame with the layer against the same frame without it.
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudInScreenMode,
 TEST_F(RenderTest, LivesColumnGrowsWithTheLives) {
     startPlaying(session, 0);
     const Frame none = draw();
-    const int unit = hudUnit(none.width);
+    const int unit = hudUnit(none.width, none.height);
     const struct {
         int lives;
         int highestTop;  // top of the highest life picture
@@ -207,7 +208,7 @@ TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
     ScoreBoard::Wheels wheels = session.scoreBoard.shownWheels();
     session.scoreBoard.wheelShown[0] = wheels[0] + 10;
     const Frame more = draw();
-    const int unit = hudUnit(low.width);
+    const int unit = hudUnit(low.width, low.height);
     const Box changed = changes(low, more, 0, 0, low.width, 4 * unit);
     ASSERT_GT(changed.count, 0);
     // The units wheel is the last picture, 30a..32a, drawn over the right half of the tens wheel.
@@ -317,5 +318,122 @@ TEST_F(RenderTest, GameInPlayForPeopleToLookAt) {
         const Frame whole = draw();
         bricks[damaged].health = health;
         EXPECT_GT(changes(frame, whole).count, 30) << "brick " << damaged;
+    }
+}
+
+// The 2D layer laid out for screens of today's shapes, drawn into the top-left
+// part of a 1600 x 1200 window: everything it draws stays inside that part.
+struct WideScreen {
+    const char *name;
+    int width;
+    int height;
+};
+
+class OnScreenShape : public RenderTest, public ::testing::WithParamInterface<WideScreen> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        savedResolution = app.settings.screenResolution;
+        app.settings.screenResolution = 4;
+        app.setScreenMode();
+    }
+    void TearDown() override {
+        app.settings.screenResolution = savedResolution;
+        app.setScreenMode();
+        RenderTest::TearDown();
+    }
+    // One frame laid out for a window of the given size, read back whole.
+    Frame drawFor(int width, int height) {
+        app.openGLState->set_active();
+        app.renderer.drawFrame(width, height);
+        app.graphicContext->flush();
+        app.openGLState->set_active();
+        return readFrame();
+    }
+
+private:
+    int savedResolution = 2;
+};
+
+TEST_P(OnScreenShape, WheelsLivesAndLevelStayInsideTheScreen) {
+    const int w = GetParam().width, h = GetParam().height;
+    ASSERT_GE(app.displayWindow->get_width(), w);
+    ASSERT_GE(app.displayWindow->get_height(), h);
+    const int a = hudUnit(w, h);
+    const Frame attract = drawFor(w, h);
+    startPlaying(session, 3);
+    const Frame hud = drawFor(w, h);
+
+    const Box all = changes(attract, hud);
+    ASSERT_GT(all.count, 0);
+    EXPECT_GE(all.left, 0);
+    EXPECT_EQ(all.top, 0);
+    EXPECT_LE(all.right, w - 1) << "nothing right of the screen";
+    EXPECT_EQ(all.bottom, h - 1) << "the lives stand on the screen's bottom edge";
+
+    // The wheels end at the right edge as in a window (within the unit's
+    // rounding and the picture's clear margin), as tall as four units.
+    const Box wheels = changes(attract, hud, 0, 0, w, h / 2);
+    EXPECT_GE(wheels.right, w - 1 - a / 2 - fourThirdsWidth({w, h}) % 32);
+    EXPECT_EQ(wheels.bottom, 4 * a - 1);
+    EXPECT_GE(wheels.left, w - 9 * a - fourThirdsWidth({w, h}) % 32);
+
+    // Three lives in the bottom-right corner, "Level 5" centred on the bottom.
+    const Box lives = changes(attract, hud, w - 2 * a, h / 2, w, h);
+    EXPECT_GE(lives.left, w - a);
+    EXPECT_GE(lives.top, h - 3 * a);
+    const Box level = changes(attract, hud, 0, h / 2, w - 2 * a, h);
+    ASSERT_GT(level.count, 0);
+    EXPECT_NEAR((level.left + level.right) / 2.0, w / 2.0, 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OnScreenShape,
+                         ::testing::Values(WideScreen{"4x3", 1600, 1200}, WideScreen{"16x9", 1600, 900},
+                                           WideScreen{"16x9laptop", 1366, 768},
+                                           WideScreen{"16x10", 1600, 1000}, WideScreen{"5x4", 1500, 1200},
+                                           WideScreen{"21x9", 1600, 686}),
+                         [](const ::testing::TestParamInfo<WideScreen> &info) { return info.param.name; });
+
+// The camera's lens at several window shapes, read back from OpenGL after the
+// renderer's own frame set it: the end wall, where the box's four long edges
+// end, is wholly in view and keeps its 4:3 proportions.
+TEST_P(OnScreenShape, TheBoxKeepsItsFourEdgesInViewUnstretched) {
+    const int w = GetParam().width, h = GetParam().height;
+    drawFor(w, h);
+    GLdouble modelView[16], projection[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const GLint viewport[4] = {0, 0, w, h};
+    double xs[4], ys[4];
+    const double corners[4][2] = {{-16.0, -12.0}, {16.0, -12.0}, {16.0, 12.0}, {-16.0, 12.0}};
+    for (int i = 0; i < 4; ++i) {
+        double z = 0.0;
+        gluProject(corners[i][0], corners[i][1], 32.0, modelView, projection, viewport, &xs[i], &ys[i], &z);
+        EXPECT_GT(xs[i], 0.0) << "corner " << i;
+        EXPECT_LT(xs[i], w) << "corner " << i;
+        EXPECT_GT(ys[i], 0.0) << "corner " << i;
+        EXPECT_LT(ys[i], h) << "corner " << i;
+        EXPECT_GT(z, 0.0);
+        EXPECT_LT(z, 1.0);
+    }
+    // +x is on the left of the screen.
+    const double across = xs[0] - xs[1], up = ys[2] - ys[1];
+    EXPECT_NEAR(across / up, 32.0 / 24.0, 0.005) << "nothing stretched";
+}
+
+TEST_F(RenderTest, FourThirdsKeepsTheOldLens) {
+    app.openGLState->set_active();
+    app.renderer.drawFrame(800, 600);
+    GLdouble got[16], want[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, got);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(45.0, 4.0 / 3.0, 0.1, 2048.0);
+    glGetDoublev(GL_PROJECTION_MATRIX, want);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(got[i], want[i]) << i;
     }
 }

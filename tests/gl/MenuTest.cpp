@@ -410,12 +410,19 @@ TEST_F(MenuTest, ResolutionChoicesChangeTheModeInPlaceAndRebuildTheMenus) {
     click(ResolutionPage, Item1024x768);
     EXPECT_NE(logText().find("     Setting new screen mode.", logAgain), std::string::npos);
 
+    // Full screen is the window at the screen's own size (the tests' screen
+    // is 1600 x 1200), never the SDK's change of the display's mode.
     click(ResolutionPage, ItemFullscreen);
     EXPECT_TRUE(app.settings.fullscreen);
-    EXPECT_TRUE(window->is_fullscreen());
+    EXPECT_EQ(app.displayWindow.get(), window) << "the same window";
+    EXPECT_EQ(window->get_width(), 1600);
+    EXPECT_EQ(window->get_height(), 1200);
+    EXPECT_FALSE(window->is_fullscreen());
+    EXPECT_NEAR(centreOf(menus().item(ItemFullscreen)).y, 840, 1) << "laid out for the screen";
     click(ResolutionPage, ItemFullscreen);
     EXPECT_FALSE(app.settings.fullscreen);
-    EXPECT_FALSE(window->is_fullscreen());
+    EXPECT_EQ(window->get_width(), 1024) << "back to the windowed mode";
+    EXPECT_EQ(window->get_height(), 768);
 
     click(ResolutionPage, Item800x600);
     EXPECT_EQ(window->get_width(), 800);

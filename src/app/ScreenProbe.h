@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ScreenModes.h"
+
+// What the X server and its window manager say about the screen: its size,
+// the part that windows may use, and the frame put around a window. Read
+// through a connection of its own, so that it works before the SDK opens its
+// window and leaves the SDK's event queue alone.
+struct ScreenInfo {
+    ScreenSize screen;  // the whole screen, in pixels
+    ScreenSize room;    // the window manager's work area; the screen without one
+    ScreenSize frame;   // a window's decorations, both sides together; none without a manager
+};
+
+class ScreenProbe {
+public:
+    ScreenProbe();  // opens the connection; read() gives zeros when it failed
+    ~ScreenProbe();
+    ScreenProbe(const ScreenProbe &) = delete;
+    ScreenProbe &operator=(const ScreenProbe &) = delete;
+
+    ScreenInfo read() const;
+
+private:
+    struct _XDisplay *display;
+};
+
+// Makes the game's window cover the whole screen at (0, 0) at the desktop's own
+// resolution, or gives it back its windowed size, and asks a window manager
+// for the matching _NET_WM_STATE. The display's mode is never changed. Works on
+// the window of the current OpenGL context; the caller resizes the SDK's
+// window to `size` after the call.
+void requestFullscreenState(bool fullscreen, ScreenSize size);
