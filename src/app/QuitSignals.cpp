@@ -28,7 +28,7 @@ bool catchQuitSignals() {
             allInstalled = false;
             continue;
         }
-        if (previous.sa_handler == SIG_IGN)
+        if (signalNumber == SIGHUP && previous.sa_handler == SIG_IGN)
             continue;
 
         struct sigaction action {};

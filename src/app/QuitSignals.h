@@ -6,9 +6,10 @@
 // and settings are saved and the log closes. A signal that arrives during
 // start-up stays noted until the loop looks.
 
-// Installs the handlers. A signal that the process was started with ignored
-// (nohup, a background job) stays ignored. Returns false if a handler could not
-// be installed.
+// Installs the handlers. A hangup that the process was started with ignored
+// (nohup) stays ignored. SIGINT is caught even when ignored at start, as a
+// script without job control starts its background commands: Ctrl+C should
+// still end the game in order. Returns false if a handler could not be installed.
 bool catchQuitSignals();
 
 // The first quit signal received since start (or the last clear), 0 for none.

@@ -3,12 +3,10 @@
 # loop ends, the settings changed in the menu are saved and come back at the next
 # start, the log closes in order, and the exit status is 0. A signal during
 # start-up is held until start-up is done and then ends the game the same way.
+# The game starts in the background of a shell without job control, so with SIGINT
+# ignored, as a script would start it: SIGINT ends it all the same.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
-
-# A shell without job control starts background commands with SIGINT ignored,
-# which the game rightly keeps; a player's terminal or desktop does not.
-start_with_signals() { start_game env --default-signal=INT,TERM,HUP; }
 
 # expect_settings VALUE...: the 17 lines of zorvex.dat.
 expect_settings() { diff "$WORK/zorvex.dat" <(printf '%s\n' "$@"); }
@@ -24,7 +22,7 @@ for case in "${CASES[@]}"; do
   IFS='|' read -r sig clicks saved <<<"$case"
   read -ra want <<<"$saved"
   make_workdir
-  start_with_signals
+  start_game
   check "SIG$sig: window appears" wait_window
   check "SIG$sig: game loop reached" wait_log "     Beginning game loop."
   pointer_to 400 300
@@ -39,7 +37,7 @@ for case in "${CASES[@]}"; do
   check "SIG$sig: the changed settings are saved" expect_settings "${want[@]}"
 
   # The next start reads them: its own orderly end writes them back unchanged.
-  start_with_signals
+  start_game
   check "SIG$sig: window appears again" wait_window
   check "SIG$sig: game loop reached again" wait_log "     Beginning game loop."
   sleep 0.5
@@ -56,7 +54,7 @@ SORTED=(0 0 0 0 0 1 2 3 4 5 0 1 0 3 2 1 5)
 for sig in TERM INT HUP; do
   make_workdir
   printf '%s\n' "${SEEDED[@]}" >"$WORK/zorvex.dat"
-  start_with_signals
+  start_game
   check "start-up SIG$sig: start-up begun" wait_log "     Game initialization begun." 30
   kill -s "$sig" "$GAME_PID"
   # Start-up takes far longer than this look; if the loop had begun, the case proves nothing.

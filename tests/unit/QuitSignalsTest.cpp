@@ -46,7 +46,7 @@ TEST_F(QuitSignalsTest, NothingIsNotedWithoutASignal) {
     EXPECT_EQ(receivedQuitSignal(), 0);
 }
 
-TEST_F(QuitSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
+TEST_F(QuitSignalsTest, AHangupIgnoredAtStartStaysIgnored) {
     // As under nohup: the hangup must not end the game.
     signal(SIGHUP, SIG_IGN);
     ASSERT_TRUE(catchQuitSignals());
@@ -58,6 +58,14 @@ TEST_F(QuitSignalsTest, ASignalIgnoredAtStartStaysIgnored) {
 
     raise(SIGTERM);
     EXPECT_EQ(receivedQuitSignal(), SIGTERM);
+}
+
+TEST_F(QuitSignalsTest, AnInterruptIgnoredAtStartIsCaughtAnyway) {
+    // A script without job control starts its background commands so.
+    signal(SIGINT, SIG_IGN);
+    ASSERT_TRUE(catchQuitSignals());
+    raise(SIGINT);
+    EXPECT_EQ(receivedQuitSignal(), SIGINT);
 }
 
 }  // namespace
