@@ -82,6 +82,16 @@ for size in $ICON_SIZES; do
 done
 check "fallback icon for menus without themes" \
   [ "$(identify -format '%m' "$P1/share/pixmaps/zorvex.png" 2>&1)" = PNG ]
+check "manual page installed" [ -s "$P1/share/man/man6/zorvex.6" ]
+check "AppStream metainfo installed" [ -n "$(find "$P1/share/metainfo" -name '*.metainfo.xml')" ]
+
+# ---- options reach the game through the launcher; the version needs no player directory ----
+check "launcher answers --version with no HOME" \
+  [ "$(cd / && env -u HOME -u XDG_DATA_HOME "$P1/bin/zorvex" --version 2>&1)" = "Zorvex $ZORVEX_VERSION" ]
+env HOME="$T/no such home" "$P1/bin/zorvex" --no-such-option >/dev/null 2>"$T/bad.err"
+rc=$?
+check "a bad option through the launcher: exit status 2 (got $rc)" [ "$rc" = 2 ]
+check "and the game's own message" grep -qF "zorvex: unrecognized option '--no-such-option'" "$T/bad.err"
 
 # ---- first run: the player's directory is made under HOME ----
 H="$T/home of player"
