@@ -2,8 +2,13 @@
 
 #include <GL/gl.h>
 
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/QuitSignals.h"
 #include "app/SdkFrameClock.h"
 #include "app/SettingsFile.h"
+#include "app/Version.h"
 
 namespace {
 const char *const kLogPath = "log.txt";
@@ -18,7 +23,15 @@ void GameApp::logLine(const std::string &line) { logFile << line << std::endl; }
 
 void GameApp::logBlankLine() { logFile << std::endl; }
 
-int GameApp::main(int, char **) {
+int GameApp::main(int argc, char **argv) {
+    // Before any SDK set-up: --help, --version and a bad option open no window
+    // and touch no file.
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    if (commandLine.request != CommandLine::Request::Play) {
+        return answerCommandLine(commandLine, std::cout, std::cerr);
+    }
+    catchQuitSignals();
+
     logFile.open(kLogPath, std::ios::out | std::ios::trunc);
     resetSettings();
 
@@ -45,13 +58,7 @@ int GameApp::main(int, char **) {
             }
             displayWindow->flip(-1);
             CL_System::keep_alive(1);
-
-            // The window's close button ends the game like the menu's Quit,
-            // after the frame, so that the scores are saved on the way out.
-            if (closeRequested) {
-                session.menuVisible = false;
-                session.enterPhase(PhaseQuit);
-            }
+            endIfQuitRequested();
         }
 
         logLine("     Ending game loop.");
@@ -73,7 +80,7 @@ int GameApp::resetSettings() {
 }
 
 int GameApp::startUp() {
-    logLine("     Zorvex version 0.8.1 log.");
+    logLine(std::string("     Zorvex version ") + kGameVersion + " log.");
     logLine("     Game initialization begun.");
 
     for (int mode = 0; mode < kScreenModeCount; ++mode) {
@@ -105,11 +112,8 @@ int GameApp::startUp() {
     logLine("  :: Game initialization completed.");
     logBlankLine();
 
-    // A close request during the loading bar must not be lost.
-    if (closeRequested) {
-        session.menuVisible = false;
-        session.enterPhase(PhaseQuit);
-    }
+    // A close request or a quit signal during start-up must not be lost.
+    endIfQuitRequested();
     return 0;
 }
 
@@ -158,6 +162,14 @@ void GameApp::discardOpenGLErrors() {
 }
 
 void GameApp::onWindowClose() { closeRequested = true; }
+
+// The window's close button and a quit signal end the game like the menu's
+// Quit, after the frame, so that the scores are saved on the way out.
+void GameApp::endIfQuitRequested() {
+    if (!closeRequested && receivedQuitSignal() == 0) return;
+    session.menuVisible = false;
+    session.enterPhase(PhaseQuit);
+}
 
 // After an escaped SDK error the settings file is not written and nothing more
 // is logged, but the SDK objects still go in order, while the SDK is up, rather

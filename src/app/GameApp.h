@@ -88,6 +88,7 @@ private:
     // The window, the frame timer and the SDK modules (display, OpenGL, core).
     void releaseWindowAndSdk();
     void onWindowClose();
+    void endIfQuitRequested();
 
     // Set up in initDisplay in the order core, OpenGL, display; shut down in reverse.
     std::unique_ptr<CL_SetupCore> setupCore;

@@ -1,0 +1,163 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/Version.h"
+
+namespace {
+
+// One row per option; the parser and the usage text both read this table, so a
+// new option is one more row and its handling.
+struct Option {
+    const char *longName;   // without the leading dashes
+    char shortName;         // 0 for none
+    const char *valueName;  // nullptr for an option that takes no value
+    const char *help;
+    void (*apply)(CommandLine &commandLine, const std::string &value);
+};
+
+const Option kOptions[] = {
+    {"help", 'h', nullptr, "show this help and exit",
+     [](CommandLine &commandLine, const std::string &) {
+         commandLine.request = CommandLine::Request::ShowHelp;
+     }},
+    {"version", 0, nullptr, "show the version and exit",
+     [](CommandLine &commandLine, const std::string &) {
+         if (commandLine.request != CommandLine::Request::ShowHelp) {
+             commandLine.request = CommandLine::Request::ShowVersion;
+         }
+     }},
+};
+
+const Option *findLong(const std::string &name) {
+    for (const Option &option : kOptions) {
+        if (name == option.longName)
+            return &option;
+    }
+    return nullptr;
+}
+
+const Option *findShort(char name) {
+    for (const Option &option : kOptions) {
+        if (option.shortName != 0 && name == option.shortName)
+            return &option;
+    }
+    return nullptr;
+}
+
+CommandLine invalid(const std::string &error) {
+    CommandLine commandLine;
+    commandLine.request = CommandLine::Request::Invalid;
+    commandLine.error = error;
+    return commandLine;
+}
+
+std::string optionColumn(const Option &option) {
+    std::string column = option.shortName != 0 ? std::string("-") + option.shortName + ", " : "    ";
+    column += std::string("--") + option.longName;
+    if (option.valueName != nullptr)
+        column += std::string(" ") + option.valueName;
+    return column;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
+    CommandLine commandLine;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        const Option *option = nullptr;
+        std::string shown;  // the option as the player wrote it, for messages
+        std::string value;
+        bool hasValue = false;
+
+        if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) {
+            const size_t equals = argument.find('=');
+            shown = argument.substr(0, equals);
+            option = findLong(shown.substr(2));
+            if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+                hasValue = true;
+            }
+        } else if (argument.size() >= 2 && argument[0] == '-' && argument[1] != '-') {
+            shown = argument.substr(0, 2);
+            option = findShort(argument[1]);
+            if (argument.size() > 2) {
+                if (option == nullptr || option->valueName == nullptr) {
+                    return invalid("unrecognized option '" + argument + "'");
+                }
+                value = argument.substr(2);
+                hasValue = true;
+            }
+        } else if (argument == "--") {
+            if (i + 1 < arguments.size())
+                return invalid("unexpected argument '" + arguments[i + 1] + "'");
+            break;
+        } else {
+            return invalid("unexpected argument '" + argument + "'");
+        }
+
+        if (option == nullptr)
+            return invalid("unrecognized option '" + shown + "'");
+        if (option->valueName == nullptr && hasValue) {
+            return invalid("option '" + shown + "' takes no value");
+        }
+        if (option->valueName != nullptr && !hasValue) {
+            if (i + 1 >= arguments.size())
+                return invalid("option '" + shown + "' needs a value");
+            value = arguments[++i];
+        }
+        option->apply(commandLine, value);
+    }
+    return commandLine;
+}
+
+CommandLine parseCommandLine(int argc, const char *const *argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+    return parseCommandLine(arguments);
+}
+
+std::string usageText() {
+    size_t width = 0;
+    for (const Option &option : kOptions)
+        width = std::max(width, optionColumn(option).size());
+
+    std::string text =
+        "Usage: zorvex [OPTION]...\n"
+        "Zorvex, a 3D brick-breaker. With no option the game starts.\n"
+        "\n";
+    for (const Option &option : kOptions) {
+        const std::string column = optionColumn(option);
+        text += "  " + column + std::string(width - column.size() + 3, ' ') + option.help + "\n";
+    }
+    text +=
+        "\n"
+        "The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
+        "and log.txt in the folder it runs in; the installed zorvex command runs it in\n"
+        "${XDG_DATA_HOME:-~/.local/share}/zorvex. See zorvex(6).\n";
+    return text;
+}
+
+std::string versionText() {
+    return std::string("Zorvex ") + kGameVersion + "\n";
+}
+
+int answerCommandLine(const CommandLine &commandLine, std::ostream &out, std::ostream &err) {
+    switch (commandLine.request) {
+        case CommandLine::Request::ShowHelp:
+            out << usageText() << std::flush;
+            return 0;
+        case CommandLine::Request::ShowVersion:
+            out << versionText() << std::flush;
+            return 0;
+        case CommandLine::Request::Invalid:
+            err << "zorvex: " << commandLine.error << "\n" << usageText() << std::flush;
+            return 2;
+        case CommandLine::Request::Play:
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// What the command line asks of this run. Parsing touches nothing: no window,
+// no file, no output; answering is a separate step.
+struct CommandLine {
+    enum class Request { Play, ShowHelp, ShowVersion, Invalid };
+
+    Request request = Request::Play;
+    std::string error;  // for Invalid: one line saying what was wrong
+};
+
+// `arguments` without the program name. Every argument is read before anything
+// is answered, so a bad option anywhere wins over --help and --version, and
+// --help wins over --version.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
+CommandLine parseCommandLine(int argc, const char *const *argv);
+
+std::string usageText();
+std::string versionText();
+
+// Answers every request but Play: help and version to `out`, an error with the
+// usage to `err`. Returns the exit status: 0, or 2 for a command line it could
+// not read.
+int answerCommandLine(const CommandLine &commandLine, std::ostream &out, std::ostream &err);
