@@ -6,8 +6,8 @@
 #include <ClanLib/gl.h>
 
 const char kEditorHelpText[] =
-    "Mouse aim, wheel or PgUp/PgDn depth, left place, right remove | C colour V size B strength | "
-    "N/P level, Ins new, Del delete | Ctrl+Z undo Ctrl+Y redo Ctrl+S save | T test play | Esc leave";
+    "Wheel, PgUp/PgDn depth | left place, right remove | C colour, V size, B strength | "
+    "N/P level, Ins new, Del delete | Ctrl+Z undo, Ctrl+Y redo, Ctrl+S save | T test play | Esc leave";
 
 namespace {
 
@@ -289,6 +289,15 @@ void LevelEditor::drawGhost(const Brick &ghost, bool allowed) {
         }
         glEnd();
     }
+    if (!allowed) {
+        // A cross through the box, so a refusal reads even on a red brick.
+        glBegin(GL_LINES);
+        glVertex3f(c.x - h.x, c.y - h.y, c.z - h.z);
+        glVertex3f(c.x + h.x, c.y + h.y, c.z - h.z);
+        glVertex3f(c.x + h.x, c.y - h.y, c.z - h.z);
+        glVertex3f(c.x - h.x, c.y + h.y, c.z - h.z);
+        glEnd();
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -324,5 +333,5 @@ void LevelEditor::drawText() {
         const CL_Size size = font.get_size(question);
         font.draw(w / 2 - size.width / 2, h / 2 - size.height / 2, question, gc);
     }
-    font.draw(CL_Rect(8, h - 3 * line, w - 8, h), kEditorHelpText, gc);
+    font.draw(CL_Rect(8, h - 4 * line, w - 8, h), kEditorHelpText, gc);
 }
