@@ -68,7 +68,11 @@ void GameApp::runEditorFrame() {
     frameTimer->tick();
     switch (editor.handleInput()) {
         case LevelEditor::Request::Save:
-            saveEditedLevels();
+            if (saveEditedLevels() && editor.leaveAfterSave) {
+                leaveEditor();
+                return;
+            }
+            editor.leaveAfterSave = false;
             break;
         case LevelEditor::Request::TestPlay:
             startTestPlay();

@@ -40,6 +40,7 @@ void LevelEditor::open(CL_DisplayWindow *window_, std::vector<Level> levels, con
     savePath = savePath_;
     status = "Editing " + savePath;
     prompt = recoveryWaiting ? Prompt::Recovery : Prompt::Nothing;
+    leaveAfterSave = false;
     events.clear();
     keySlot = window->get_ic()->get_keyboard().sig_key_down().connect(this, &LevelEditor::onKey, false);
     mouseSlot = window->get_ic()->get_mouse().sig_key_down().connect(this, &LevelEditor::onKey, true);
@@ -112,7 +113,8 @@ LevelEditor::Request LevelEditor::handlePrompt(const Event &event) {
     if (prompt == Prompt::Unsaved) {
         if (event.key == CL_KEY_S) {
             prompt = Prompt::Nothing;
-            return Request::Save;  // the application leaves once the save has worked
+            leaveAfterSave = true;  // once the save has worked
+            return Request::Save;
         }
         if (event.key == CL_KEY_D) {
             prompt = Prompt::Nothing;
@@ -327,7 +329,7 @@ void LevelEditor::drawText() {
     if (prompt == Prompt::Unsaved) {
         question = "Unsaved changes: S save, D discard, C cancel";
     } else if (prompt == Prompt::Recovery) {
-        question = "A recovery copy of unsaved changes exists: R restore it, D keep the saved set";
+        question = "Unsaved changes were kept: R restore, D ignore";
     }
     if (!question.empty()) {
         const CL_Size size = font.get_size(question);

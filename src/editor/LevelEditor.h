@@ -46,6 +46,7 @@ public:
     std::string savePath;
     std::string status;  // the last thing that happened, shown over the help line
     Prompt prompt = Prompt::Nothing;
+    bool leaveAfterSave = false;  // "save" answered to the question on leaving
 
 private:
     struct Event {
