@@ -316,14 +316,15 @@ void LevelEditor::drawText() {
     const int line = font.get_height() + 2;
 
     const Brush &brush = model.brush;
-    const std::string state = "Level " + std::to_string(model.currentIndex() + 1) + " of " +
-                              std::to_string(model.levels().size()) + "   bricks " +
-                              std::to_string(model.currentLevel().bricks.size()) + "   " +
-                              kColourNames[brush.colour] + " size " + std::to_string(brush.size) +
-                              " strength " + std::to_string(brush.strength) + "   depth " +
-                              std::to_string(model.depth()) + (model.dirty() ? "   (unsaved)" : "");
-    font.draw(8, 4, state, gc);
-    font.draw(8, 4 + line, status, gc);
+    const std::string level = "Level " + std::to_string(model.currentIndex() + 1) + "/" +
+                              std::to_string(model.levels().size()) + "  bricks " +
+                              std::to_string(model.currentLevel().bricks.size()) + "  depth " +
+                              std::to_string(model.depth()) + (model.dirty() ? "  (unsaved)" : "");
+    const std::string brushText = std::string("Brush: ") + kColourNames[brush.colour] + ", size " +
+                                  std::to_string(brush.size) + ", strength " + std::to_string(brush.strength);
+    font.draw(8, 4, level, gc);
+    font.draw(8, 4 + line, brushText, gc);
+    font.draw(8, 4 + 2 * line, status, gc);
 
     std::string question;
     if (prompt == Prompt::Unsaved) {
