@@ -19,8 +19,8 @@ bool sameFile(const std::string &a, const std::string &b) {
 
 std::string stopText(const std::string &path, const LevelReadStop &stop) {
     std::ostringstream text;
-    text << levelSetNameOf(path) << ".b3d holds no complete level (reading stopped at line " << stop.line
-         << ")";
+    // Short enough for one line under the list, even at 800 x 600.
+    text << levelSetNameOf(path) << ".b3d: no complete level (line " << stop.line << ")";
     return text.str();
 }
 

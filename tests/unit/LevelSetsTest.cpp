@@ -103,7 +103,7 @@ TEST_F(LevelSetsTest, ASetWithNoCompleteLevelIsRefusedAndTheSetInForceStays) {
     const LevelSet before = session.levels;
     std::string refusal;
     EXPECT_FALSE(sets.choose(*findLevelSet(sets.entries(), "broken"), refusal));
-    EXPECT_EQ(refusal, "broken.b3d holds no complete level (reading stopped at line 4)");
+    EXPECT_EQ(refusal, "broken.b3d: no complete level (line 4)");
     EXPECT_EQ(sets.nameInForce(), "default");
     EXPECT_EQ(session.levels.count(), before.count());
     EXPECT_EQ(config(), "sound.volume=3\n");  // nothing remembered, other keys untouched
