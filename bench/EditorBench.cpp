@@ -138,16 +138,21 @@ int run(int runs, int frames) {
     for (const int path : {1, 3, 7}) {
         app.renderPath = path;
         std::vector<double> play, edit;
+        // Alternate which kind goes first, so that neither always meets a cold cache or a busy neighbour.
         for (int r = 0; r < runs; ++r) {
-            preparePlay(app, level);
-            timeFrames(2, playFrame, app);  // warm up
-            play.push_back(timeFrames(frames, playFrame, app));
-
-            app.session.enterPhase(PhaseAttract);
-            app.editor.open(app.displayWindow.get(), {level}, "bench-edit.b3d", false);
-            timeFrames(2, editorFrame, app);
-            edit.push_back(timeFrames(frames, editorFrame, app));
-            app.editor.close();
+            for (int turn = 0; turn < 2; ++turn) {
+                if ((turn == 0) == (r % 2 == 0)) {
+                    preparePlay(app, level);
+                    timeFrames(2, playFrame, app);  // warm up
+                    play.push_back(timeFrames(frames, playFrame, app));
+                } else {
+                    app.session.enterPhase(PhaseAttract);
+                    app.editor.open(app.displayWindow.get(), {level}, "bench-edit.b3d", false);
+                    timeFrames(2, editorFrame, app);
+                    edit.push_back(timeFrames(frames, editorFrame, app));
+                    app.editor.close();
+                }
+            }
         }
         const double p = median(play);
         const double e = median(edit);
