@@ -28,6 +28,10 @@ const Option kOptions[] = {
              commandLine.request = CommandLine::Request::ShowVersion;
          }
      }},
+    {"levels", 0, "FILE", "play the level set in FILE for this run only",
+     [](CommandLine &commandLine, const std::string &value) { commandLine.levelsFile = value; }},
+    {"edit", 0, "FILE", "open the level editor on FILE (created when missing)",
+     [](CommandLine &commandLine, const std::string &value) { commandLine.editFile = value; }},
 };
 
 const Option *findLong(const std::string &name) {

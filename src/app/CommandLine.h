@@ -10,7 +10,9 @@ struct CommandLine {
     enum class Request { Play, ShowHelp, ShowVersion, Invalid };
 
     Request request = Request::Play;
-    std::string error;  // for Invalid: one line saying what was wrong
+    std::string error;       // for Invalid: one line saying what was wrong
+    std::string levelsFile;  // --levels: the level set of this run only
+    std::string editFile;    // --edit: opens the level editor on this file
 };
 
 // `arguments` without the program name. Every argument is read before anything

@@ -13,15 +13,18 @@
 namespace {
 const char *const kLogPath = "log.txt";
 const char *const kSettingsPath = "zorvex.dat";
-const char *const kLevelPath = "levels/default.b3d";
 }  // namespace
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
 
-void GameApp::logLine(const std::string &line) { logFile << line << std::endl; }
+void GameApp::logLine(const std::string &line) {
+    logFile << line << std::endl;
+}
 
-void GameApp::logBlankLine() { logFile << std::endl; }
+void GameApp::logBlankLine() {
+    logFile << std::endl;
+}
 
 int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
@@ -30,6 +33,19 @@ int GameApp::main(int argc, char **argv) {
     if (commandLine.request != CommandLine::Request::Play) {
         return answerCommandLine(commandLine, std::cout, std::cerr);
     }
+    // A set that cannot be played is said before any window opens; so is a
+    // file to edit that is there but holds no level (a missing one is created).
+    const bool editFileThere = !commandLine.editFile.empty() && std::ifstream(commandLine.editFile).is_open();
+    for (const std::string &file :
+         {commandLine.levelsFile, editFileThere ? commandLine.editFile : std::string()}) {
+        const std::string problem = file.empty() ? std::string() : checkLevelFile(file);
+        if (!problem.empty()) {
+            std::cerr << problem << std::endl;
+            return 2;
+        }
+    }
+    levelsFileArgument = commandLine.levelsFile;
+    editFileArgument = commandLine.editFile;
     catchQuitSignals();
 
     logFile.open(kLogPath, std::ios::out | std::ios::trunc);
@@ -45,16 +61,25 @@ int GameApp::main(int argc, char **argv) {
         logLine("     Beginning game loop.");
         logBlankLine();
 
+        if (session.phase != PhaseQuit && !editFileArgument.empty() && !openEditorOn(editFileArgument)) {
+            session.enterPhase(PhaseQuit);
+        }
+
         while (session.phase != PhaseQuit) {
-            handleMenuInput();
-            session.update();
-            if (session.rebuildMeshes) {
-                buildMeshes();
-            }
-            openGLState->set_active();
-            drawFrame();
-            if (session.menuVisible) {
-                drawMenus();
+            if (editorHasTheFrame()) {
+                runEditorFrame();
+            } else {
+                handleMenuInput();
+                session.update();
+                if (session.rebuildMeshes) {
+                    buildMeshes();
+                }
+                openGLState->set_active();
+                drawFrame();
+                if (session.menuVisible) {
+                    drawMenus();
+                }
+                endTestPlayIfOver();
             }
             displayWindow->flip(-1);
             CL_System::keep_alive(1);
@@ -87,10 +112,14 @@ int GameApp::startUp() {
         fontScale[mode] = static_cast<float>(screenModeWidth(mode)) / 1600.0f;
     }
 
-    if (readSettings() == -1) return -1;
-    if (initDisplay() == -1) return -1;
-    if (initOpenGL() == -1) return -1;
-    if (loadLevels() == -1) return -1;
+    if (readSettings() == -1)
+        return -1;
+    if (initDisplay() == -1)
+        return -1;
+    if (initOpenGL() == -1)
+        return -1;
+    if (loadLevels() == -1)
+        return -1;
 
     settings.programmableShaders = settings.programmableShaders && capabilities.programmableShaders;
     settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
@@ -99,7 +128,8 @@ int GameApp::startUp() {
     renderer.twoSidedStencil = capabilities.openGLVersion >= 2.0f;
     useBufferObjects = settings.vertexBufferObjects;
 
-    if (setUpMenus() == -1) return -1;
+    if (setUpMenus() == -1)
+        return -1;
 
     session.menuVisible = true;
     session.enterPhase(PhaseAttract);
@@ -129,11 +159,18 @@ int GameApp::readSettings() {
     return readSettingsFile(kSettingsPath, settings, session.highScores, themeColor);
 }
 
-void GameApp::writeSettings() { writeSettingsFile(kSettingsPath, settings, session.highScores, themeColor); }
+void GameApp::writeSettings() {
+    writeSettingsFile(kSettingsPath, settings, levelSets.settingsFileScores(), themeColor);
+    levelSets.saveScores();
+}
 
-int GameApp::loadLevels() { return loadLevelFile(kLevelPath, logFile, session.levels); }
+int GameApp::loadLevels() {
+    return levelSets.loadAtStartUp(levelsFileArgument);
+}
 
-void GameApp::handleMenuInput() { menus.handleMenuInput(); }
+void GameApp::handleMenuInput() {
+    menus.handleMenuInput();
+}
 
 void GameApp::buildMeshes() {
     renderer.buildMeshes(settings.objectDetail);
@@ -145,9 +182,13 @@ void GameApp::drawFrame() {
     renderer.drawFrame(displayWindow->get_width(), displayWindow->get_height());
 }
 
-void GameApp::drawMenus() { menus.drawMenus(); }
+void GameApp::drawMenus() {
+    menus.drawMenus();
+}
 
-int GameApp::setUpMenus() { return menus.setUpMenus(); }
+int GameApp::setUpMenus() {
+    return menus.setUpMenus();
+}
 
 void GameApp::reloadTextures() {
     unloadTextures();
@@ -155,18 +196,23 @@ void GameApp::reloadTextures() {
 }
 
 void GameApp::discardOpenGLErrors() {
-    if (!displayWindow) return;
+    if (!displayWindow)
+        return;
     // Bounded: a lost context can report the same error forever.
     for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
     }
 }
 
-void GameApp::onWindowClose() { closeRequested = true; }
+void GameApp::onWindowClose() {
+    closeRequested = true;
+}
 
 // The window's close button and a quit signal end the game like the menu's
 // Quit, after the frame, so that the scores are saved on the way out.
 void GameApp::endIfQuitRequested() {
-    if (!closeRequested && receivedQuitSignal() == 0) return;
+    if (!closeRequested && receivedQuitSignal() == 0)
+        return;
+    writeEditorRecovery();
     session.menuVisible = false;
     session.enterPhase(PhaseQuit);
 }

@@ -10,6 +10,8 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "app/LevelSets.h"
+#include "editor/LevelEditor.h"
 #include "game/GameSession.h"
 #include "game/ScreenModes.h"
 #include "game/Settings.h"
@@ -55,6 +57,23 @@ public:
 
     void reloadTextures() override;
 
+    // Level sets (LevelSetsGlue.cpp).
+    void refreshLevelSets() override;
+    const std::vector<LevelSetEntry> &levelSetEntries() override;
+    bool chooseLevelSet(const LevelSetEntry &set, std::string &refusal) override;
+    const std::string &levelSetInForce() const override;
+    void openLevelEditor() override;
+
+    // The level editor (EditorGlue.cpp).
+    bool openEditorOn(const std::string &path);
+    bool editorHasTheFrame() const { return editor.isOpen() && !testPlay.active; }
+    void runEditorFrame();
+    bool saveEditedLevels();
+    void startTestPlay();
+    void endTestPlayIfOver();
+    void leaveEditor();
+    void writeEditorRecovery();
+
     // Frame steps, carried out by the menus and the renderer.
     void handleMenuInput();
     void buildMeshes();
@@ -80,9 +99,22 @@ public:
     int screenModeInUse = 2;
     std::ofstream logFile;
 
+    LevelSets levelSets{session, logFile};
+    std::string levelsFileArgument;  // --levels: this run's set
+    std::string editFileArgument;    // --edit: the editor opens on it
+
     // Declared last: they keep references to the members above.
     Renderer renderer{session, settings, renderPath, textures};
     MenuSystem menus{session, settings, capabilities, renderPath, textures, logFile, *this};
+    LevelEditor editor{session, renderer, textures};
+
+    // What a test play from the editor puts aside, to give back afterwards.
+    struct TestPlay {
+        bool active = false;
+        LevelSet levels;
+        std::vector<int> highScores;
+    } testPlay;
+    bool editorSaved = false;  // the editor wrote its file since it opened
 
     void logLine(const std::string &line);
     void logBlankLine();

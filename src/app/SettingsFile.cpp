@@ -129,15 +129,18 @@ int readSettingsFile(const std::string &path, Settings &settings, std::vector<in
 }
 
 // The high scores live only in this file, so it is never truncated in place: a
-// crash or a full disk halfway through would lose them. The new contents go to
-// a temporary file beside it, reach the disk, and only then replace the old one
-// in a single rename. When any of that fails the old file stays as it was.
+// crash or a full disk halfway through would lose them.
 bool writeSettingsFile(const std::string &path, const Settings &settings, const std::vector<int> &highScores,
                        const Vector3 &theme) {
     std::ostringstream text;
     writeSettingsTo(text, settings, highScores, theme);
-    const std::string bytes = text.str();
+    return replaceFileContents(path, text.str());
+}
 
+// The new contents go to a temporary file beside the old one, reach the disk,
+// and only then replace it in a single rename. When any of that fails the old
+// file stays as it was.
+bool replaceFileContents(const std::string &path, const std::string &bytes) {
     const std::string tempPath = path + ".tmp";
     // A temp file left by a crash is stale; O_EXCL then refuses whatever the
     // unlink could not remove (a directory) rather than writing through it.

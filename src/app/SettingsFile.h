@@ -31,3 +31,7 @@ int readSettingsFile(const std::string &path, Settings &settings, std::vector<in
 // false when the new one cannot be written.
 bool writeSettingsFile(const std::string &path, const Settings &settings, const std::vector<int> &highScores,
                        const Vector3 &theme);
+
+// Replaces the file at `path` with `bytes` in one rename after they reach the
+// disk; on any failure the old file stays untouched and the result is false.
+bool replaceFileContents(const std::string &path, const std::string &bytes);

@@ -132,6 +132,9 @@ public:
         return true;
     }
 
+    // The line of the last token read, or where the input ended.
+    long long line() const { return tokens.lastTokenLine(); }
+
     // Only meaningful after a read returned false.
     void reportStop(std::ostream &log) const {
         if (stop == Stop::BadToken) {
@@ -199,14 +202,24 @@ int colourFromWord(const std::string &word) {
 // level grows brick by brick, so an absurd count just runs into the end of
 // the file.
 int readLevels(std::istream &in, std::ostream &log, LevelSet &set) {
+    return readLevels(in, log, set, "default.b3d", nullptr);
+}
+
+int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::string &fileName,
+               LevelReadStop *stop) {
+    LevelReadStop ignored;
+    LevelReadStop &where = stop ? *stop : ignored;
+    where = LevelReadStop();
     log << "     Constructing levels." << std::endl;
     set.levels.clear();
     set.levels.push_back(makeAttractLevel());
-    log << "  :: Opening default.b3d" << std::endl;
+    log << "  :: Opening " << fileName << std::endl;
 
     LevelFileReader reader(in);
     std::string word;
     if (!reader.word(word) || word != kLevelKeyword) {
+        where.line = reader.line();
+        where.noLevel = true;
         log << kNoKeywordError << std::endl;
         return -1;
     }
@@ -234,14 +247,22 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set) {
     } while (reader.word(word) && word == kLevelKeyword);
 
     if (!complete) {
+        where.line = reader.line();
         reader.reportStop(log);
     }
     if (set.count() < 2) {
+        where.noLevel = true;
         log << kNoKeywordError << std::endl;
         return -1;
     }
     log << "  :: Level construction complete." << std::endl << std::endl;
     return 0;
+}
+
+int loadNamedLevelFile(const std::string &path, std::ostream &log, LevelSet &set, LevelReadStop *stop) {
+    const size_t slash = path.find_last_of('/');
+    std::ifstream file(path);
+    return readLevels(file, log, set, slash == std::string::npos ? path : path.substr(slash + 1), stop);
 }
 
 int loadLevelFile(const std::string &path, std::ostream &log, LevelSet &set) {

@@ -30,6 +30,19 @@ int colourFromWord(const std::string &word);
 // attract level).
 int readLevels(std::istream &in, std::ostream &log, LevelSet &set);
 
+// Where and why a read ended short, for a player who chose the file by hand.
+struct LevelReadStop {
+    long long line = 0;    // the line of the file where reading stopped; 0 when it did not stop
+    bool noLevel = false;  // the file gave no complete level at all
+};
+
+// As above, logging `fileName` as the file opened and telling the caller where
+// reading stopped.
+int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::string &fileName,
+               LevelReadStop *stop);
+
 // Opens `path` and reads it as above; a file that cannot be opened fails like
 // one with a wrong first word.
 int loadLevelFile(const std::string &path, std::ostream &log, LevelSet &set);
+// As above, logging the path's own file name ("NAME.b3d") as the file opened.
+int loadNamedLevelFile(const std::string &path, std::ostream &log, LevelSet &set, LevelReadStop *stop);

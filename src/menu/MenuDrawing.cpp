@@ -74,6 +74,9 @@ void MenuSystem::drawMenus() {
         case TextureDetailPage:
             drawTextureDetailMarker();
             break;
+        case LevelSetsPage:
+            drawLevelSetsPage();
+            break;
         default:
             break;
     }
@@ -91,6 +94,12 @@ void MenuSystem::drawNumber(int x, int y, int value) {
 void MenuSystem::drawHighScores() {
     const int windowWidth = screen.window->get_width();
     const int step = screen.window->get_height() / 20;
+    // Every level set keeps its own table: say whose this is.
+    const std::string &setName = actions.levelSetInForce();
+    if (!setName.empty()) {
+        const CL_Size size = textures.gameFont->get_size(setName);
+        textures.gameFont->draw(windowWidth / 2 - size.width / 2, 2 * step, setName, screen.window->get_gc());
+    }
     // Lowest score first, at the bottom as place 10; the best ends at the top.
     int place = 10;
     int y = 13 * step;

@@ -120,6 +120,9 @@ void MenuSystem::clickPage(int page, int x, int y) {
         case ThemeColorPage:
             clickThemeColorPage(x, y);
             break;
+        case LevelSetsPage:
+            clickLevelSetsPage(x, y);
+            break;
         default:
             break;
     }
@@ -147,6 +150,12 @@ void MenuSystem::clickMainPage(int x, int y) {
     }
     if (item(ItemHelp).contains(x, y)) {
         session.menuPage = HelpPage;
+    }
+    if (item(ItemLevelSets).contains(x, y)) {
+        openLevelSetsPage();
+    }
+    if (item(ItemLevelEditor).contains(x, y)) {
+        actions.openLevelEditor();
     }
     if (item(ItemQuit).contains(x, y)) {
         session.menuVisible = false;

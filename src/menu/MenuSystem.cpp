@@ -49,6 +49,14 @@ const PoolEntry kPool[MenuItemCount] = {
     {"Sounds", 0.3f},
     {"Texture Detail", 0.4f},
     {"Theme Color", 0.6f},
+    {"Level Sets", 0.6f},
+    {"Level Editor", 0.7f},
+    {"", 0.2f},
+    {"", 0.3f},
+    {"", 0.4f},
+    {"", 0.5f},
+    {"", 0.6f},
+    {"Next Page", 0.7f},
 };
 
 constexpr int kMostItemsOnAPage = 8;
@@ -60,7 +68,7 @@ struct PageEntry {
 
 // The pages in MenuPage order, items top to bottom.
 const PageEntry kPages[MenuPageCount] = {
-    {5, {ItemNewGame, ItemOptions, ItemHighScores, ItemHelp, ItemQuit}},
+    {7, {ItemNewGame, ItemOptions, ItemHighScores, ItemHelp, ItemLevelSets, ItemLevelEditor, ItemQuit}},
     {5, {ItemResumeGame, ItemOptions, ItemHighScores, ItemHelp, ItemEndGame}},
     {1, {ItemBack}},
     {6, {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemBack}},
@@ -74,6 +82,8 @@ const PageEntry kPages[MenuPageCount] = {
     {7, {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh, ItemBack}},
     {4, {ItemLow, ItemMedium, ItemHigh, ItemBack}},
     {8, {ItemBlue, ItemCyan, ItemGreen, ItemRed, ItemViolet, ItemWhite, ItemYellow, ItemBack}},
+    // Filled with the sets on show whenever the page opens or turns.
+    {1, {ItemBack}},
 };
 
 }  // namespace
@@ -113,6 +123,8 @@ int MenuSystem::setUpMenus() {
             menuPages[page].items.push_back(&menuItems[kPages[page].items[i]]);
         }
     }
+
+    layOutLevelSetsPage();
 
     log << "  :: Menus correctly set up." << std::endl;
     log << std::endl;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameSession.h"
+#include "game/LevelSetCatalog.h"
 #include "game/Settings.h"
 #include "menu/MenuItem.h"
 #include "menu/PageTurnGuard.h"
@@ -25,6 +26,26 @@ public:
     virtual bool screenModeFits(int screenResolution) = 0;
     // Unloads every picture and loads the set of settings.textureDetail.
     virtual void reloadTextures() = 0;
+
+    // Reads the level set folders again.
+    virtual void refreshLevelSets() {}
+    // The level sets as last read.
+    virtual const std::vector<LevelSetEntry> &levelSetEntries() {
+        static const std::vector<LevelSetEntry> none;
+        return none;
+    }
+    // Puts the set in force, or leaves everything and says why not.
+    virtual bool chooseLevelSet(const LevelSetEntry &set, std::string &refusal) {
+        (void)set;
+        refusal.clear();
+        return false;
+    }
+    virtual const std::string &levelSetInForce() const {
+        static const std::string none;
+        return none;
+    }
+    // Leaves the menus for the level editor on the set in force.
+    virtual void openLevelEditor() {}
 };
 
 // The item pool, by position. A click handler recognises its items by these.
@@ -67,6 +88,15 @@ enum MenuItemId {
     ItemSounds,
     ItemTextureDetail,
     ItemThemeColor,
+    // Beyond the original pool: the level sets and the editor.
+    ItemLevelSets,
+    ItemLevelEditor,
+    ItemLevelSet1,
+    ItemLevelSet2,
+    ItemLevelSet3,
+    ItemLevelSet4,
+    ItemLevelSet5,
+    ItemNextPage,
     MenuItemCount
 };
 
@@ -83,6 +113,7 @@ enum MenuPage {
     ObjectDetailPage,
     TextureDetailPage,
     ThemeColorPage,
+    LevelSetsPage,
     MenuPageCount
 };
 
@@ -124,6 +155,7 @@ public:
     void clickObjectDetailPage(int x, int y);
     void clickTextureDetailPage(int x, int y);
     void clickThemeColorPage(int x, int y);
+    void clickLevelSetsPage(int x, int y);  // MenuLevelSets.cpp
 
     // Drawing over the finished frame (MenuDrawing.cpp).
     void drawMenus();
@@ -133,6 +165,11 @@ public:
     void drawObjectDetailMarker();
     void drawTextureDetailMarker();
     void drawResolutionNotice();
+    void drawLevelSetsPage();  // MenuLevelSets.cpp
+
+    // Opens the level sets page at its first five sets.
+    void openLevelSetsPage();
+    static constexpr int kLevelSetsPerPage = 5;
 
     std::vector<MenuItem> menuItems;  // the pool, MenuItemCount items in MenuItemId order
     std::array<Menu, MenuPageCount> menuPages;
@@ -158,4 +195,9 @@ private:
     std::string numberText;  // reused for every number drawn, so the menus allocate nothing per frame
     PageTurnGuard pageTurnGuard;
     bool pointerSeen = false;  // the pointer has moved over the window at least once
+
+    // The level sets page: the first set shown, and why the last choice was refused.
+    void layOutLevelSetsPage();
+    int firstLevelSetShown = 0;
+    std::string levelSetRefusal;
 };

@@ -225,3 +225,20 @@ log_count() { grep -cxF -- "$1" "$WORK/log.txt"; }
 # same_image A B: the two pictures differ in no pixel; different_image: in some.
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 different_image() { ! same_image "$1" "$2"; }
+
+# start_game_with ARG...: runs the game in $WORK in the background with these arguments.
+start_game_with() {
+  (cd "$WORK" && exec "$ZORVEX_RUN_DIR/zorvex" "$@" >"$WORK.stdout" 2>&1) &
+  GAME_PID=$!
+}
+
+# tap_key KEY...: each held across frames, then let go.
+tap_key() {
+  local key
+  for key in "$@"; do
+    xdotool keydown "$key"
+    sleep 0.2
+    xdotool keyup "$key"
+    sleep 0.2
+  done
+}

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "editor/model/LevelWriter.h"
 #include "game/CollisionBox.h"
 #include "game/Level.h"
 
@@ -50,6 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             brick.hit();
             brick.advance(0.016f);
             check(brick.health >= 0 && brick.health <= Brick::kFullHealth);
+        }
+    }
+
+    // The editor's writer and the loader round-trip: read, write, read again
+    // gives the same levels, bricks in the same order, bit for bit.
+    if (result == 0) {
+        const std::vector<Level> levels(set.levels.begin() + 1, set.levels.end());
+        std::istringstream written(levelFileText(levels));
+        std::ostringstream again;
+        LevelSet reread;
+        check(readLevels(written, again, reread) == 0);
+        check(reread.count() == set.count());
+        for (int i = 1; i < set.count(); ++i) {
+            check(reread[i].bricks.size() == set[i].bricks.size());
+            for (size_t j = 0; j < set[i].bricks.size(); ++j) {
+                const Brick &a = set[i].bricks[j];
+                const Brick &b = reread[i].bricks[j];
+                check(a.position == b.position && a.size == b.size);
+                check(a.colour == b.colour && a.strength == b.strength);
+            }
         }
     }
     return 0;

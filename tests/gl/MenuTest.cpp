@@ -154,10 +154,23 @@ const struct {
     {"Sounds", 0.3f},
     {"Texture Detail", 0.4f},
     {"Theme Color", 0.6f},
+    {"Level Sets", 0.6f},
+    {"Level Editor", 0.7f},
+    // The five set slots take the names of the sets on show.
+    {"", 0.2f},
+    {"", 0.3f},
+    {"", 0.4f},
+    {"", 0.5f},
+    {"", 0.6f},
+    {"Next Page", 0.7f},
 };
 
+bool isLevelSetSlot(int item) {
+    return item >= ItemLevelSet1 && item <= ItemLevelSet5;
+}
+
 const std::vector<std::string> kExpectedPages[MenuPageCount] = {
-    {"New Game", "Options", "High Scores", "Help", "Quit"},
+    {"New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
     {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Back"},
@@ -170,6 +183,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Very Low", "Low", "Medium", "High", "Very High", "Ultra High", "Back"},
     {"Low", "Medium", "High", "Back"},
     {"Blue", "Cyan", "Green", "Red", "Violet", "White", "Yellow", "Back"},
+    {},  // the level sets page: the shipped sets, worked out below
 };
 
 }  // namespace
@@ -186,7 +200,9 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
     ASSERT_EQ(menus().menuItems.size(), static_cast<size_t>(MenuItemCount));
     for (int i = 0; i < MenuItemCount; ++i) {
         const MenuItem &item = menus().menuItems[i];
-        EXPECT_EQ(item.label, kExpectedPool[i].label) << "item " << i;
+        if (!isLevelSetSlot(i)) {
+            EXPECT_EQ(item.label, kExpectedPool[i].label) << "item " << i;
+        }
         EXPECT_EQ(item.yFraction, kExpectedPool[i].yFraction) << item.label;
         EXPECT_EQ(item.highlight, 0.0f) << item.label;
     }
@@ -197,8 +213,24 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
             EXPECT_TRUE(item >= &menus().menuItems.front() && item <= &menus().menuItems.back());
             labels.push_back(item->label);
         }
-        EXPECT_EQ(labels, kExpectedPages[page]) << "page " << page;
+        if (page != LevelSetsPage) {
+            EXPECT_EQ(labels, kExpectedPages[page]) << "page " << page;
+        }
     }
+    // The sets page lists the first five sets by name, then Next Page and Back.
+    std::vector<std::string> sets;
+    for (const LevelSetEntry &set : testApp().levelSetEntries()) {
+        if (sets.size() < 5)
+            sets.push_back(set.name);
+    }
+    if (testApp().levelSetEntries().size() > 5)
+        sets.push_back("Next Page");
+    sets.push_back("Back");
+    std::vector<std::string> labels;
+    for (const MenuItem *item : menus().menuPages[LevelSetsPage].items)
+        labels.push_back(item->label);
+    EXPECT_EQ(labels, sets);
+    EXPECT_EQ(labels.front(), "default");
     // Shared items are one object, so their glow carries over between pages.
     EXPECT_EQ(menus().menuPages[MainPage].items[1], menus().menuPages[GamePage].items[1]);
     EXPECT_EQ(menus().menuPages[ObjectDetailPage].items[1], menus().menuPages[TextureDetailPage].items[0]);

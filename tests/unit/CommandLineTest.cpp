@@ -107,3 +107,18 @@ TEST(CommandLineTest, UsageLinesFitATerminal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, LevelsAndEditTakeAFile) {
+    const CommandLine both = parseCommandLine({"--levels", "mine.b3d", "--edit=new set.b3d"});
+    EXPECT_EQ(both.request, Request::Play);
+    EXPECT_EQ(both.levelsFile, "mine.b3d");
+    EXPECT_EQ(both.editFile, "new set.b3d");
+    EXPECT_EQ(parseCommandLine({"--levels"}).error, "option '--levels' needs a value");
+    EXPECT_EQ(parseCommandLine({"--edit"}).request, Request::Invalid);
+    EXPECT_NE(usageText().find("--levels FILE"), std::string::npos);
+    EXPECT_NE(usageText().find("--edit FILE"), std::string::npos);
+}
+
+}  // namespace

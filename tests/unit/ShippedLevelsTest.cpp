@@ -1,16 +1,30 @@
-// The level file that ships with the game: every level must load, be winnable
+// The level sets that ship with the game: every level must load, be winnable
 // and fit in the box the ball can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/Level.h"
 
 namespace {
 
-const std::string kShippedLevels = std::string(ZORVEX_SOURCE_DIR) + "/data/levels/default.b3d";
+const std::string kShippedFolder = std::string(ZORVEX_SOURCE_DIR) + "/data/levels";
+
+std::vector<std::string> shippedSets() {
+    std::vector<std::string> paths;
+    for (const auto &file : std::filesystem::directory_iterator(kShippedFolder)) {
+        if (file.path().extension() == ".b3d") {
+            paths.push_back(file.path().string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 // The walls enclose x -16..16 and y -12..12 and end at z = 32; the paddle moves
 // in z = 0, and bricks keep 4 units clear of it so a ball has room to come back.
@@ -32,23 +46,30 @@ std::string describe(int level, int brick, const Brick &b) {
     return out.str();
 }
 
-class ShippedLevels : public ::testing::Test {
+class ShippedLevels : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { result = loadLevelFile(kShippedLevels, log, set); }
+    void SetUp() override { result = loadLevelFile(GetParam(), log, set); }
 
     std::ostringstream log;
     LevelSet set;
     int result = -1;
 };
 
-TEST_F(ShippedLevels, LoadCompletelyWithTheAttractLevelAndAtLeastTwelveMore) {
+TEST(ShippedSets, TheDefaultSetAndAtLeastTwoMore) {
+    const std::vector<std::string> sets = shippedSets();
+    EXPECT_GE(sets.size(), 3u);
+    EXPECT_NE(std::find(sets.begin(), sets.end(), kShippedFolder + "/default.b3d"), sets.end());
+}
+
+TEST_P(ShippedLevels, LoadCompletelyWithTheAttractLevelAndTenMoreOrTwelveInTheDefaultSet) {
     ASSERT_EQ(result, 0) << log.str();
     // The reader keeps the levels before a broken record and says so with "EE".
     EXPECT_EQ(log.str().find("EE"), std::string::npos) << log.str();
-    EXPECT_GE(set.count(), 13);
+    const bool isDefault = GetParam() == kShippedFolder + "/default.b3d";
+    EXPECT_GE(set.count(), isDefault ? 13 : 11);
 }
 
-TEST_F(ShippedLevels, EveryLevelCanBeCompleted) {
+TEST_P(ShippedLevels, EveryLevelCanBeCompleted) {
     ASSERT_EQ(result, 0) << log.str();
     for (int i = 1; i < set.count(); ++i) {
         int breakable = 0;
@@ -59,7 +80,7 @@ TEST_F(ShippedLevels, EveryLevelCanBeCompleted) {
     }
 }
 
-TEST_F(ShippedLevels, EveryBrickIsInsideTheFieldAndClearOfThePaddle) {
+TEST_P(ShippedLevels, EveryBrickIsInsideTheFieldAndClearOfThePaddle) {
     ASSERT_EQ(result, 0) << log.str();
     for (int i = 1; i < set.count(); ++i) {
         const auto &bricks = set[i].bricks;
@@ -75,7 +96,7 @@ TEST_F(ShippedLevels, EveryBrickIsInsideTheFieldAndClearOfThePaddle) {
     }
 }
 
-TEST_F(ShippedLevels, NoTwoBricksOfALevelOverlap) {
+TEST_P(ShippedLevels, NoTwoBricksOfALevelOverlap) {
     ASSERT_EQ(result, 0) << log.str();
     for (int i = 1; i < set.count(); ++i) {
         const auto &bricks = set[i].bricks;
@@ -87,5 +108,14 @@ TEST_F(ShippedLevels, NoTwoBricksOfALevelOverlap) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySet, ShippedLevels, ::testing::ValuesIn(shippedSets()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
+                             std::string name = std::filesystem::path(info.param).stem().string();
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "app/PreferencesFile.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "app/SettingsFile.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool holdsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+void Preferences::parse(std::string_view text) {
+    lines.clear();
+    dirty = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+
+        Line line;
+        line.raw = std::string(raw);
+        const std::size_t equals = raw.find('=');
+        const std::string_view key =
+            equals == std::string_view::npos ? std::string_view() : trimmed(raw.substr(0, equals));
+        // A comment or a line without a key is kept as it stands.
+        if (!key.empty() && key.front() != '#') {
+            line.key = std::string(key);
+            line.value = std::string(trimmed(raw.substr(equals + 1)));
+        }
+        lines.push_back(std::move(line));
+    }
+}
+
+std::string Preferences::text() const {
+    std::string out;
+    for (const Line &line : lines) {
+        out += line.raw;
+        out += '\n';
+    }
+    return out;
+}
+
+const Preferences::Line *Preferences::findLine(std::string_view key) const {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (!it->key.empty() && it->key == key) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+Preferences::Line *Preferences::findLine(std::string_view key) {
+    return const_cast<Line *>(static_cast<const Preferences *>(this)->findLine(key));
+}
+
+const std::string *Preferences::find(std::string_view key) const {
+    const Line *line = findLine(key);
+    return line ? &line->value : nullptr;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
+    const std::string *value = find(key);
+    return value ? *value : std::string(fallback);
+}
+
+int Preferences::getInt(std::string_view key, int fallback, int low, int high) const {
+    const std::string *value = find(key);
+    if (!value || value->empty()) {
+        return fallback;
+    }
+    int number = 0;
+    const char *first = value->data();
+    const char *last = first + value->size();
+    const std::from_chars_result read = std::from_chars(first, last, number);
+    if (read.ec != std::errc() || read.ptr != last || number < low || number > high) {
+        return fallback;
+    }
+    return number;
+}
+
+bool Preferences::setString(std::string_view key, std::string_view value) {
+    key = trimmed(key);
+    value = trimmed(value);
+    if (key.empty() || key.front() == '#' || key.find('=') != std::string_view::npos || holdsLineBreak(key) ||
+        holdsLineBreak(value)) {
+        return false;
+    }
+    Line *line = findLine(key);
+    if (line && line->value == value) {
+        return true;
+    }
+    if (!line) {
+        lines.push_back(Line{std::string(key), std::string(), std::string()});
+        line = &lines.back();
+    }
+    line->value = std::string(value);
+    line->raw = line->key + "=" + line->value;
+    dirty = true;
+    return true;
+}
+
+bool Preferences::setInt(std::string_view key, int value) {
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    return setString(key, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+bool readPreferencesFile(const std::string &path, Preferences &preferences) {
+    preferences.parse(std::string_view());
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        return false;
+    }
+    std::string text;
+    char block[4096];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        text.append(block, static_cast<std::size_t>(in.gcount()));
+    }
+    preferences.parse(text);
+    return true;
+}
+
+bool writePreferencesFile(const std::string &path, const Preferences &preferences) {
+    return replaceFileContents(path, preferences.text());
+}

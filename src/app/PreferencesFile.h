@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "zorvex.cfg": the settings that came after "zorvex.dat", one `key=value` per
+// line. Several parts of the game keep their choices here, each under its own
+// prefix (`sound.` ...), so a line this build does not know stays as it was,
+// in its place, for the build that does.
+class Preferences {
+public:
+    // Replaces everything held with the lines of `text`.
+    void parse(std::string_view text);
+    std::string text() const;
+
+    // The value of the last line with this key, or null.
+    const std::string *find(std::string_view key) const;
+    std::string getString(std::string_view key, std::string_view fallback) const;
+    // The value as a whole decimal number within [low, high]; anything else gives `fallback`.
+    int getInt(std::string_view key, int fallback, int low, int high) const;
+
+    // Changes the last line with this key, or appends one. Keys hold no '=' and
+    // no line break, values no line break; anything else is refused.
+    bool setString(std::string_view key, std::string_view value);
+    bool setInt(std::string_view key, int value);
+
+    // True when a set changed a value since the last parse (or since construction).
+    bool changed() const { return dirty; }
+
+private:
+    struct Line {
+        std::string key;  // empty for a line that holds no key (kept as raw text)
+        std::string value;
+        std::string raw;
+    };
+    Line *findLine(std::string_view key);
+    const Line *findLine(std::string_view key) const;
+
+    std::vector<Line> lines;
+    bool dirty = false;
+};
+
+// A missing or unreadable file gives empty preferences and false.
+bool readPreferencesFile(const std::string &path, Preferences &preferences);
+// Replaces the file atomically, as "zorvex.dat" is; false leaves the old one.
+bool writePreferencesFile(const std::string &path, const Preferences &preferences);

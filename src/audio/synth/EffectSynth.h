@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "game/GameEvents.h"
+
+// The sound of every game event, made by our own code at start-up: one mono
+// buffer per event kind at tone::kSampleRate, floats in -1..1, each with a
+// peak of kEffectPeak. Pitch and gain vary at play time, not here.
+constexpr float kEffectPeak = 0.7f;
+
+std::vector<float> renderEffect(GameEventKind kind);

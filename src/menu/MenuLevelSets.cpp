@@ -1,0 +1,82 @@
+// The level sets page: the sets five at a time, the one in force marked, and
+// a refused choice explained under the list.
+
+#include <algorithm>
+
+#include <ClanLib/display.h>
+
+#include "menu/MenuSystem.h"
+
+namespace {
+
+const MenuItemId kSlots[MenuSystem::kLevelSetsPerPage] = {ItemLevelSet1, ItemLevelSet2, ItemLevelSet3,
+                                                          ItemLevelSet4, ItemLevelSet5};
+
+}  // namespace
+
+void MenuSystem::openLevelSetsPage() {
+    firstLevelSetShown = 0;
+    levelSetRefusal.clear();
+    actions.refreshLevelSets();
+    layOutLevelSetsPage();
+    session.menuPage = LevelSetsPage;
+}
+
+void MenuSystem::layOutLevelSetsPage() {
+    if (menuItems.size() != MenuItemCount) {
+        return;
+    }
+    const std::vector<LevelSetEntry> &sets = actions.levelSetEntries();
+    const int count = static_cast<int>(sets.size());
+    if (firstLevelSetShown >= count) {
+        firstLevelSetShown = 0;
+    }
+    Menu &page = menuPages[LevelSetsPage];
+    page.items.clear();
+    for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
+        MenuItem &shown = item(kSlots[slot]);
+        shown.label = sets[static_cast<size_t>(firstLevelSetShown + slot)].name;
+        page.items.push_back(&shown);
+    }
+    if (count > kLevelSetsPerPage) {
+        page.items.push_back(&item(ItemNextPage));
+    }
+    page.items.push_back(&item(ItemBack));
+}
+
+void MenuSystem::clickLevelSetsPage(int x, int y) {
+    const std::vector<LevelSetEntry> &sets = actions.levelSetEntries();
+    for (int slot = 0; slot < kLevelSetsPerPage; ++slot) {
+        const size_t index = static_cast<size_t>(firstLevelSetShown + slot);
+        if (index < sets.size() && item(kSlots[slot]).contains(x, y)) {
+            const LevelSetEntry chosen = sets[index];
+            if (actions.chooseLevelSet(chosen, levelSetRefusal)) {
+                levelSetRefusal.clear();
+            }
+            layOutLevelSetsPage();
+        }
+    }
+    if (sets.size() > static_cast<size_t>(kLevelSetsPerPage) && item(ItemNextPage).contains(x, y)) {
+        firstLevelSetShown += kLevelSetsPerPage;  // past the last page it wraps to the first
+        layOutLevelSetsPage();
+    }
+    if (item(ItemBack).contains(x, y)) {
+        session.menuPage = MainPage;
+    }
+}
+
+void MenuSystem::drawLevelSetsPage() {
+    const std::string &inForce = actions.levelSetInForce();
+    for (const MenuItemId slot : kSlots) {
+        const MenuItem &shown = item(slot);
+        const bool onPage =
+            std::find(menuPages[LevelSetsPage].items.begin(), menuPages[LevelSetsPage].items.end(), &shown) !=
+            menuPages[LevelSetsPage].items.end();
+        if (onPage && shown.label == inForce) {
+            drawDetailMarker(&shown);
+        }
+    }
+    if (!levelSetRefusal.empty()) {
+        drawBelowButton(item(ItemNextPage), levelSetRefusal);
+    }
+}

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The level editor from the command line: a missing file is created; bricks are
+# placed and removed with the mouse, undone and redone with the keys, saved in
+# the level grammar; one key test-plays and Escape comes back to the editor as
+# it was; a signal with unsaved changes leaves a recovery copy that the next
+# opening offers; the saved file plays with --levels. Then the editor from the
+# menu on a shipped set saves to a copy of the player's own.
+. "$(dirname "$0")/lib.sh"
+start_xvfb
+make_workdir
+SET="$WORK/mylevels/mine.b3d"
+bricks() { grep -c '^    ' "$SET"; }
+editor_shot() { sleep 0.4; screenshot "$1"; }
+place_at() { press_at "$1" "$2" 1; }
+remove_at() { press_at "$1" "$2" 3; }
+ctrl_key() {
+  xdotool keydown ctrl
+  sleep 0.1
+  tap_key "$1"
+  xdotool keyup ctrl
+  sleep 0.2
+}
+MENU_PRESS=0.2
+
+start_game_with --edit mylevels/mine.b3d
+check "window appears" wait_window
+check "game loop reached" wait_log "     Beginning game loop."
+check "the missing file is created" [ -f "$SET" ]
+pointer_to 400 300
+sleep 0.5
+editor_shot "$WORK/editor-empty.png"
+
+place_at 400 300  # the centre of an empty level
+place_at 470 300
+place_at 330 300
+tap_key v v v Prior Prior Prior Prior Prior Prior Prior Prior c  # a small brick deeper in, another colour
+place_at 400 300
+ctrl_key s
+check "four bricks saved" [ "$(bricks)" = 4 ]
+check "the saved file is one level in the grammar" [ "$(grep -c '^numbricks' "$SET")" = 1 ]
+
+remove_at 400 300  # the view ray meets the centre brick first
+ctrl_key s
+check "the right button removes the brick under the pointer" [ "$(bricks)" = 3 ]
+check "the one removed is the centre brick" bash -c "! grep -q ' 0 0 16 ' '$SET'"
+ctrl_key z
+ctrl_key s
+check "undo brings it back in its place" [ "$(sed -n 2p "$SET" | awk '{print $3, $4, $5}')" = "0 0 16" ]
+ctrl_key y
+ctrl_key s
+check "redo removes it again" [ "$(bricks)" = 3 ]
+
+pointer_to 420 320
+editor_shot "$WORK/editor-before-test.png"
+tap_key t
+sleep 3
+screenshot "$WORK/test-play.png"
+check "T test-plays the level" different_image "$WORK/editor-before-test.png" "$WORK/test-play.png"
+hold_key Escape
+editor_shot "$WORK/editor-after-test.png"
+check "Escape comes back to the editor exactly as it was" \
+  same_image "$WORK/editor-before-test.png" "$WORK/editor-after-test.png"
+check "a test play keeps no score" [ ! -e "$WORK/zorvex.dat" ]
+
+# An unsaved change, then a signal: the recovery copy.
+tap_key Next Next Next Next Next Next Next Next
+place_at 400 300
+kill -s TERM "$GAME_PID"
+wait_game 30
+check "the signal ends the game with exit code 0" [ "$GAME_RC" = 0 ]
+check "the saved file is untouched" [ "$(bricks)" = 3 ]
+check "a recovery copy holds the unsaved change" [ "$(grep -c '^    ' "$SET.recovery")" = 4 ]
+
+start_game_with --edit mylevels/mine.b3d
+check "window appears again" wait_window
+check "game loop reached again" wait_log "     Beginning game loop." 30
+pointer_to 400 300
+sleep 0.5
+editor_shot "$WORK/editor-recovery.png"
+tap_key r
+ctrl_key s
+check "the restored copy is saved" [ "$(bricks)" = 4 ]
+check "and the recovery copy is gone" [ ! -e "$SET.recovery" ]
+tap_key Escape  # nothing unsaved: straight back to the menu
+editor_shot "$WORK/menu-after-editor.png"
+click_item 0.85  # Quit
+wait_game 30
+check "Quit from the menu after the editor: exit code 0" [ "$GAME_RC" = 0 ]
+check "the saved set is now the one in force" grep -qx 'levels.set=mine' "$WORK/zorvex.cfg"
+
+# The saved file plays with --levels, for that run only.
+rm "$WORK/zorvex.cfg"
+start_game_with --levels mylevels/mine.b3d
+check "window appears for --levels" wait_window
+check "--levels reads the file" wait_log "  :: Opening mine.b3d"
+pointer_to 400 300
+sleep 0.5
+click_item 0.2  # New Game
+sleep 2.5
+screenshot "$WORK/play-saved.png"
+send_close
+wait_game 30
+check "--levels run ends with exit code 0" [ "$GAME_RC" = 0 ]
+check "--levels is not remembered" bash -c "! grep -q '^levels.set=' '$WORK/zorvex.cfg'"
+
+# A file with no level: one line on stderr, exit status 2, no window.
+printf 'numbricks 1\n green 2 0 0\n' >"$WORK/bad.b3d"
+(cd "$WORK" && "$ZORVEX_RUN_DIR/zorvex" --levels bad.b3d >"$WORK/bad.out" 2>"$WORK/bad.err")
+rc=$?
+check "a bad --levels file exits with 2" [ "$rc" = 2 ]
+check "one line on stderr naming the file and the line" \
+  diff "$WORK/bad.err" <(echo "zorvex: bad.b3d: no complete level (reading stopped at line 2)")
+check "nothing on stdout" [ ! -s "$WORK/bad.out" ]
+
+# From the menu on the shipped set: the change goes to a copy of the player's own.
+shipped_before=$(md5sum <"$WORK/levels/default.b3d")
+start_game
+check "window appears for the menu editor" wait_window
+check "game loop reached for the menu editor" wait_log "     Beginning game loop."
+pointer_to 400 300
+sleep 0.5
+MENU_PRESS=0.5
+click_item 0.7  # Level Editor
+MENU_PRESS=0.2
+pointer_to 330 300
+sleep 0.3
+place_at 330 300
+editor_shot "$WORK/editor-shipped.png"
+tap_key Escape
+editor_shot "$WORK/editor-leave-prompt.png"
+tap_key s  # save, then leave
+check "the copy holds the shipped levels and the new brick" \
+  [ "$(grep -c '^    ' "$WORK/mylevels/default-mine.b3d")" = "$(($(grep -c '^    ' "$WORK/levels/default.b3d") + 1))" ]
+check "the shipped set is never written" [ "$(md5sum <"$WORK/levels/default.b3d")" = "$shipped_before" ]
+MENU_PRESS=0.5
+click_item 0.85  # Quit
+wait_game 30
+check "menu editor run ends with exit code 0" [ "$GAME_RC" = 0 ]
+finish

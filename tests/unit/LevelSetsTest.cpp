@@ -1,0 +1,136 @@
+// Level sets on disk: the list the menu shows, the choice remembered in the
+// new settings file, a high-score table per set, and a refused set.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/LevelSets.h"
+#include "app/PreferencesFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const kOneLevel = "numbricks 1\n green 2 0 0 16 7\n";
+
+class LevelSetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("zorvex-sets-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "levels");
+        fs::create_directories(root / "mine");
+        folders.shipped = (root / "levels").string();
+        folders.own = (root / "mine").string();
+        folders.config = (root / "zorvex.cfg").string();
+        write("levels/default.b3d", kOneLevel);
+        session.highScores = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string &name, const std::string &text) { std::ofstream(root / name) << text; }
+    std::string config() {
+        std::ifstream in(root / "zorvex.cfg");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path root;
+    LevelSets::Folders folders;
+    GameSession session;
+    std::ostringstream log;
+};
+
+TEST_F(LevelSetsTest, ListsBothFoldersByNameInByteOrderAndTheShippedNameWins) {
+    write("levels/gentle.b3d", kOneLevel);
+    write("mine/Zebra.b3d", kOneLevel);
+    write("mine/apple.b3d", kOneLevel);
+    write("mine/default.b3d", kOneLevel);  // hidden behind the shipped set
+    write("mine/notes.txt", "not a set");
+    write("mine/apple.b3d.recovery", kOneLevel);
+    write("mine/a=b.b3d", kOneLevel);  // no key can hold it
+    fs::create_directories(root / "mine" / "folder.b3d");
+    std::vector<std::string> names;
+    std::vector<bool> shipped;
+    for (const LevelSetEntry &set : listLevelSets(folders.shipped, folders.own)) {
+        names.push_back(set.name);
+        shipped.push_back(set.shipped);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Zebra", "apple", "default", "gentle"}));
+    EXPECT_EQ(shipped, (std::vector<bool>{false, false, true, true}));
+}
+
+TEST_F(LevelSetsTest, AChosenSetIsRememberedWithItsOwnScoresAndTheShippedTableStaysForZorvexDat) {
+    write("mine/tower.b3d", "numbricks 1\n red 2 0 0 16 7\nnumbricks 0\n");
+    {
+        LevelSets sets(session, log, folders);
+        ASSERT_EQ(sets.loadAtStartUp(""), 0);
+        EXPECT_EQ(sets.nameInForce(), "default");
+        EXPECT_TRUE(sets.shippedInForce());
+        std::string refusal;
+        ASSERT_TRUE(sets.choose(*findLevelSet(sets.entries(), "tower"), refusal));
+        EXPECT_EQ(session.levels.count(), 3);
+        EXPECT_EQ(session.highScores, std::vector<int>(10, 0));  // a new set starts with zeros
+        session.insertHighScore(450);
+        EXPECT_EQ(sets.settingsFileScores(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        sets.saveScores();
+    }
+    EXPECT_NE(config().find("levels.set=tower\n"), std::string::npos) << config();
+    EXPECT_NE(config().find("levels.scores.tower=0 0 0 0 0 0 0 0 0 450\n"), std::string::npos) << config();
+
+    // The next run opens on it, with its table; going back gives the shipped table again.
+    const std::string before = log.str();
+    session.highScores = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    LevelSets again(session, log, folders);
+    ASSERT_EQ(again.loadAtStartUp(""), 0);
+    EXPECT_EQ(log.str().substr(before.size()),
+              "     Constructing levels.\n  :: Opening tower.b3d\n  :: Level construction complete.\n\n");
+    EXPECT_EQ(session.highScores.back(), 450);
+    std::string refusal;
+    ASSERT_TRUE(again.choose(*findLevelSet(again.entries(), "default"), refusal));
+    EXPECT_EQ(session.highScores, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(LevelSetsTest, ASetWithNoCompleteLevelIsRefusedAndTheSetInForceStays) {
+    write("mine/broken.b3d", "numbricks 2\n red 2 0 0 16 7\n\n blue 2 x 0 16 7\n");
+    write("keep.cfg", "sound.volume=3\n");
+    fs::copy_file(root / "keep.cfg", root / "zorvex.cfg");
+    LevelSets sets(session, log, folders);
+    ASSERT_EQ(sets.loadAtStartUp(""), 0);
+    const LevelSet before = session.levels;
+    std::string refusal;
+    EXPECT_FALSE(sets.choose(*findLevelSet(sets.entries(), "broken"), refusal));
+    EXPECT_EQ(refusal, "broken.b3d: no complete level (line 4)");
+    EXPECT_EQ(sets.nameInForce(), "default");
+    EXPECT_EQ(session.levels.count(), before.count());
+    EXPECT_EQ(config(), "sound.volume=3\n");  // nothing remembered, other keys untouched
+}
+
+TEST_F(LevelSetsTest, TheCommandLineFileIsPlayedButNotRemembered) {
+    write("elsewhere.b3d", "numbricks 1\n cyan 1 0 0 20 7\n");
+    LevelSets sets(session, log, folders);
+    ASSERT_EQ(sets.loadAtStartUp((root / "elsewhere.b3d").string()), 0);
+    EXPECT_EQ(sets.nameInForce(), "elsewhere");
+    EXPECT_NE(log.str().find("  :: Opening elsewhere.b3d\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "zorvex.cfg"));
+    EXPECT_EQ(checkLevelFile((root / "elsewhere.b3d").string()), "");
+    EXPECT_EQ(checkLevelFile((root / "missing.b3d").string()),
+              "zorvex: " + (root / "missing.b3d").string() + ": cannot be read");
+    write("bad.b3d", "\n\nnumbricks 1 green 2 0 0");
+    EXPECT_EQ(checkLevelFile((root / "bad.b3d").string()),
+              "zorvex: " + (root / "bad.b3d").string() + ": no complete level (reading stopped at line 3)");
+}
+
+TEST(ScoreTable, ReadsTenScoresOrGivesTenZeros) {
+    EXPECT_EQ(parseScoreTable("30 10 20 0 0 0 0 0 0 0"), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 10, 20, 30}));
+    for (const char *bad :
+         {"", "1 2 3", "1 2 3 4 5 6 7 8 9 10 11", "1 2 3 4 5 6 7 8 9 x", "-1 0 0 0 0 0 0 0 0 0"}) {
+        EXPECT_EQ(parseScoreTable(bad), std::vector<int>(10, 0)) << bad;
+    }
+    EXPECT_EQ(formatScoreTable({0, 5, 10}), "0 5 10");
+}
+
+}  // namespace

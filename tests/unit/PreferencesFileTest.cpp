@@ -1,0 +1,134 @@
+#include "app/PreferencesFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Preferences parsed(const std::string &text) {
+    Preferences p;
+    p.parse(text);
+    return p;
+}
+
+std::string fileText(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class PreferencesDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("zorvex-prefs-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST(Preferences, ReadsIntsWithinBoundsAndFallsBackOtherwise) {
+    const Preferences p = parsed(
+        "sound.effects=0\n"
+        "sound.effectsVolume = 60 \r\n"
+        "sound.musicVolume=140\n"
+        "sound.music=yes\n"
+        "sound.big=99999999999\n"
+        "sound.tail=5x\n"
+        "sound.empty=\n");
+    const struct {
+        const char *key;
+        int expected;
+    } cases[] = {
+        {"sound.effects", 0}, {"sound.effectsVolume", 60}, {"sound.musicVolume", -1}, {"sound.music", -1},
+        {"sound.big", -1},    {"sound.tail", -1},          {"sound.empty", -1},       {"sound.missing", -1},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(p.getInt(c.key, -1, 0, 100), c.expected) << c.key;
+    }
+}
+
+TEST(Preferences, KeepsUnknownLinesInTheirPlaceAndLastDuplicateWins) {
+    const std::string text =
+        "# written by a later build\n"
+        "levels.set=extra.b3d\n"
+        "sound.music=1\n"
+        "no key on this line\n"
+        "sound.music=0\n"
+        "=orphan value\n";
+    Preferences p = parsed(text);
+    EXPECT_EQ(p.text(), text);
+    EXPECT_FALSE(p.changed());
+    EXPECT_EQ(p.getInt("sound.music", 7, 0, 1), 0);
+    EXPECT_EQ(p.getString("levels.set", ""), "extra.b3d");
+
+    ASSERT_TRUE(p.setInt("sound.music", 1));
+    ASSERT_TRUE(p.setInt("sound.musicVolume", 40));
+    EXPECT_TRUE(p.changed());
+    EXPECT_EQ(p.text(),
+              "# written by a later build\n"
+              "levels.set=extra.b3d\n"
+              "sound.music=1\n"
+              "no key on this line\n"
+              "sound.music=1\n"
+              "=orphan value\n"
+              "sound.musicVolume=40\n");
+}
+
+TEST(Preferences, SettingTheSameValueChangesNothingAndBadKeysAreRefused) {
+    Preferences p = parsed("sound.effects=1\n");
+    EXPECT_TRUE(p.setInt("sound.effects", 1));
+    EXPECT_FALSE(p.changed());
+    for (const char *key : {"", "a=b", "two\nlines", "#comment"}) {
+        EXPECT_FALSE(p.setString(key, "1")) << key;
+    }
+    EXPECT_FALSE(p.setString("sound.name", "two\nlines"));
+    EXPECT_FALSE(p.changed());
+    EXPECT_EQ(p.text(), "sound.effects=1\n");
+}
+
+TEST(Preferences, WhatIsWrittenReadsBackTheSame) {
+    Preferences p;
+    p.setString("levels.set", "my levels.b3d");
+    p.setInt("sound.effectsVolume", -3);
+    const Preferences back = parsed(p.text());
+    EXPECT_EQ(back.getString("levels.set", ""), "my levels.b3d");
+    EXPECT_EQ(back.getInt("sound.effectsVolume", 0, -10, 10), -3);
+    EXPECT_EQ(back.text(), p.text());
+}
+
+TEST_F(PreferencesDir, FileRoundTripReplacesAtomicallyAndMissingFileIsEmpty) {
+    const fs::path path = dir / "zorvex.cfg";
+    Preferences p;
+    EXPECT_FALSE(readPreferencesFile(path.string(), p));
+    EXPECT_EQ(p.text(), "");
+
+    std::ofstream(path) << "keep=me\n";
+    ASSERT_TRUE(readPreferencesFile(path.string(), p));
+    p.setInt("sound.music", 0);
+    ASSERT_TRUE(writePreferencesFile(path.string(), p));
+    EXPECT_EQ(fileText(path), "keep=me\nsound.music=0\n");
+    EXPECT_FALSE(fs::exists(dir / "zorvex.cfg.tmp"));
+}
+
+TEST_F(PreferencesDir, FailedReplacementLeavesTheOldFile) {
+    // A directory where the temporary file would go: even root cannot write there.
+    const fs::path path = dir / "zorvex.cfg";
+    std::ofstream(path) << "sound.music=1\n";
+    fs::create_directories(dir / "zorvex.cfg.tmp" / "occupied");
+    Preferences p = parsed("sound.music=0\n");
+    EXPECT_FALSE(writePreferencesFile(path.string(), p));
+    EXPECT_EQ(fileText(path), "sound.music=1\n");
+}
