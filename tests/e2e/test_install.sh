@@ -93,6 +93,17 @@ rc=$?
 check "a bad option through the launcher: exit status 2 (got $rc)" [ "$rc" = 2 ]
 check "and the game's own message" grep -qF "zorvex: unrecognized option '--no-such-option'" "$T/bad.err"
 
+# A level file named relative to the caller's directory is read there, not in the player's.
+mkdir -p "$T/caller"
+printf 'numbricks 1\nred 1 0 0\n' >"$T/caller/short.b3d"
+for form in "--levels short.b3d" "--levels=short.b3d"; do
+  # shellcheck disable=SC2086 # the form is split into its words on purpose
+  (cd "$T/caller" && env HOME="$T/levels home" "$P1/bin/zorvex" $form >/dev/null 2>"$T/levels.err")
+  rc=$?
+  check "$form through the launcher: exit status 2 (got $rc)" [ "$rc" = 2 ]
+  check "$form: the caller's file is the one read" grep -qF "$T/caller/short.b3d" "$T/levels.err"
+done
+
 # ---- first run: the player's directory is made under HOME ----
 H="$T/home of player"
 mkdir -p "$H"
