@@ -71,6 +71,7 @@ int GameApp::main(int argc, char **argv) {
             } else {
                 handleMenuInput();
                 session.update();
+                playSound();
                 if (session.rebuildMeshes) {
                     buildMeshes();
                 }
@@ -114,6 +115,7 @@ int GameApp::startUp() {
 
     if (readSettings() == -1)
         return -1;
+    readPreferences();
     if (initDisplay() == -1)
         return -1;
     if (initOpenGL() == -1)
@@ -138,6 +140,7 @@ int GameApp::startUp() {
     session.rebuildMeshes = true;
     session.messages.clear();
     menus.attachWindow(displayWindow.get());
+    openSound();
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
@@ -149,6 +152,8 @@ int GameApp::startUp() {
 
 int GameApp::shutDown() {
     writeSettings();
+    writePreferences();
+    sound.close();
     clearPatches(renderer.meshes.wallPatches);
     releaseOpenGLState();
     releaseDisplay();
@@ -222,6 +227,7 @@ void GameApp::endIfQuitRequested() {
 // than in the global destructor after the SDK's own statics are gone.
 void GameApp::releaseAfterError() {
     try {
+        sound.close();
         openGLState.reset();
         textures.releaseAll();
         resourceManager.reset();

@@ -12,6 +12,7 @@
 
 #include "app/LevelSets.h"
 #include "editor/LevelEditor.h"
+#include "audio/SoundSystem.h"
 #include "game/GameSession.h"
 #include "game/ScreenModes.h"
 #include "game/Settings.h"
@@ -40,6 +41,11 @@ public:
     // Settings file and levels.
     int readSettings();
     void writeSettings();
+    // "zorvex.cfg" and the sound (GameAppSound.cpp).
+    void readPreferences();
+    void writePreferences();
+    void openSound();
+    void playSound();
     int loadLevels();
 
     // Window, screen modes and OpenGL.
@@ -102,6 +108,8 @@ public:
     LevelSets levelSets{session, logFile};
     std::string levelsFileArgument;  // --levels: this run's set
     std::string editFileArgument;    // --edit: the editor opens on it
+    SoundSettings storedSound;  // the choices as "zorvex.cfg" held them
+    SoundSystem sound;
 
     // Declared last: they keep references to the members above.
     Renderer renderer{session, settings, renderPath, textures};

@@ -5,6 +5,7 @@
 
 #include "game/Ball.h"
 #include "game/FrameTimer.h"
+#include "game/GameEvents.h"
 #include "game/Level.h"
 #include "game/Message.h"
 #include "game/Paddle.h"
@@ -74,6 +75,7 @@ public:
     int levelCounter = 0;
     int breakableCount = 0;
     double unsimulatedTime = 0.0;  // play time not yet run as whole ticks
+    GameEventQueue events;  // what this frame made happen; read and cleared by the app
 
 private:
     float frameStep() const { return frameTimer->step; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SoundSettings.h"
 #include "game/Vector3.h"
 
 // Graphics and display settings. GameApp keeps two of these: `capabilities`
@@ -15,6 +16,7 @@ struct Settings {
     int textureDetail = 2;       // 1..5
     int objectDetail = 1;        // 0..5
     float openGLVersion = 0.0f;  // only ever set in `capabilities`
+    SoundSettings sound;         // kept in "zorvex.cfg", not "zorvex.dat"
 };
 
 // 1 when programmable shaders are off, + 2 for lighting, + 4 for shadows.

@@ -45,6 +45,7 @@ void Renderer::drawFrame(int windowWidth, int windowHeight) {
     glLoadIdentity();
     const Vector3 &p = gameSession.paddle.position;
     eyePosition.set(p.x * kEyeFollowX, p.y * kEyeFollowY, kEyeZ);
+    lookAtPosition.set(p.x, p.y, kLookAtZ);
     gluLookAt(eyePosition.x, eyePosition.y, eyePosition.z, p.x, p.y, kLookAtZ, 0.0, 1.0, 0.0);
 
     glEnable(GL_CULL_FACE);

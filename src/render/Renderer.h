@@ -98,6 +98,7 @@ public:
     bool twoSidedStencil = false;
     // The camera eye of the current frame; written first thing in drawFrame.
     Vector3 eyePosition;
+    Vector3 lookAtPosition;  // where the eye looks, written with it
 
 private:
     // Brick faces as bits, for the drawers that choose among them.

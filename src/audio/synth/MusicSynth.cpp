@@ -23,9 +23,9 @@ const std::array<float, kSineSize + 1> &sineTable() {
     return table;
 }
 
-// `phase` in turns, 0 to 1.
+// `phase` in turns, any value.
 inline float sine(float phase) {
-    const float at = phase * kSineSize;
+    const float at = (phase - std::floor(phase)) * kSineSize;
     const int i = static_cast<int>(at);
     const float f = at - static_cast<float>(i);
     const auto &t = sineTable();
@@ -269,6 +269,8 @@ void SongPlayer::render(float *out, int frames, float gain) {
     }
 }
 
+constexpr float MusicMixer::kPieceGains[2];
+
 MusicMixer::MusicMixer() : players{SongPlayer(MusicPiece::Calm), SongPlayer(MusicPiece::Drive)} {
     mix.reserve(2 * 8192);
 }
@@ -292,8 +294,9 @@ void MusicMixer::render(std::int16_t *out, int frames) {
             // A silent piece waits where it stopped rather than costing time.
             const float gain = gains[static_cast<std::size_t>(p)];
             if (gain > 0.0f) {
-                players[static_cast<std::size_t>(p)].render(&mix[static_cast<std::size_t>(2 * first)], count,
-                                                            gain * duck * kMasterGain);
+                players[static_cast<std::size_t>(p)].render(
+                    &mix[static_cast<std::size_t>(2 * first)], count,
+                    gain * duck * kPieceGains[static_cast<std::size_t>(p)]);
             }
         }
     }

@@ -66,8 +66,9 @@ public:
     static constexpr float kCrossfadeSeconds = 2.0f;
     static constexpr float kDuckSeconds = 0.3f;
     static constexpr float kDuckedGain = 0.3f;
-    // Headroom under full scale for the effects on top.
-    static constexpr float kMasterGain = 0.5f;
+    // The calm piece is sparser; it is lifted to sit as loud as the driving one.
+    // Both peak some 7 dB under full scale, which leaves the effects room on top.
+    static constexpr float kPieceGains[2] = {1.6f, 1.0f};
 
     MusicMixer();
 

@@ -1,0 +1,247 @@
+#include "audio/SoundSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "audio/synth/EffectSynth.h"
+#include "game/GameSession.h"
+
+namespace {
+
+// One update of the mixer every 10 ms: an effect reaches the output within a
+// period of the frame that made it, plus what the device itself buffers.
+constexpr ALCint kUpdatesPerSecond = 100;
+
+// The box is some 32 units across and 47 deep, seen from 8 to 56 units away:
+// full level up to 20 units, then 6 dB down per doubling.
+constexpr float kReferenceDistance = 20.0f;
+constexpr float kRolloff = 1.0f;
+
+// Small random changes keep a rally from sounding like a machine.
+constexpr float kPitchSpread = 0.04f;
+constexpr float kGainSpread = 0.12f;
+
+// A brick near its end sounds up to a fifth higher than a fresh one.
+constexpr float kWornPitchRise = 0.5f;
+
+// While a device is looked for, the sound libraries report every failed try
+// on stderr (a dozen lines with no card). The game says it once, in its own
+// words, so their lines go nowhere for that moment.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            ::close(null);
+        }
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        }
+    }
+    QuietStderr(const QuietStderr &) = delete;
+    QuietStderr &operator=(const QuietStderr &) = delete;
+
+private:
+    int saved = -1;
+};
+
+MusicPiece pieceFor(const GameSession &session) {
+    switch (session.phase) {
+        case PhaseNewGame:
+        case PhaseCountdown:
+        case PhasePlay:
+        case PhaseLevelComplete:
+            return MusicPiece::Drive;
+        default:
+            return MusicPiece::Calm;
+    }
+}
+
+}  // namespace
+
+SoundSystem::SoundSystem() = default;
+
+SoundSystem::~SoundSystem() {
+    close();
+}
+
+bool SoundSystem::open() {
+    if (context) {
+        return true;
+    }
+    {
+        const QuietStderr quiet;
+        device.reset(alcOpenDevice(nullptr));
+        if (device) {
+            const ALCint attributes[] = {ALC_FREQUENCY,
+                                         tone::kSampleRate,
+                                         ALC_REFRESH,
+                                         kUpdatesPerSecond,
+                                         ALC_MONO_SOURCES,
+                                         VoiceTable::kVoiceCount + 8,
+                                         ALC_STEREO_SOURCES,
+                                         2,
+                                         0};
+            context = alcCreateContext(device.get(), attributes);
+        }
+    }
+    if (!device) {
+        std::fprintf(stderr, "Zorvex: no sound device, playing silently\n");
+        return false;
+    }
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) {
+            alcDestroyContext(context);
+            context = nullptr;
+        }
+        device.reset();
+        std::fprintf(stderr, "Zorvex: the sound device would not start, playing silently\n");
+        return false;
+    }
+    openedAt = std::chrono::steady_clock::now();
+
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alGenSources(VoiceTable::kVoiceCount, sources.data());
+    for (ALuint source : sources) {
+        alSourcef(source, AL_REFERENCE_DISTANCE, kReferenceDistance);
+        alSourcef(source, AL_ROLLOFF_FACTOR, kRolloff);
+    }
+    alGenBuffers(kGameEventKindCount, buffers.data());
+    std::vector<std::int16_t> pcm;
+    for (int kind = 0; kind < kGameEventKindCount; ++kind) {
+        const std::vector<float> samples = renderEffect(static_cast<GameEventKind>(kind));
+        pcm.resize(samples.size());
+        std::transform(samples.begin(), samples.end(), pcm.begin(),
+                       [](float s) { return static_cast<std::int16_t>(std::lrint(s * 32767.0f)); });
+        alBufferData(buffers[static_cast<std::size_t>(kind)], AL_FORMAT_MONO16, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), tone::kSampleRate);
+        effectSeconds[static_cast<std::size_t>(kind)] =
+            static_cast<float>(samples.size()) / tone::kSampleRate;
+    }
+    music.start();
+    return true;
+}
+
+void SoundSystem::close() {
+    if (!context) {
+        return;
+    }
+    music.stop();
+    alSourceStopv(VoiceTable::kVoiceCount, sources.data());
+    for (ALuint source : sources) {
+        alSourcei(source, AL_BUFFER, 0);
+    }
+    alDeleteSources(VoiceTable::kVoiceCount, sources.data());
+    alDeleteBuffers(kGameEventKindCount, buffers.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    context = nullptr;
+    device.reset();
+}
+
+double SoundSystem::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - openedAt).count();
+}
+
+void SoundSystem::frame(const GameSession &session, const SoundSettings &settings, const Vector3 &eye,
+                        const Vector3 &lookAt) {
+    if (!context) {
+        return;
+    }
+    placeListener(eye, lookAt);
+    applySettings(settings);
+    music.setPiece(pieceFor(session));
+    music.setDucked(session.menuVisible && session.gameInProgress());
+    playEvents(session.events);
+}
+
+void SoundSystem::placeListener(const Vector3 &eye, const Vector3 &lookAt) {
+    if (!context) {
+        return;
+    }
+    // The game's axes are OpenAL's: looking down +z with +y up puts +x on the
+    // left, as on the screen.
+    const Vector3 at = lookAt - eye;
+    const ALfloat orientation[6] = {at.x, at.y, at.z, 0.0f, 1.0f, 0.0f};
+    alListener3f(AL_POSITION, eye.x, eye.y, eye.z);
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void SoundSystem::applySettings(const SoundSettings &settings) {
+    if (!context) {
+        return;
+    }
+    effectsOn = settings.effects;
+    effectsGain = volumeGain(settings.effectsVolume);
+    if (settings.music != musicOn || settings.musicVolume != musicVolume) {
+        musicOn = settings.music;
+        musicVolume = settings.musicVolume;
+        music.setEnabled(musicOn);
+        music.setGain(volumeGain(musicVolume));
+    }
+}
+
+void SoundSystem::playEvents(const GameEventQueue &events) {
+    if (!context || !effectsOn || events.empty()) {
+        return;
+    }
+    const FrameChoice chosen = chooseFrameEvents(events);
+    for (int index : chosen) {
+        if (index >= 0) {
+            playEvent(events[static_cast<std::size_t>(index)]);
+        }
+    }
+}
+
+void SoundSystem::playEvent(const GameEvent &event) {
+    if (!context || !effectsOn) {
+        return;
+    }
+    const std::size_t kind = static_cast<std::size_t>(event.kind);
+    if (kind >= buffers.size()) {
+        return;
+    }
+    const EffectRule &rule = effectRule(event.kind);
+    float pitch = 1.0f + kPitchSpread * variation.next();
+    if (event.kind == GameEventKind::BrickHit) {
+        pitch *= 1.0f + kWornPitchRise * std::clamp(event.strength, 0.0f, 1.0f);
+    }
+    const int voice = voices.pick(event.kind, now(), effectSeconds[kind] / pitch);
+    if (voice < 0) {
+        return;
+    }
+    // Contacts are as loud as the ball is fast; the rest use the kind's level.
+    const bool contact = event.kind == GameEventKind::WallBounce ||
+                         event.kind == GameEventKind::PaddleBounce || event.kind == GameEventKind::SteelHit;
+    const float strength = contact ? 0.4f + 0.6f * std::clamp(event.strength, 0.0f, 1.0f) : 1.0f;
+    const float gain = rule.gain * strength * effectsGain * (1.0f + kGainSpread * variation.next());
+
+    const ALuint source = sources[static_cast<std::size_t>(voice)];
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers[kind]));
+    if (rule.positional) {
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+        alSource3f(source, AL_POSITION, event.position.x, event.position.y, event.position.z);
+    } else {
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    }
+    alSourcef(source, AL_PITCH, pitch);
+    alSourcef(source, AL_GAIN, gain);
+    alSourcePlay(source);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "audio/MusicStream.h"
+#include "audio/synth/Tone.h"
+#include "audio/synth/VoicePlan.h"
+#include "game/GameEvents.h"
+#include "game/SoundSettings.h"
+#include "game/Vector3.h"
+
+class GameSession;
+
+// The game's sound world on OpenAL Soft: the listener at the camera's eye, the
+// effects of the core's events placed where they happened, and the music. The
+// app opens it once, hands it each frame's events and view, and closes it.
+// Without a device every call does nothing and the game plays silently.
+class SoundSystem {
+public:
+    SoundSystem();
+    ~SoundSystem();
+    SoundSystem(const SoundSystem &) = delete;
+    SoundSystem &operator=(const SoundSystem &) = delete;
+
+    // Opens the default device with a short update period and makes the sounds.
+    // False (and one line on stderr) when there is no device.
+    bool open();
+    void close();
+    bool isOpen() const { return context != nullptr; }
+
+    // One frame, after the session's update: the view, the choices in force,
+    // the music for the phase and the effects of the frame's events.
+    void frame(const GameSession &session, const SoundSettings &settings, const Vector3 &eye,
+               const Vector3 &lookAt);
+
+    // The parts of frame(), for the benchmarks and tests.
+    void placeListener(const Vector3 &eye, const Vector3 &lookAt);
+    void applySettings(const SoundSettings &settings);
+    void playEvents(const GameEventQueue &events);
+    void playEvent(const GameEvent &event);
+
+    // Seconds since open(): the clock the voices are counted on.
+    double now() const;
+
+private:
+    struct DeviceCloser {
+        void operator()(ALCdevice *device) const { alcCloseDevice(device); }
+    };
+
+    std::unique_ptr<ALCdevice, DeviceCloser> device;
+    ALCcontext *context = nullptr;
+    std::array<ALuint, VoiceTable::kVoiceCount> sources{};
+    std::array<ALuint, kGameEventKindCount> buffers{};
+    std::array<float, kGameEventKindCount> effectSeconds{};
+    VoiceTable voices;
+    MusicStream music;
+    tone::Noise variation{0x5eedu};
+    std::chrono::steady_clock::time_point openedAt;
+
+    bool effectsOn = true;
+    float effectsGain = 1.0f;
+    bool musicOn = true;
+    int musicVolume = -1;  // none applied yet
+};
