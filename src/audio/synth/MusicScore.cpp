@@ -62,8 +62,8 @@ struct CalmSection {
     int bellOctave;
 };
 const CalmSection kCalmSections[5] = {
-    {kCalmA, 0, false, false, 0}, {kCalmA, 70, false, false, 12}, {kCalmB, 110, false, true, 12},
-    {kCalmA, 90, true, true, 24}, {kCalmB, 40, false, false, 12},
+    {kCalmA, 35, false, false, 12}, {kCalmA, 80, false, false, 12}, {kCalmB, 110, false, true, 12},
+    {kCalmA, 90, true, true, 24},   {kCalmB, 40, false, false, 12},
 };
 
 StepNotes calmNotes(int bar, int step) {

@@ -70,7 +70,7 @@ float levelOf(Instrument instrument) {
         case Instrument::Snare:
             return 0.16f;
         case Instrument::Hat:
-            return 0.05f;
+            return 0.08f;
         case Instrument::Lead:
             return 0.06f;
         case Instrument::Count:
