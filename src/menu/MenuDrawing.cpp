@@ -77,6 +77,10 @@ void MenuSystem::drawMenus() {
         case LevelSetsPage:
             drawLevelSetsPage();
             break;
+        case SoundsPage:
+        case MusicPage:
+            drawSoundPage();
+            break;
         default:
             break;
     }

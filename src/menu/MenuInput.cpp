@@ -46,6 +46,7 @@ void MenuSystem::handleMenuInput() {
             clickLatch = true;
             const unsigned now = CL_System::get_time();
             if (!pageTurnGuard.ignores(now)) {
+                noteClick(mouseX, mouseY);
                 const int pageBefore = session.menuPage;
                 clickPage(session.menuPage, mouseX, mouseY);
                 if (session.menuPage != pageBefore) {
@@ -81,6 +82,7 @@ bool MenuSystem::menuTogglePressed() {
 
 void MenuSystem::updateGlow(int mouseX, int mouseY) {
     const float step = session.frameTimer ? session.frameTimer->step : 0.0f;
+    noteHover(mouseX, mouseY);
     for (MenuItem *shown : menuPages[session.menuPage].items) {
         shown->highlight = nextGlow(shown->highlight, shown->contains(mouseX, mouseY), step);
     }
@@ -234,12 +236,6 @@ void MenuSystem::clickGraphicsPage(int x, int y) {
         settings.programmableShaders = !settings.programmableShaders && capabilities.programmableShaders;
         renderPath = computeRenderPath(settings);
     }
-    if (item(ItemBack).contains(x, y)) {
-        session.menuPage = OptionsPage;
-    }
-}
-
-void MenuSystem::clickAudioPage(int x, int y) {
     if (item(ItemBack).contains(x, y)) {
         session.menuPage = OptionsPage;
     }

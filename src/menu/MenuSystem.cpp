@@ -57,6 +57,13 @@ const PoolEntry kPool[MenuItemCount] = {
     {"", 0.5f},
     {"", 0.6f},
     {"Next Page", 0.7f},
+    {"Sound Effects", 0.2f},
+    {"Music", 0.2f},
+    {"20%", 0.3f},
+    {"40%", 0.4f},
+    {"60%", 0.5f},
+    {"80%", 0.6f},
+    {"100%", 0.7f},
 };
 
 constexpr int kMostItemsOnAPage = 8;
@@ -76,8 +83,8 @@ const PageEntry kPages[MenuPageCount] = {
     {7,
      {ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting, ItemDynamicShadows,
       ItemProgramableShaders, ItemBack}},
-    {1, {ItemBack}},
-    {1, {ItemBack}},
+    {7, {ItemSoundEffects, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
+    {7, {ItemMusicSwitch, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
     {7, {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200, ItemFullscreen, ItemBack}},
     {7, {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh, ItemBack}},
     {4, {ItemLow, ItemMedium, ItemHigh, ItemBack}},

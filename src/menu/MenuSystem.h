@@ -97,6 +97,14 @@ enum MenuItemId {
     ItemLevelSet4,
     ItemLevelSet5,
     ItemNextPage,
+    // The sound pages: a switch at the top, five volumes shared by both.
+    ItemSoundEffects,
+    ItemMusicSwitch,
+    ItemVolume20,
+    ItemVolume40,
+    ItemVolume60,
+    ItemVolume80,
+    ItemVolume100,
     MenuItemCount
 };
 
@@ -156,6 +164,10 @@ public:
     void clickTextureDetailPage(int x, int y);
     void clickThemeColorPage(int x, int y);
     void clickLevelSetsPage(int x, int y);  // MenuLevelSets.cpp
+    // The menu's own sounds, recorded in the session's events: a hover when
+    // the pointer comes onto an item, a click on one (MenuSound.cpp).
+    void noteHover(int mouseX, int mouseY);
+    void noteClick(int mouseX, int mouseY);
 
     // Drawing over the finished frame (MenuDrawing.cpp).
     void drawMenus();
@@ -170,6 +182,8 @@ public:
     // Opens the level sets page at its first five sets.
     void openLevelSetsPage();
     static constexpr int kLevelSetsPerPage = 5;
+    // The volume marker, and "No sound device" when none opened.
+    void drawSoundPage();
 
     std::vector<MenuItem> menuItems;  // the pool, MenuItemCount items in MenuItemId order
     std::array<Menu, MenuPageCount> menuPages;
@@ -200,4 +214,5 @@ private:
     void layOutLevelSetsPage();
     int firstLevelSetShown = 0;
     std::string levelSetRefusal;
+    const MenuItem *hoveredItem = nullptr;
 };

@@ -163,6 +163,13 @@ const struct {
     {"", 0.5f},
     {"", 0.6f},
     {"Next Page", 0.7f},
+    {"Sound Effects", 0.2f},
+    {"Music", 0.2f},
+    {"20%", 0.3f},
+    {"40%", 0.4f},
+    {"60%", 0.5f},
+    {"80%", 0.6f},
+    {"100%", 0.7f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -177,8 +184,8 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Back"},
     {"Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting", "Dynamic Shadows",
      "Programable Shaders", "Back"},
-    {"Back"},
-    {"Back"},
+    {"Sound Effects", "20%", "40%", "60%", "80%", "100%", "Back"},
+    {"Music", "20%", "40%", "60%", "80%", "100%", "Back"},
     {"400 x 300", "640 x 480", "800 x 600", "1024 x 768", "1600 x 1200", "Fullscreen", "Back"},
     {"Very Low", "Low", "Medium", "High", "Very High", "Ultra High", "Back"},
     {"Low", "Medium", "High", "Back"},
@@ -711,4 +718,63 @@ TEST_F(MenuTest, ScreenshotsOfThePagesForPeopleToLookAt) {
         std::ifstream shot(screenshotDir() + "/" + file, std::ios::binary | std::ios::ate);
         EXPECT_GT(static_cast<long>(shot.tellg()), 1000L) << file << " in " << screenshotDir();
     }
+}
+
+// The sound pages share their volume items; the page decides which choice a
+// click changes and which one the marker shows.
+TEST_F(MenuTest, SoundPagesSwitchAndSetTheirOwnVolume) {
+    GameApp &app = testApp();
+    SoundSettings &sound = app.settings.sound;
+    sound = SoundSettings();
+    click(SoundsPage, ItemSoundEffects);
+    EXPECT_FALSE(sound.effects);
+    EXPECT_TRUE(sound.music);
+    click(SoundsPage, ItemVolume40);
+    EXPECT_EQ(sound.effectsVolume, 40);
+    EXPECT_EQ(sound.musicVolume, SoundSettings().musicVolume);
+    click(MusicPage, ItemMusicSwitch);
+    EXPECT_FALSE(sound.music);
+    click(MusicPage, ItemVolume100);
+    EXPECT_EQ(sound.musicVolume, 100);
+    EXPECT_EQ(sound.effectsVolume, 40);
+    click(SoundsPage, ItemSoundEffects);
+    EXPECT_TRUE(sound.effects);
+    EXPECT_EQ(session().menuPage, SoundsPage);
+
+    auto markerAt = [&](MenuItemId id) {
+        const PixelRect button = menus().item(id).buttonRect();
+        const int d = button.bottom - button.top;
+        return brightness(readPixel(button.left - d / 2, (button.top + button.bottom) / 2)) > 150;
+    };
+    const MenuItemId volumes[] = {ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100};
+    for (int page : {SoundsPage, MusicPage}) {
+        session().menuPage = page;
+        drawMenuOnBlack();
+        const MenuItemId marked = page == SoundsPage ? ItemVolume40 : ItemVolume100;
+        for (MenuItemId id : volumes) {
+            EXPECT_EQ(markerAt(id), id == marked) << "page " << page << ", " << menus().item(id).label;
+        }
+    }
+    sound = savedSettings.sound;
+}
+
+// Clicks and hovers on items are recorded for the sound system; a click
+// beside every button is not.
+TEST_F(MenuTest, ClicksAndHoversOnItemsAreHeard) {
+    session().events.clear();
+    session().menuPage = OptionsPage;
+    const Point graphics = centreOf(menus().item(ItemGraphics));
+    menus().updateGlow(graphics.x, graphics.y);
+    menus().updateGlow(graphics.x, graphics.y);
+    menus().updateGlow(2, 2);
+    ASSERT_EQ(session().events.size(), 1u)
+        << "one hover for coming onto an item, none for staying or leaving";
+    EXPECT_EQ(session().events[0].kind, GameEventKind::MenuHover);
+
+    session().events.clear();
+    menus().noteClick(graphics.x, graphics.y);
+    menus().noteClick(2, 2);
+    ASSERT_EQ(session().events.size(), 1u);
+    EXPECT_EQ(session().events[0].kind, GameEventKind::MenuClick);
+    session().events.clear();
 }
