@@ -1,8 +1,6 @@
 // The Sounds and Music pages, and the sounds the menu itself makes. The menu
 // only records what happened; the sound system, fed by the app, plays it.
 
-#include <ClanLib/display.h>
-
 #include "menu/MenuSystem.h"
 
 namespace {
@@ -13,7 +11,6 @@ static_assert(sizeof kVolumeItems / sizeof kVolumeItems[0] ==
               "one item per volume choice");
 
 const char kNoDeviceText[] = "No sound device";
-constexpr float kNoDeviceYFraction = 0.775f;  // between the last volume and "Back"
 
 }  // namespace
 
@@ -71,14 +68,13 @@ void MenuSystem::drawSoundPage() {
         }
     }
     drawDetailMarker(marked);
-
+    if (session.menuPage == SoundsPage) {
+        drawToggleLamp(item(ItemSoundEffects), sound.effects);
+    } else {
+        drawToggleLamp(item(ItemMusicSwitch), sound.music);
+    }
     if (!capabilities.sound.deviceOpen) {
         static const std::string text(kNoDeviceText);
-        CL_Font &font = *textures.gameFont;
-        const int w = screen.window->get_width();
-        const int h = screen.window->get_height();
-        const CL_Size size = font.get_size(text);
-        font.draw((w - size.width) / 2, static_cast<int>(kNoDeviceYFraction * h) - size.height / 2, text,
-                  screen.window->get_gc());
+        drawBelowButton(item(ItemVolume100), text);
     }
 }
