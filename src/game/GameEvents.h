@@ -65,3 +65,19 @@ private:
     std::size_t count = 0;
     std::size_t dropped = 0;
 };
+
+struct Ball;
+struct Brick;
+
+// The few judgements about what a contact sounds like, kept out of the rules
+// so that each rule records its event with one call.
+
+// After the wall and paddle contacts of one move: a wall bounce when the walls
+// turned the ball, a paddle bounce when the paddle did, each as loud as the
+// ball is fast, at the ball.
+void noteBounces(GameEventQueue &events, const Vector3 &arriving, const Vector3 &offWalls, const Ball &ball);
+// After a standing brick took a hit: steel rings, a broken brick breaks, any
+// other is hit with its wear (1 - health / full health) as the strength.
+void noteBrickStruck(GameEventQueue &events, const Brick &brick, const Vector3 &where);
+// The countdown's three ticks fall at 0, 2/3 and 4/3 s: one for each tick in [before, now).
+void noteCountdownTicks(GameEventQueue &events, float before, float now);

@@ -80,9 +80,14 @@ void GameSession::enterPhase(int newPhase) {
             break;
         case PhasePlay:
             postMessage("Go!", 0.0f, 2.0f);
+            events.push(GameEventKind::Go);
+            break;
+        case PhaseLevelComplete:
+            events.push(GameEventKind::LevelComplete);
             break;
         case PhaseGameOver:
             postMessage("Game Over!", 0.0f, 4.0f);
+            events.push(GameEventKind::GameOver);
             insertHighScore(scoreBoard.score);
             menuPage = kHighScoreMenuPage;
             break;
@@ -153,6 +158,7 @@ void GameSession::updateNewGame() {
 }
 
 void GameSession::updateCountdown() {
+    noteCountdownTicks(events, menuVisible ? phaseTime : phaseTime - frameStep(), phaseTime);
     if (phaseTime <= kCountdownSeconds) {
         setBallCount(1);
         Ball &ball = balls[0];

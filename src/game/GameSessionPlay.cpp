@@ -110,6 +110,7 @@ void GameSession::launchHeldBalls() {
         if (balls[i].held) {
             balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
             balls.push_back(makeLaunchBall());  // flying, so the walk passes it by
+            events.push(GameEventKind::Launch, balls.back().position);
         } else {
             ++i;
         }
@@ -135,12 +136,14 @@ void GameSession::countHit(const Brick &brick) {
         bricksBroken += 1;
         if (bricksBroken == kBricksPerExtraBall) {
             balls.push_back(makeLaunchBall());
+            events.push(GameEventKind::ExtraBall, balls.back().position);
             bricksBroken = 0;
         }
     }
     postHighScoreNotice();
     if (scoreBoard.addPoints(kPointsPerHit)) {
         postMessage("Extra Life!", 0.0f, kNoticeSeconds);
+        events.push(GameEventKind::ExtraLife);
     }
 }
 
@@ -199,11 +202,15 @@ void GameSession::moveBalls(float seconds) {
             continue;
         }
         balls[i].position += balls[i].velocity * stepVector;
+        const Vector3 arriving = balls[i].velocity;
         if (bounceOffWalls(balls[i])) {
+            events.push(GameEventKind::BallLost, balls[i].position);
             balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        const Vector3 offWalls = balls[i].velocity;
         bounceOffPaddle(balls[i], paddle);
+        noteBounces(events, arriving, offWalls, balls[i]);
 
         // Each contact counts its own hit, but a component is reflected once
         // however many bricks the ball touches: two bricks side by side must
@@ -225,6 +232,7 @@ void GameSession::moveBalls(float seconds) {
             }
             if (brick.state == Standing) {
                 brick.hit();
+                noteBrickStruck(events, brick, balls[i].position);
                 flip[0] = flip[0] || isAxis(normal, unitX);
                 flip[1] = flip[1] || isAxis(normal, unitY);
                 flip[2] = flip[2] || isAxis(normal, unitZ);
@@ -246,6 +254,7 @@ void GameSession::moveBalls(float seconds) {
     if (balls.empty()) {
         scoreBoard.lives -= 1;
         bricksBroken = 0;
+        events.push(GameEventKind::LifeLost);
         if (scoreBoard.lives > 0) {
             Ball held;
             held.held = true;  // the next move puts it on the paddle
