@@ -43,7 +43,7 @@ private:
     std::atomic<bool> running{false};
     std::atomic<int> wantedPiece{static_cast<int>(MusicPiece::Calm)};
     std::atomic<bool> wantedDuck{false};
-    std::atomic<bool> wantedOn{true};
+    std::atomic<bool> wantedOn{false};  // the first frame switches it on as the choices say
     // Used by the music thread only, once started.
     MusicMixer mixer;
     std::vector<std::int16_t> block;

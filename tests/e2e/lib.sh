@@ -34,6 +34,7 @@ drop_workdir() {
 cleanup() {
   drop_workdir
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$SOUND_HOME"
 }
 trap cleanup EXIT
 
@@ -60,9 +61,15 @@ make_workdir() {
   chmod 755 "$WORK"
 }
 
+# The sound libraries' client state (PulseAudio writes ~/.config/pulse even
+# with no server) goes to a private home, never the tester's.
+SOUND_HOME=$(mktemp -d /tmp/zorvex-e2e-home.XXXXXX)
+chmod 1777 "$SOUND_HOME"
+
 # start_game [runner...]: runs the game in $WORK in the background.
 start_game() {
-  (cd "$WORK" && exec "$@" "$ZORVEX_RUN_DIR/zorvex" >"$WORK.stdout" 2>&1) &
+  (cd "$WORK" && HOME="$SOUND_HOME" XDG_RUNTIME_DIR="$SOUND_HOME" exec "$@" "$ZORVEX_RUN_DIR/zorvex" \
+    >"$WORK.stdout" 2>&1) &
   GAME_PID=$!
 }
 

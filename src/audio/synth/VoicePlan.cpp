@@ -10,7 +10,7 @@ const EffectRule kRules[kGameEventKindCount] = {
     {4, 3, true, 0.85f},   // BrickBroken
     {3, 3, true, 0.5f},    // SteelHit
     {4, 2, true, 0.6f},    // Launch
-    {5, 2, true, 0.8f},    // BallLost
+    {5, 2, true, 0.55f},   // BallLost: close to the listener, so softer
     {6, 1, false, 0.6f},   // LifeLost
     {6, 1, false, 0.55f},  // ExtraLife
     {5, 1, false, 0.55f},  // ExtraBall
