@@ -4,9 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "audio/synth/EffectSynth.h"
@@ -14,9 +20,11 @@
 
 namespace {
 
-// One update of the mixer every 10 ms: an effect reaches the output within a
-// period of the frame that made it, plus what the device itself buffers.
+// One update of the mixer every 10 ms, three deep: an effect reaches the
+// output within a period of the frame that made it, and a device holds at
+// most 30 ms more.
 constexpr ALCint kUpdatesPerSecond = 100;
+const char kShortPeriod[] = "[general]\nperiod_size=441\nperiods=3\n";
 
 // The box is some 32 units across and 47 deep, seen from 8 to 56 units away:
 // full level up to 20 units, then 6 dB down per doubling.
@@ -60,6 +68,47 @@ private:
     int saved = -1;
 };
 
+// OpenAL Soft 1.19 ignores ALC_REFRESH and mixes 1024 frames (23 ms) at a
+// time, three deep: some 90 ms from play to speaker. Its one knob is its
+// configuration, so for the moment the device opens it reads one more, kept
+// in memory (nothing is written to disk): the short period first, then the
+// file ALSOFT_CONF names, so that a player's or a test's own choices still win.
+class ShortPeriodConfiguration {
+public:
+    ShortPeriodConfiguration() {
+        const char *own = std::getenv("ALSOFT_CONF");
+        std::string text = kShortPeriod;
+        if (own && *own) {
+            saved = own;
+            hadOwn = true;
+            std::ifstream in(own, std::ios::binary);
+            text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        fd = ::memfd_create("zorvex-openal", MFD_CLOEXEC);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            return;
+        }
+        ::setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
+    }
+    ~ShortPeriodConfiguration() {
+        if (hadOwn) {
+            ::setenv("ALSOFT_CONF", saved.c_str(), 1);
+        } else {
+            ::unsetenv("ALSOFT_CONF");
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    ShortPeriodConfiguration(const ShortPeriodConfiguration &) = delete;
+    ShortPeriodConfiguration &operator=(const ShortPeriodConfiguration &) = delete;
+
+private:
+    std::string saved;
+    bool hadOwn = false;
+    int fd = -1;
+};
+
 MusicPiece pieceFor(const GameSession &session) {
     switch (session.phase) {
         case PhaseNewGame:
@@ -86,6 +135,7 @@ bool SoundSystem::open() {
     }
     {
         const QuietStderr quiet;
+        const ShortPeriodConfiguration shortPeriod;
         device.reset(alcOpenDevice(nullptr));
         if (device) {
             const ALCint attributes[] = {ALC_FREQUENCY,
@@ -116,11 +166,20 @@ bool SoundSystem::open() {
     openedAt = std::chrono::steady_clock::now();
 
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
-    alGenSources(VoiceTable::kVoiceCount, sources.data());
-    for (ALuint source : sources) {
-        alSourcef(source, AL_REFERENCE_DISTANCE, kReferenceDistance);
-        alSourcef(source, AL_ROLLOFF_FACTOR, kRolloff);
+    sourceCount = 0;
+    for (int kind = 0; kind < kGameEventKindCount; ++kind) {
+        firstSourceOfKind[static_cast<std::size_t>(kind)] = sourceCount;
+        sourceCount += effectRule(static_cast<GameEventKind>(kind)).mostAtOnce;
     }
+    firstSourceOfKind[kGameEventKindCount] = sourceCount;
+    sourceCount = std::min(sourceCount, kMostSources);
+    alGenSources(sourceCount, sources.data());
+    for (int s = 0; s < sourceCount; ++s) {
+        alSourcef(sources[static_cast<std::size_t>(s)], AL_REFERENCE_DISTANCE, kReferenceDistance);
+        alSourcef(sources[static_cast<std::size_t>(s)], AL_ROLLOFF_FACTOR, kRolloff);
+    }
+    sourceBusyUntil.fill(0.0);
+    voiceSource.fill(-1);
     alGenBuffers(kGameEventKindCount, buffers.data());
     std::vector<std::int16_t> pcm;
     for (int kind = 0; kind < kGameEventKindCount; ++kind) {
@@ -132,7 +191,20 @@ bool SoundSystem::open() {
                      static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), tone::kSampleRate);
         effectSeconds[static_cast<std::size_t>(kind)] =
             static_cast<float>(samples.size()) / tone::kSampleRate;
+        for (int s = firstSourceOfKind[static_cast<std::size_t>(kind)];
+             s < std::min(firstSourceOfKind[static_cast<std::size_t>(kind) + 1], sourceCount); ++s) {
+            alSourcei(sources[static_cast<std::size_t>(s)], AL_BUFFER,
+                      static_cast<ALint>(buffers[static_cast<std::size_t>(kind)]));
+        }
     }
+    // OpenAL Soft keeps the property blocks of playing sources in a pool that
+    // grows on first use; filling it now, silently, keeps the frames free of
+    // allocations.
+    for (int s = 0; s < sourceCount; ++s) {
+        alSourcef(sources[static_cast<std::size_t>(s)], AL_GAIN, 0.0f);
+    }
+    alSourcePlayv(sourceCount, sources.data());
+    alSourceStopv(sourceCount, sources.data());
     music.start();
     return true;
 }
@@ -142,11 +214,12 @@ void SoundSystem::close() {
         return;
     }
     music.stop();
-    alSourceStopv(VoiceTable::kVoiceCount, sources.data());
-    for (ALuint source : sources) {
-        alSourcei(source, AL_BUFFER, 0);
+    alSourceStopv(sourceCount, sources.data());
+    for (int s = 0; s < sourceCount; ++s) {
+        alSourcei(sources[static_cast<std::size_t>(s)], AL_BUFFER, 0);
     }
-    alDeleteSources(VoiceTable::kVoiceCount, sources.data());
+    alDeleteSources(sourceCount, sources.data());
+    sourceCount = 0;
     alDeleteBuffers(kGameEventKindCount, buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -221,19 +294,40 @@ void SoundSystem::playEvent(const GameEvent &event) {
     if (event.kind == GameEventKind::BrickHit) {
         pitch *= 1.0f + kWornPitchRise * std::clamp(event.strength, 0.0f, 1.0f);
     }
-    const int voice = voices.pick(event.kind, now(), effectSeconds[kind] / pitch);
+    const double time = now();
+    const double seconds = effectSeconds[kind] / pitch;
+    const int voice = voices.pick(event.kind, time, seconds);
     if (voice < 0) {
         return;
     }
+    // The voice's last sound, cut short if it still plays; then a source of
+    // this kind that is free (the table keeps each kind within its sources).
+    int &playing = voiceSource[static_cast<std::size_t>(voice)];
+    if (playing >= 0) {
+        alSourceStop(sources[static_cast<std::size_t>(playing)]);
+        sourceBusyUntil[static_cast<std::size_t>(playing)] = 0.0;
+    }
+    int chosen = -1;
+    const int first = firstSourceOfKind[kind];
+    const int last = std::min(firstSourceOfKind[kind + 1], sourceCount);
+    for (int s = first; s < last; ++s) {
+        if (s == playing || (chosen < 0 && sourceBusyUntil[static_cast<std::size_t>(s)] <= time)) {
+            chosen = s;
+        }
+    }
+    if (chosen < 0) {
+        playing = -1;
+        return;
+    }
+    playing = chosen;
+    sourceBusyUntil[static_cast<std::size_t>(chosen)] = time + seconds;
     // Contacts are as loud as the ball is fast; the rest use the kind's level.
     const bool contact = event.kind == GameEventKind::WallBounce ||
                          event.kind == GameEventKind::PaddleBounce || event.kind == GameEventKind::SteelHit;
     const float strength = contact ? 0.4f + 0.6f * std::clamp(event.strength, 0.0f, 1.0f) : 1.0f;
     const float gain = rule.gain * strength * effectsGain * (1.0f + kGainSpread * variation.next());
 
-    const ALuint source = sources[static_cast<std::size_t>(voice)];
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers[kind]));
+    const ALuint source = sources[static_cast<std::size_t>(chosen)];
     if (rule.positional) {
         alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
         alSource3f(source, AL_POSITION, event.position.x, event.position.y, event.position.z);

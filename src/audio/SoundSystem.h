@@ -54,7 +54,15 @@ private:
 
     std::unique_ptr<ALCdevice, DeviceCloser> device;
     ALCcontext *context = nullptr;
-    std::array<ALuint, VoiceTable::kVoiceCount> sources{};
+    // Each kind has as many sources as it may sound at once, its buffer set
+    // for good at start-up: changing a source's buffer allocates inside OpenAL
+    // Soft, and the frame must not. The voice table decides which play.
+    static constexpr int kMostSources = 64;
+    std::array<ALuint, kMostSources> sources{};
+    std::array<int, kGameEventKindCount + 1> firstSourceOfKind{};
+    std::array<double, kMostSources> sourceBusyUntil{};
+    std::array<int, VoiceTable::kVoiceCount> voiceSource{};  // -1: none yet
+    int sourceCount = 0;
     std::array<ALuint, kGameEventKindCount> buffers{};
     std::array<float, kGameEventKindCount> effectSeconds{};
     VoiceTable voices;
