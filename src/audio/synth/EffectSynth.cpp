@@ -9,7 +9,6 @@
 namespace {
 
 using tone::kSampleRate;
-using tone::kTwoPi;
 
 // One struck or sung sound inside an effect: a few partials over a gliding
 // fundamental, and a burst of filtered noise for the attack.
@@ -37,24 +36,45 @@ void addStrike(std::vector<float> &out, const Strike &s, unsigned seed) {
     tone::Noise noise(seed);
     tone::LowPass noiseFilter;
     noiseFilter.setCutoff(s.noiseCutoff);
+    // Everything that changes smoothly changes by a fixed factor per sample:
+    // start-up renders every effect, and a pow and an exp per sample and
+    // partial would make it wait.
+    const float glidePerSample = std::pow(s.glide, 1.0f / (s.glideSeconds * kSampleRate));
+    const int glideSamples = static_cast<int>(s.glideSeconds * kSampleRate);
+    const int attackSamples = std::max(1, static_cast<int>(s.attack * kSampleRate));
+    float fall[4];
+    float level[4];
+    for (int p = 0; p < 4; ++p) {
+        // Higher partials die away sooner, as in anything struck.
+        const float partialDecay = s.decay / (1.0f + 0.5f * static_cast<float>(p));
+        fall[p] = std::exp(-1.0f / (partialDecay * kSampleRate));
+        level[p] = 1.0f;
+    }
+    const float noiseFall = std::exp(-1.0f / (s.noiseDecay * kSampleRate));
+    float noiseLevel = 1.0f;
     double phases[4] = {0.0, 0.0, 0.0, 0.0};
+    float frequency = s.frequency;
+
     const int first = static_cast<int>(s.start * kSampleRate);
     const int last = std::min(static_cast<int>(out.size()), static_cast<int>(strikeEnd(s) * kSampleRate) + 1);
     for (int i = first; i < last; ++i) {
-        const float t = static_cast<float>(i - first) / kSampleRate;
-        const float glideAt = std::min(t / s.glideSeconds, 1.0f);
-        const float frequency = s.frequency * std::pow(s.glide, glideAt);
+        const int n = i - first;
+        if (n < glideSamples) {
+            frequency *= glidePerSample;
+        }
+        const float rise = n < attackSamples ? static_cast<float>(n) / attackSamples : 1.0f;
         float sample = 0.0f;
         for (int p = 0; p < 4 && s.partials[p] > 0.0f; ++p) {
             phases[p] += static_cast<double>(frequency * s.partials[p]) / kSampleRate;
             phases[p] -= std::floor(phases[p]);
-            // Higher partials die away sooner, as in anything struck.
-            const float partialDecay = s.decay / (1.0f + 0.5f * static_cast<float>(p));
-            sample += s.levels[p] * std::sin(kTwoPi * static_cast<float>(phases[p])) *
-                      tone::pluck(t, s.attack, partialDecay);
+            sample += s.levels[p] * tone::sine(static_cast<float>(phases[p])) * rise * level[p];
+            if (n >= attackSamples) {
+                level[p] *= fall[p];
+            }
         }
         if (s.noise > 0.0f) {
-            sample += s.noise * noiseFilter.process(noise.next()) * tone::pluck(t, 0.0005f, s.noiseDecay);
+            sample += s.noise * noiseFilter.process(noise.next()) * noiseLevel;
+            noiseLevel *= noiseFall;
         }
         out[static_cast<std::size_t>(i)] += s.level * sample;
     }

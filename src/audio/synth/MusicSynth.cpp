@@ -8,30 +8,7 @@ namespace {
 using tone::kSampleRate;
 
 constexpr float kSecondsPerFrame = 1.0f / kSampleRate;
-constexpr int kSineSize = 4096;
-
-// A sine by table: the music runs dozens of oscillators on a thread that must
-// never fall behind.
-const std::array<float, kSineSize + 1> &sineTable() {
-    static const std::array<float, kSineSize + 1> table = [] {
-        std::array<float, kSineSize + 1> t{};
-        for (int i = 0; i <= kSineSize; ++i) {
-            t[static_cast<std::size_t>(i)] = std::sin(tone::kTwoPi * static_cast<float>(i) / kSineSize);
-        }
-        return t;
-    }();
-    return table;
-}
-
-// `phase` in turns, any value.
-inline float sine(float phase) {
-    const float at = (phase - std::floor(phase)) * kSineSize;
-    const int i = static_cast<int>(at);
-    const float f = at - static_cast<float>(i);
-    const auto &t = sineTable();
-    return t[static_cast<std::size_t>(i)] +
-           f * (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]);
-}
+using tone::sine;
 
 inline void advance(float &phase, float frequency) {
     phase += frequency * kSecondsPerFrame;
@@ -94,7 +71,7 @@ SongPlayer::SongPlayer(MusicPiece piece_) : piece(piece_) {
     echoLeft.assign(static_cast<std::size_t>(kEchoLeftSeconds * kSampleRate), 0.0f);
     echoRight.assign(static_cast<std::size_t>(kEchoRightSeconds * kSampleRate), 0.0f);
     noiseBody.setCutoff(3000.0f);
-    sineTable();
+    tone::sineTable();
 }
 
 void SongPlayer::seek(std::int64_t frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,29 @@ public:
 private:
     std::uint32_t state;
 };
+
+// A sine by table, `phase` in turns (any value): the music runs dozens of
+// oscillators on a thread that must never fall behind, and start-up renders
+// every effect.
+constexpr int kSineSize = 4096;
+inline const std::array<float, kSineSize + 1> &sineTable() {
+    static const std::array<float, kSineSize + 1> table = [] {
+        std::array<float, kSineSize + 1> t{};
+        for (int i = 0; i <= kSineSize; ++i) {
+            t[static_cast<std::size_t>(i)] = std::sin(kTwoPi * static_cast<float>(i) / kSineSize);
+        }
+        return t;
+    }();
+    return table;
+}
+inline float sine(float phase) {
+    const float at = (phase - std::floor(phase)) * kSineSize;
+    const int i = static_cast<int>(at);
+    const float f = at - static_cast<float>(i);
+    const auto &t = sineTable();
+    return t[static_cast<std::size_t>(i)] +
+           f * (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]);
+}
 
 // Frequency of a MIDI note number (69 = A 440 Hz).
 inline float noteFrequency(float note) {
