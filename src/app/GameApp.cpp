@@ -18,9 +18,13 @@ const char *const kSettingsPath = "zorvex.dat";
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
 
-void GameApp::logLine(const std::string &line) { logFile << line << std::endl; }
+void GameApp::logLine(const std::string &line) {
+    logFile << line << std::endl;
+}
 
-void GameApp::logBlankLine() { logFile << std::endl; }
+void GameApp::logBlankLine() {
+    logFile << std::endl;
+}
 
 int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
@@ -109,11 +113,15 @@ int GameApp::startUp() {
         fontScale[mode] = static_cast<float>(screenModeWidth(mode)) / 1600.0f;
     }
 
-    if (readSettings() == -1) return -1;
+    if (readSettings() == -1)
+        return -1;
     readPreferences();
-    if (initDisplay() == -1) return -1;
-    if (initOpenGL() == -1) return -1;
-    if (loadLevels() == -1) return -1;
+    if (initDisplay() == -1)
+        return -1;
+    if (initOpenGL() == -1)
+        return -1;
+    if (loadLevels() == -1)
+        return -1;
 
     settings.programmableShaders = settings.programmableShaders && capabilities.programmableShaders;
     settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
@@ -122,7 +130,8 @@ int GameApp::startUp() {
     renderer.twoSidedStencil = capabilities.openGLVersion >= 2.0f;
     useBufferObjects = settings.vertexBufferObjects;
 
-    if (setUpMenus() == -1) return -1;
+    if (setUpMenus() == -1)
+        return -1;
 
     session.menuVisible = true;
     session.enterPhase(PhaseAttract);
@@ -164,7 +173,9 @@ int GameApp::loadLevels() {
     return levelSets.loadAtStartUp(levelsFileArgument);
 }
 
-void GameApp::handleMenuInput() { menus.handleMenuInput(); }
+void GameApp::handleMenuInput() {
+    menus.handleMenuInput();
+}
 
 void GameApp::buildMeshes() {
     renderer.buildMeshes(settings.objectDetail);
@@ -176,9 +187,13 @@ void GameApp::drawFrame() {
     renderer.drawFrame(displayWindow->get_width(), displayWindow->get_height());
 }
 
-void GameApp::drawMenus() { menus.drawMenus(); }
+void GameApp::drawMenus() {
+    menus.drawMenus();
+}
 
-int GameApp::setUpMenus() { return menus.setUpMenus(); }
+int GameApp::setUpMenus() {
+    return menus.setUpMenus();
+}
 
 void GameApp::reloadTextures() {
     unloadTextures();
@@ -186,13 +201,16 @@ void GameApp::reloadTextures() {
 }
 
 void GameApp::discardOpenGLErrors() {
-    if (!displayWindow) return;
+    if (!displayWindow)
+        return;
     // Bounded: a lost context can report the same error forever.
     for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
     }
 }
 
-void GameApp::onWindowClose() { closeRequested = true; }
+void GameApp::onWindowClose() {
+    closeRequested = true;
+}
 
 // The window's close button and a quit signal end the game like the menu's
 // Quit, after the frame, so that the scores are saved on the way out.
