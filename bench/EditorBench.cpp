@@ -22,6 +22,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/GameApp.h"
 #include "app/SettingsFile.h"
 #include "editor/model/LevelWriter.h"
@@ -116,18 +117,11 @@ void preparePlay(GameApp &app, const Level &level) {
 }
 
 int run(int runs, int frames) {
-    GameApp &app = *new GameApp();  // lives until exit: the SDK tears down at process end
-    app.logFile.open("log.txt");
-    app.resetSettings();
-    try {
-        if (app.startUp() != 0) {
-            std::fprintf(stderr, "start-up failed, see log.txt in %s\n", fs::current_path().c_str());
-            return 1;
-        }
-    } catch (CL_Error &error) {
-        std::fprintf(stderr, "SDK error at start-up: %s\n", error.message.c_str());
+    GameApp *started = startBenchGame();
+    if (!started) {
         return 1;
     }
+    GameApp &app = *started;
     benchmarkSave(std::max(runs, 20));
 
     const Level level = thousandBrickLevel();

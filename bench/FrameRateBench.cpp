@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchGame.h"
 #include "app/GameApp.h"
 
 namespace {
@@ -177,18 +178,11 @@ void countAllocations(GameApp &app) {
 }
 
 int run(const Options &options) {
-    GameApp &app = *new GameApp();  // lives until exit: the SDK tears down at process end
-    app.logFile.open("log.txt");
-    app.resetSettings();
-    try {
-        if (app.startUp() != 0) {
-            std::fprintf(stderr, "start-up failed, see log.txt in %s\n", fs::current_path().c_str());
-            return 1;
-        }
-    } catch (CL_Error &error) {
-        std::fprintf(stderr, "SDK error at start-up: %s\n", error.message.c_str());
+    GameApp *started = startBenchGame();
+    if (!started) {
         return 1;
     }
+    GameApp &app = *started;
 
     GameSession &session = app.session;
     session.phase = PhasePlay;
