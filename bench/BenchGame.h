@@ -3,8 +3,11 @@
 // The real game, started in the working directory for a benchmark that draws
 // frames: the same start-up as the game's own, with its failures printed.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include <ClanLib/core.h>
 
@@ -27,4 +30,21 @@ inline GameApp *startBenchGame() {
         return nullptr;
     }
     return &app;
+}
+
+// Moves into a fresh working directory under the temporary folder holding
+// copies of the shipped levels and textures of `runDir`. Returns the
+// directory, empty when it could not be entered; the caller removes it.
+inline std::filesystem::path enterFreshWorkDir(const std::filesystem::path &runDir,
+                                               const std::string &prefix) {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / (prefix + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::copy(runDir / "levels", work / "levels", fs::copy_options::recursive);
+    fs::copy(runDir / "textures", work / "textures", fs::copy_options::recursive);
+    if (chdir(work.c_str()) != 0) {
+        return {};
+    }
+    return work;
 }

@@ -169,13 +169,8 @@ int main(int argc, char **argv) {
             frames = std::max(1, std::atoi(argv[i + 1]));
         }
     }
-    const fs::path runDir = ZORVEX_RUN_DIR;
-    const fs::path work = fs::temp_directory_path() / ("zorvex-editor-bench-" + std::to_string(getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    fs::copy(runDir / "levels", work / "levels", fs::copy_options::recursive);
-    fs::copy(runDir / "textures", work / "textures", fs::copy_options::recursive);
-    if (chdir(work.c_str()) != 0) {
+    const fs::path work = enterFreshWorkDir(ZORVEX_RUN_DIR, "zorvex-editor-bench-");
+    if (work.empty()) {
         return 1;
     }
     const int result = run(runs, frames);

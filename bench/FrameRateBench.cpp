@@ -260,13 +260,8 @@ int main(int argc, char **argv) {
     }
 
     // A fresh working directory holding the shipped levels and textures.
-    const fs::path runDir = ZORVEX_RUN_DIR;
-    const fs::path work = fs::temp_directory_path() / ("zorvex-fps-" + std::to_string(getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    fs::copy(runDir / "levels", work / "levels", fs::copy_options::recursive);
-    fs::copy(runDir / "textures", work / "textures", fs::copy_options::recursive);
-    if (chdir(work.c_str()) != 0) {
+    const fs::path work = enterFreshWorkDir(ZORVEX_RUN_DIR, "zorvex-fps-");
+    if (work.empty()) {
         return 1;
     }
     const int result = run(options);
