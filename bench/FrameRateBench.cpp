@@ -143,12 +143,14 @@ void countAllocations(GameApp &app) {
         app.renderPath = paths[p];
         placeBalls(session, frame++);
         app.openGLState->set_active();
-        app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+        app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
+                               app.displayWindow->get_height());
         const long before = allocationsSoFar();
         for (int i = 0; i < 10; ++i) {
             placeBalls(session, frame++);
             app.openGLState->set_active();
-            app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+            app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
+                                   app.displayWindow->get_height());
         }
         threeD[p] = (allocationsSoFar() - before) / 10.0;
     }
@@ -162,7 +164,8 @@ void countAllocations(GameApp &app) {
     for (int i = 0; i < 10; ++i) {
         placeBalls(session, frame++);
         app.openGLState->set_active();
-        app.renderer.drawFrame(app.displayWindow->get_width(), app.displayWindow->get_height());
+        app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
+                               app.displayWindow->get_height());
     }
     const double withHud = (allocationsSoFar() - before) / 10.0;
     app.settings.fpsCounter = false;

@@ -58,7 +58,6 @@ void BM_PlayFrame(benchmark::State &state) {
         }
         const long before = allocationsSoFar();
         session.update();
-        session.ageMessages(timer.step);
         allocations += allocationsSoFar() - before;
         ++frame;
     }

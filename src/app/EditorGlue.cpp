@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/SettingsFile.h"
 #include "editor/model/LevelWriter.h"
+#include "game/Field.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ void GameApp::runEditorFrame() {
         buildMeshes();
     }
     openGLState->set_active();
-    renderer.drawFrame(displayWindow->get_width(), displayWindow->get_height());
+    renderer.drawFrame(editor.frameView(frameTimer->fps), displayWindow->get_width(),
+                       displayWindow->get_height());
     openGLState->set_active();
     editor.drawOverlay();
     editor.drawText();
@@ -121,7 +123,7 @@ void GameApp::startTestPlay() {
     testPlay.highScores = session.highScores;
     session.levels.levels.resize(1);  // the attract level
     session.levels.levels.push_back(editor.model.currentLevel());
-    session.paddle.halfSize = Vector3(1.0f, 1.0f, 0.5f);
+    session.paddle.halfSize = field::kPaddleHalfSize;
     session.menuPage = 1;
     session.menuVisible = false;
     session.enterPhase(PhaseNewGame);

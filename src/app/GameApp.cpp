@@ -184,7 +184,7 @@ void GameApp::buildMeshes() {
 
 void GameApp::drawFrame() {
     openGLState->set_active();
-    renderer.drawFrame(displayWindow->get_width(), displayWindow->get_height());
+    renderer.drawFrame(frameViewOf(session), displayWindow->get_width(), displayWindow->get_height());
 }
 
 void GameApp::drawMenus() {

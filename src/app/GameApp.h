@@ -112,9 +112,9 @@ public:
     SoundSystem sound;
 
     // Declared last: they keep references to the members above.
-    Renderer renderer{session, settings, renderPath, textures};
+    Renderer renderer{settings, renderPath, textures};
     MenuSystem menus{session, settings, capabilities, renderPath, textures, logFile, *this};
-    LevelEditor editor{session, renderer, textures};
+    LevelEditor editor{textures};
 
     // What a test play from the editor puts aside, to give back afterwards.
     struct TestPlay {

@@ -52,6 +52,7 @@ void GameApp::openSound() {
 }
 
 void GameApp::playSound() {
-    sound.frame(session, settings.sound, renderer.eyePosition, renderer.lookAtPosition);
+    // Heard from the camera of the frame on screen.
+    sound.frame(soundViewOf(session, settings.sound, renderer.frame.camera));
     session.events.clear();
 }

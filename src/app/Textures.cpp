@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "game/BrickColour.h"
 
 namespace {
 const char *const kArchivePath = "textures/resources.dat";
@@ -42,10 +43,9 @@ int GameApp::loadTextures(int level) {
     textures.buttonTexture = surface("button");
 
     logLine("  :: Loading Brick textures.");
-    static const char *const kBrickNames[7] = {"blue", "cyan", "green", "red", "violet", "yellow", "steel"};
     int step = 0;
     for (int colour = 0; colour < 7; ++colour) {
-        textures.brickTextures[colour] = surface(kBrickNames[colour]);
+        textures.brickTextures[colour] = surface(brickColourWord(colour));
         showProgress(++step, kProgressTotal);
     }
     for (int stage = 0; stage < 8; ++stage) {

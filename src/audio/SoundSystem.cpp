@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "audio/synth/EffectSynth.h"
-#include "game/GameSession.h"
 
 namespace {
 
@@ -108,18 +107,6 @@ private:
     bool hadOwn = false;
     int fd = -1;
 };
-
-MusicPiece pieceFor(const GameSession &session) {
-    switch (session.phase) {
-        case PhaseNewGame:
-        case PhaseCountdown:
-        case PhasePlay:
-        case PhaseLevelComplete:
-            return MusicPiece::Drive;
-        default:
-            return MusicPiece::Calm;
-    }
-}
 
 }  // namespace
 
@@ -231,16 +218,15 @@ double SoundSystem::now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - openedAt).count();
 }
 
-void SoundSystem::frame(const GameSession &session, const SoundSettings &settings, const Vector3 &eye,
-                        const Vector3 &lookAt) {
+void SoundSystem::frame(const SoundView &view) {
     if (!context) {
         return;
     }
-    placeListener(eye, lookAt);
-    applySettings(settings);
-    music.setPiece(pieceFor(session));
-    music.setDucked(session.menuVisible && session.gameInProgress());
-    playEvents(session.events);
+    placeListener(view.listener.eye, view.listener.lookAt);
+    applySettings(view.settings);
+    music.setPiece(view.piece);
+    music.setDucked(view.musicDucked);
+    playEvents(view.events);
 }
 
 void SoundSystem::placeListener(const Vector3 &eye, const Vector3 &lookAt) {

@@ -8,13 +8,12 @@
 #include <memory>
 
 #include "audio/MusicStream.h"
+#include "audio/SoundView.h"
 #include "audio/synth/Tone.h"
 #include "audio/synth/VoicePlan.h"
 #include "game/GameEvents.h"
 #include "game/SoundSettings.h"
 #include "game/Vector3.h"
-
-class GameSession;
 
 // The game's sound world on OpenAL Soft: the listener at the camera's eye, the
 // effects of the core's events placed where they happened, and the music. The
@@ -33,10 +32,9 @@ public:
     void close();
     bool isOpen() const { return context != nullptr; }
 
-    // One frame, after the session's update: the view, the choices in force,
-    // the music for the phase and the effects of the frame's events.
-    void frame(const GameSession &session, const SoundSettings &settings, const Vector3 &eye,
-               const Vector3 &lookAt);
+    // One frame, after the session's update: the listener, the choices in
+    // force, the music and the effects of the frame's events.
+    void frame(const SoundView &view);
 
     // The parts of frame(), for the benchmarks and tests.
     void placeListener(const Vector3 &eye, const Vector3 &lookAt);

@@ -1,5 +1,4 @@
 #include "editor/LevelEditor.h"
-#include "render/Projection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -11,9 +10,6 @@ const char kEditorHelpText[] =
     "N/P level, Ins new, Del delete | Ctrl+Z undo, Ctrl+Y redo, Ctrl+S save | T test play | Esc leave";
 
 namespace {
-
-const char *const kColourNames[BrickColourCount] = {"blue",   "cyan",   "green", "red",
-                                                    "violet", "yellow", "steel"};
 
 // Brick colours for the ghost, near the pictures' own.
 const float kGhostColours[BrickColourCount][3] = {{0.3f, 0.4f, 1.0f}, {0.2f, 0.9f, 0.9f}, {0.3f, 0.9f, 0.3f},
@@ -31,8 +27,7 @@ const float kCubeFaces[6][4][3] = {
 
 }  // namespace
 
-LevelEditor::LevelEditor(GameSession &session_, Renderer &renderer_, TextureSet &textures_)
-    : session(session_), renderer(renderer_), textures(textures_) {}
+LevelEditor::LevelEditor(TextureSet &textures_) : textures(textures_) {}
 
 void LevelEditor::open(CL_DisplayWindow *window_, std::vector<Level> levels, const std::string &savePath_,
                        bool recoveryWaiting) {
@@ -222,27 +217,33 @@ LevelEditor::Request LevelEditor::handleEvent(const Event &event) {
 }
 
 void LevelEditor::prepareFrame() {
-    session.currentLevel = model.currentLevel();
-    for (Brick &brick : session.currentLevel.bricks) {
+    shownLevel = model.currentLevel();
+    for (Brick &brick : shownLevel.bricks) {
         brick.advance(0.0f);  // full size: no brick is breaking here
     }
-    session.balls.clear();
-    session.paddle.position = camera.target;
-    session.paddle.halfSize = Vector3();  // the camera follows it; there is nothing to see
-    session.phase = PhaseAttract;         // no head-up display over the editor
-    session.menuVisible = true;           // and no messages
+    cameraPaddle.position = camera.target;
+    cameraPaddle.halfSize = Vector3();  // the camera follows it; there is nothing to see
+}
+
+FrameView LevelEditor::frameView(int fps) const {
+    FrameView view = emptyFrameView();
+    view.fps = fps;
+    view.bricks = &shownLevel.bricks;
+    view.paddle = &cameraPaddle;
+    view.camera = camera;
+    return view;
 }
 
 void LevelEditor::drawOverlay() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // The frame's own lens, so the ghost sits where the bricks are drawn.
-    const double aspect = viewAspect(window->get_width(), window->get_height());
-    gluPerspective(verticalFieldOfView(aspect), aspect, 0.1, 2048.0);
+    // The frame's own lens and camera, so the ghost sits where the bricks are drawn.
+    const Lens lens = lensFor(window->get_width(), window->get_height());
+    gluPerspective(lens.fieldOfView, lens.aspect, lens.nearClip, lens.farClip);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.target.x, camera.target.y, 32.0, 0.0, 1.0,
-              0.0);
+    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z,
+              0.0, 1.0, 0.0);
     drawDepthOutline();
     if (prompt == Prompt::Nothing) {
         drawGhost(model.ghostBrick(), model.ghostPlacement() == Placement::Allowed);
@@ -323,7 +324,7 @@ void LevelEditor::drawText() {
                               std::to_string(model.levels().size()) + "  bricks " +
                               std::to_string(model.currentLevel().bricks.size()) + "  depth " +
                               std::to_string(model.depth()) + (model.dirty() ? "  (unsaved)" : "");
-    const std::string brushText = std::string("Brush: ") + kColourNames[brush.colour] + ", size " +
+    const std::string brushText = std::string("Brush: ") + brickColourWord(brush.colour) + ", size " +
                                   std::to_string(brush.size) + ", strength " + std::to_string(brush.strength);
     font.draw(8, 4, level, gc);
     font.draw(8, 4 + line, brushText, gc);

@@ -8,8 +8,9 @@
 
 #include "editor/model/EditorCamera.h"
 #include "editor/model/EditorModel.h"
-#include "game/GameSession.h"
-#include "render/Renderer.h"
+#include "game/Paddle.h"
+#include "render/FrameView.h"
+#include "render/TextureSet.h"
 
 // The level editor in the game's own 3D view: it reads the mouse and the keys
 // into its model, shows the level being edited through the game's renderer,
@@ -20,7 +21,7 @@ public:
     enum class Request { Nothing, Save, TestPlay, Leave, Restore };
     enum class Prompt { Nothing, Unsaved, Recovery };
 
-    LevelEditor(GameSession &session, Renderer &renderer, TextureSet &textures);
+    explicit LevelEditor(TextureSet &textures);
     LevelEditor(const LevelEditor &) = delete;
     LevelEditor &operator=(const LevelEditor &) = delete;
 
@@ -32,8 +33,13 @@ public:
 
     // Once per frame, before drawing.
     Request handleInput();
-    // Puts the level being edited into the session for the renderer.
+    // Takes the level being edited, at full size, for this frame's view.
     void prepareFrame();
+    // What the renderer draws under the overlay: the level being edited seen
+    // through the editor's camera; no balls, no paddle to see, and no head-up
+    // display or messages.
+    // `fps` is the frame rate to show, should the settings ask for it.
+    FrameView frameView(int fps) const;
     // Over the finished 3D frame; the caller has made the game's OpenGL state current.
     void drawOverlay();
     // The 2D layer, last: the SDK's text switches to its own OpenGL state.
@@ -61,14 +67,14 @@ private:
     void drawGhost(const Brick &ghost, bool allowed);
     void drawDepthOutline();
 
-    GameSession &session;
-    Renderer &renderer;
     TextureSet &textures;
     CL_DisplayWindow *window = nullptr;
     CL_Slot keySlot;
     CL_Slot mouseSlot;
     std::vector<Event> events;
     EditorCamera camera;
+    Level shownLevel;     // the level being edited, as drawn this frame
+    Paddle cameraPaddle;  // of no size, where the camera follows it
     int mouseX = -1;
     int mouseY = -1;
 };

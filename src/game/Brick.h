@@ -1,11 +1,9 @@
 #pragma once
 
+#include "game/BrickColour.h"
 #include "game/Vector3.h"
 
 enum BrickState { Gone = 0, Breaking = 1, Standing = 2 };
-
-// Index into the seven brick pictures; also the order of the level file's colour words.
-enum BrickColour { Blue = 0, Cyan, Green, Red, Violet, Yellow, Steel, BrickColourCount };
 
 struct Brick {
     static constexpr int kFullHealth = 7;

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "game/RayBox.h"
 #include "game/Vector3.h"
 
 struct Brick;
 
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;  // need not be normalised; t is measured in multiples of it
-};
-
-// Axis-aligned box: a point test and the nearest ray hit with its face normal.
-// The candidate lists are fixed storage (a cast has at most six candidates) so
-// that the per-frame contact tests of every ball against every brick never
-// touch the heap.
+// Axis-aligned box: a point test and the nearest ray hit with its face normal,
+// keeping every candidate of the last cast (castRayAtBox, exact containment).
 class CollisionBox {
 public:
-    static constexpr int kMaxHits = 6;
+    static constexpr int kMaxHits = BoxHits::kMaxHits;
 
     CollisionBox() = default;
     CollisionBox(const Vector3 &centre, const Vector3 &halfExtents);
@@ -25,17 +19,15 @@ public:
     // its face; on a miss leaves both outputs untouched.
     bool castRay(const Ray &ray, Vector3 &hitPoint, Vector3 &hitNormal);
 
-    int hitCount() const { return count; }
-    const Vector3 &hitPoint(int i) const { return hitPoints[i]; }
-    const Vector3 &hitNormal(int i) const { return hitNormals[i]; }
+    int hitCount() const { return hits.count; }
+    const Vector3 &hitPoint(int i) const { return hits.points[i]; }
+    const Vector3 &hitNormal(int i) const { return hits.normals[i]; }
 
     Vector3 centre;
     Vector3 halfExtents;
 
 private:
-    Vector3 hitPoints[kMaxHits];
-    Vector3 hitNormals[kMaxHits];
-    int count = 0;
+    BoxHits hits;
 };
 
 // The box a brick occupies this frame: it shrinks with a breaking brick.

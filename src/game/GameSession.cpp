@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "game/Field.h"
+
 namespace {
 
 // Enough that a long game never grows these while it runs.
@@ -66,6 +68,12 @@ void GameSession::update() {
         }
     }
     scoreBoard.rollWheels(step);
+
+    // Messages age only while they can be seen, not behind the menu; last, so
+    // that one posted this frame has aged once when it is first drawn.
+    if (!menuVisible) {
+        ageMessages(step);
+    }
 }
 
 void GameSession::enterPhase(int newPhase) {
@@ -148,7 +156,7 @@ void GameSession::updateAttract() {
 
 void GameSession::updateNewGame() {
     paddle.position.zero();
-    paddle.halfSize.set(1.0f, 1.0f, 0.5f);
+    paddle.halfSize = field::kPaddleHalfSize;
     scoreBoard.reset();
     balls.clear();
     bricksBroken = 0;

@@ -25,7 +25,7 @@ enum Phase {
 
 // The state machine of a game and the play on top of it. GameApp calls
 // update() once per frame; the menus call enterPhase(), launchHeldBalls() and
-// paddle.followMouse(); the head-up display calls ageMessages().
+// paddle.followMouse().
 class GameSession {
 public:
     static constexpr int kHighScoreCount = 10;
@@ -40,8 +40,8 @@ public:
     void enterPhase(int newPhase);
 
     void postMessage(std::string text, float age, float duration);
-    // Ages the messages by `step`, dropping those whose time is up. Called by
-    // the head-up display in the frames it draws them (the menu is hidden).
+    // Ages the messages by `step`, dropping those whose time is up. The update
+    // does it in the frames that show them (the menu is hidden).
     void ageMessages(float step);
     void insertHighScore(int score);
     // True in the phases the menus treat as a game in progress.
@@ -75,7 +75,7 @@ public:
     int levelCounter = 0;
     int breakableCount = 0;
     double unsimulatedTime = 0.0;  // play time not yet run as whole ticks
-    GameEventQueue events;  // what this frame made happen; read and cleared by the app
+    GameEventQueue events;         // what this frame made happen; read and cleared by the app
 
 private:
     float frameStep() const { return frameTimer->step; }

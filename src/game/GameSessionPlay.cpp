@@ -5,16 +5,21 @@
 #include <string>
 
 #include "game/CollisionBox.h"
+#include "game/Field.h"
 #include "game/GameSession.h"
 
 namespace {
 
-// Ball-centre limits: the walls less the ball radius.
-constexpr float kSideLimit = 15.6f;
-constexpr float kFloorLimit = 11.6f;
-constexpr float kDepthLimit = 23.6f;  // measured from z = 8, both ways
+// Ball-centre limits: the walls less the ball radius. The depth is measured
+// from z = 8 both ways: the end wall one way, the lost line behind the paddle
+// the other.
+constexpr float kSideLimit = field::kHalfWidth - field::kBallRadius;
+constexpr float kFloorLimit = field::kHalfHeight - field::kBallRadius;
 constexpr float kDepthCentre = 8.0f;
-constexpr float kBallRadius = 0.4f;
+constexpr float kDepthLimit = field::kFarWall - field::kBallRadius - kDepthCentre;
+// The limits have always been these numbers; the rules compare against them
+// exactly, so the sums must land on the same floats.
+static_assert(kSideLimit == 15.6f && kFloorLimit == 11.6f && kDepthLimit == 23.6f);
 
 constexpr float kPaddleBoost = 0.25f;
 constexpr float kPaddleDepthAim = 1.2f;
@@ -81,7 +86,7 @@ void bounceOffPaddle(Ball &ball, const Paddle &paddle) {
     if (ball.velocity.z >= 0.0f) {
         return;
     }
-    const Vector3 reach = paddle.halfSize + splat(kBallRadius);
+    const Vector3 reach = paddle.halfSize + splat(field::kBallRadius);
     const Vector3 offset = ball.position - paddle.position;
     if (!(std::fabs(offset.x) <= reach.x && std::fabs(offset.y) <= reach.y &&
           std::fabs(offset.z) <= reach.z)) {

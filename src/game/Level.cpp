@@ -12,10 +12,6 @@ namespace {
 const char *const kLevelKeyword = "numbricks";
 const char *const kNoKeywordError = "EE :: 'numbricks' must be the first keyword of a level file!";
 
-// In BrickColour order.
-const char *const kColourWords[BrickColourCount] = {"blue",   "cyan",   "green", "red",
-                                                    "violet", "yellow", "steel"};
-
 // Longer than any number or word a level needs; a longer token is kept cut
 // short and marked, so one endless "word" cannot eat memory.
 constexpr size_t kMaxTokenLength = 256;
@@ -182,15 +178,6 @@ Level makeAttractLevel() {
     Level level;
     level.bricks.emplace_back(Vector3(0.0f, 0.0f, 16.0f), Vector3(4.0f, 4.0f, 4.0f), Steel, 0);
     return level;
-}
-
-int colourFromWord(const std::string &word) {
-    for (int i = 0; i < BrickColourCount; ++i) {
-        if (word == kColourWords[i]) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 // A read that fails (a token that is not the number it should be, or the end

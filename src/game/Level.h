@@ -20,9 +20,6 @@ struct LevelSet {
 
 Level makeAttractLevel();
 
-// Maps a level file colour word to its BrickColour, or -1 for an unknown word.
-int colourFromWord(const std::string &word);
-
 // Reads a level file from `in` into `set` (which it empties and starts with the
 // attract level), writing its progress to `log`. A read error stops it: the
 // levels completed before it are kept and the log names the line. Returns 0,

@@ -3,66 +3,31 @@
 #include <cmath>
 
 #include "game/CollisionBox.h"
+#include "game/Field.h"
+#include "game/RayBox.h"
 
 namespace {
 
-constexpr float kParallelBound = 0.0078125f;  // 1/128, as in castRay
 constexpr float kRedZoneDepth = 16.0f;
 
-bool withinSlack(float value, float low, float high) {
-    return low - kSameVectorTolerance <= value && value <= high + kSameVectorTolerance;
+// The nearest point where the ray meets the box, with the aim lines' slack.
+bool castAimRay(const Vector3 &centre, const Vector3 &halfExtents, const Vector3 &origin,
+                const Vector3 &direction, Vector3 &hitPoint) {
+    BoxHits hits;
+    if (!castRayAtBox(centre, halfExtents, Ray{origin, direction}, kSameVectorTolerance, hits)) {
+        return false;
+    }
+    hitPoint = hits.points[hits.nearest];
+    return true;
 }
 
 }  // namespace
-
-const Vector3 kFieldBoxCentre(0.0f, 0.0f, 16.0f);
-const Vector3 kFieldBoxHalfExtents(16.0f, 12.0f, 16.0f);
-
-bool castAimRay(const Vector3 &centre, const Vector3 &halfExtents, const Vector3 &origin,
-                const Vector3 &direction, Vector3 &hitPoint) {
-    const Vector3 &o = origin;
-    const Vector3 &d = direction;
-    const Vector3 &c = centre;
-    const Vector3 &h = halfExtents;
-
-    const float dir[3] = {d.x, d.y, d.z};
-    const float lo[3] = {c.x - h.x - o.x, c.y - h.y - o.y, c.z - h.z - o.z};
-    const float hi[3] = {c.x + h.x - o.x, c.y + h.y - o.y, c.z + h.z - o.z};
-
-    bool found = false;
-    float nearestDistance = 0.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!(std::fabs(dir[axis]) > kParallelBound)) {
-            continue;
-        }
-        const float inverse = 1.0f / dir[axis];
-        const float slabs[2] = {lo[axis] * inverse, hi[axis] * inverse};
-        for (const float t : slabs) {
-            if (!(t >= 0.0f)) {
-                continue;
-            }
-            const Vector3 p = o + d * splat(t);
-            const Vector3 q = p - c;
-            if (!withinSlack(q.x, -h.x, h.x) || !withinSlack(q.y, -h.y, h.y) ||
-                !withinSlack(q.z, -h.z, h.z)) {
-                continue;
-            }
-            const float distance = (p - o).length();
-            if (!found || distance < nearestDistance) {
-                found = true;
-                nearestDistance = distance;
-                hitPoint = p;
-            }
-        }
-    }
-    return found;
-}
 
 bool findAimLineEnd(const Ball &ball, const std::vector<Brick> &bricks, Vector3 &end) {
     const Vector3 &origin = ball.position;
     const Vector3 &direction = ball.velocity;
 
-    bool found = castAimRay(kFieldBoxCentre, kFieldBoxHalfExtents, origin, direction, end);
+    bool found = castAimRay(field::kPlayBoxCentre, field::kPlayBoxHalfExtents, origin, direction, end);
     float endDistance = found ? (end - origin).length() : 0.0f;
 
     for (const Brick &brick : bricks) {
@@ -95,5 +60,5 @@ Vector3 aimLineColour(const Ball &ball) {
 }
 
 bool endsOnPaddlePlane(const Vector3 &end) {
-    return std::fabs(end.z) < kSameVectorTolerance;
+    return std::fabs(end.z - field::kPaddlePlane) < kSameVectorTolerance;
 }

@@ -83,8 +83,8 @@ constexpr PaddleFace kPaddleFaces[5] = {
 }  // namespace
 
 void Renderer::drawBalls() {
-    const std::vector<Ball> &balls = gameSession.balls;
-    const std::vector<Brick> &bricks = gameSession.currentLevel.bricks;
+    const std::vector<Ball> &balls = *frame.balls;
+    const std::vector<Brick> &bricks = *frame.bricks;
 
     glDepthFunc(GL_LESS);
     glEnable(GL_DEPTH_TEST);
@@ -134,8 +134,8 @@ void Renderer::drawBalls() {
 }
 
 void Renderer::drawPaddle() {
-    const Vector3 &c = gameSession.paddle.position;
-    const Vector3 &h = gameSession.paddle.halfSize;
+    const Vector3 &c = frame.paddle->position;
+    const Vector3 &h = frame.paddle->halfSize;
 
     textureSet.paddleTexture->bind();
     glEnable(GL_TEXTURE_2D);

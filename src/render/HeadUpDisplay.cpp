@@ -27,14 +27,15 @@ void appendNumber(std::string &text, int number) {
 void Renderer::drawHeadUpDisplay() {
     const int unit = hudUnit(frameWidth, frameHeight);
 
-    const ScoreBoard::Wheels wheels = gameSession.scoreBoard.shownWheels();
+    const ScoreBoard::Wheels wheels = frame.scoreBoard->shownWheels();
     // Most significant first, so each picture lies over its left neighbour.
     for (int k = 0; k < ScoreBoard::kWheelCount; ++k) {
         const int position = wheels[ScoreBoard::kWheelCount - 1 - k];
-        textureSet.numberPictures[wheelPicture(position)]->draw(toRect(wheelRect(k, unit, frameWidth, frameHeight)));
+        textureSet.numberPictures[wheelPicture(position)]->draw(
+            toRect(wheelRect(k, unit, frameWidth, frameHeight)));
     }
 
-    for (int i = 0; i < gameSession.scoreBoard.lives; ++i) {
+    for (int i = 0; i < frame.scoreBoard->lives; ++i) {
         const HudRect life = lifeRect(i, unit, frameWidth, frameHeight);
         if (life.bottom <= 0) {
             break;  // the rest of the column is above the window
@@ -44,18 +45,15 @@ void Renderer::drawHeadUpDisplay() {
 
     CL_Font &font = *textureSet.gameFont;
     levelText.assign("Level ");
-    appendNumber(levelText, gameSession.levelCounter + 1);
+    appendNumber(levelText, frame.levelNumber);
     const CL_Size size = font.get_size(levelText);
     font.draw(toRect(levelTextRect(size.width, size.height, frameWidth, frameHeight)), levelText);
 }
 
 void Renderer::drawMessages() {
     CL_Font &font = *textureSet.gameFont;
-    if (!gameSession.messages.empty()) {
-        // Ages every message and drops those whose time is up; what is left
-        // and already due is drawn, in list order.
-        gameSession.ageMessages(gameSession.frameTimer->step);
-        for (const Message &message : gameSession.messages) {
+    if (!frame.messages->empty()) {
+        for (const Message &message : *frame.messages) {
             if (message.age < 0.0f) {
                 continue;
             }
@@ -71,6 +69,6 @@ void Renderer::drawMessages() {
 
 void Renderer::drawFpsCounter() {
     fpsText.assign("FPS: ");
-    appendNumber(fpsText, gameSession.frameTimer->fps);
+    appendNumber(fpsText, frame.fps);
     textureSet.gameFont->draw(0, 0, fpsText);
 }

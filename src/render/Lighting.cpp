@@ -62,11 +62,11 @@ void drawLitScene(Renderer &renderer) {
     renderer.drawDepthPrePass();
 
     beginLightPass(renderer);
-    const GameSession &session = renderer.session();
-    for (const Ball &ball : session.balls) {
+    const FrameView &frame = renderer.frame;
+    for (const Ball &ball : *frame.balls) {
         drawLitByLight(renderer, ball.position);
     }
-    drawLitByLight(renderer, session.paddle.position);
+    drawLitByLight(renderer, frame.paddle->position);
 
     multiplyByPictures(renderer);
 }

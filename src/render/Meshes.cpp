@@ -1,5 +1,7 @@
 #include "render/Meshes.h"
 
+#include "game/Field.h"
+
 namespace {
 
 struct PatchLayout {
@@ -18,11 +20,19 @@ PatchCorners cornersOf(const PatchLayout &layout) {
 }
 
 // Wall normals point into the field.
-const PatchLayout kLeftWall{{1, 0, 0}, {{-16, -12, -32}, {-16, 12, -32}, {-16, 12, 32}, {-16, -12, 32}}};
-const PatchLayout kRightWall{{-1, 0, 0}, {{16, -12, 32}, {16, 12, 32}, {16, 12, -32}, {16, -12, -32}}};
-const PatchLayout kTopWall{{0, -1, 0}, {{16, 12, -32}, {16, 12, 32}, {-16, 12, 32}, {-16, 12, -32}}};
-const PatchLayout kBottomWall{{0, 1, 0}, {{-16, -12, -32}, {-16, -12, 32}, {16, -12, 32}, {16, -12, -32}}};
-const PatchLayout kEndWall{{0, 0, -1}, {{-16, -12, 32}, {-16, 12, 32}, {16, 12, 32}, {16, -12, 32}}};
+constexpr float kW = field::kHalfWidth;
+constexpr float kH = field::kHalfHeight;
+constexpr float kFar = field::kFarWall;
+constexpr float kBehind = field::kWallsBehind;
+const PatchLayout kLeftWall{{1, 0, 0},
+                            {{-kW, -kH, kBehind}, {-kW, kH, kBehind}, {-kW, kH, kFar}, {-kW, -kH, kFar}}};
+const PatchLayout kRightWall{{-1, 0, 0},
+                             {{kW, -kH, kFar}, {kW, kH, kFar}, {kW, kH, kBehind}, {kW, -kH, kBehind}}};
+const PatchLayout kTopWall{{0, -1, 0},
+                           {{kW, kH, kBehind}, {kW, kH, kFar}, {-kW, kH, kFar}, {-kW, kH, kBehind}}};
+const PatchLayout kBottomWall{{0, 1, 0},
+                              {{-kW, -kH, kBehind}, {-kW, -kH, kFar}, {kW, -kH, kFar}, {kW, -kH, kBehind}}};
+const PatchLayout kEndWall{{0, 0, -1}, {{-kW, -kH, kFar}, {-kW, kH, kFar}, {kW, kH, kFar}, {kW, -kH, kFar}}};
 
 // Brick face normals point out of the cube. There is no back face: the camera
 // never looks at +z faces.

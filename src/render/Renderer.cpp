@@ -4,25 +4,9 @@
 #include <GL/glu.h>
 
 #include "render/Lighting.h"
-#include "render/Projection.h"
 
-namespace {
-
-constexpr double kNearClip = 0.1;
-constexpr double kFarClip = 2048.0;
-
-constexpr float kEyeZ = -24.0f;
-constexpr float kLookAtZ = 32.0f;
-// The eye follows the paddle only part of the way, so the box swings a little
-// as the paddle moves.
-constexpr float kEyeFollowX = 0.25f;
-constexpr float kEyeFollowY = 0.5f;
-
-}  // namespace
-
-Renderer::Renderer(GameSession &session_, const Settings &settings_, const int &renderPath_,
-                   TextureSet &textures_)
-    : gameSession(session_), gameSettings(settings_), currentRenderPath(renderPath_), textureSet(textures_) {
+Renderer::Renderer(const Settings &settings_, const int &renderPath_, TextureSet &textures_)
+    : gameSettings(settings_), currentRenderPath(renderPath_), textureSet(textures_) {
     // Room for the longest texts, so that building them never allocates.
     levelText.reserve(32);
     fpsText.reserve(32);
@@ -32,21 +16,20 @@ void Renderer::buildMeshes(int objectDetail) {
     meshes.build(objectDetail);
 }
 
-void Renderer::drawFrame(int windowWidth, int windowHeight) {
+void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeight) {
+    frame = view;
     frameWidth = windowWidth;
     frameHeight = windowHeight;
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    const double aspect = viewAspect(windowWidth, windowHeight);
-    gluPerspective(verticalFieldOfView(aspect), aspect, kNearClip, kFarClip);
+    const Lens lens = lensFor(windowWidth, windowHeight);
+    gluPerspective(lens.fieldOfView, lens.aspect, lens.nearClip, lens.farClip);
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const Vector3 &p = gameSession.paddle.position;
-    eyePosition.set(p.x * kEyeFollowX, p.y * kEyeFollowY, kEyeZ);
-    lookAtPosition.set(p.x, p.y, kLookAtZ);
-    gluLookAt(eyePosition.x, eyePosition.y, eyePosition.z, p.x, p.y, kLookAtZ, 0.0, 1.0, 0.0);
+    const Camera &c = frame.camera;
+    gluLookAt(c.eye.x, c.eye.y, c.eye.z, c.lookAt.x, c.lookAt.y, c.lookAt.z, 0.0, 1.0, 0.0);
 
     glEnable(GL_CULL_FACE);
     meshes.vertexPool.beginDraw();
@@ -76,10 +59,10 @@ void Renderer::drawFrame(int windowWidth, int windowHeight) {
     drawPaddle();
 
     // The 2D layer last: the SDK's drawing switches to its own OpenGL state.
-    if (gameSession.phase != PhaseAttract) {
+    if (frame.scoreBoard) {
         drawHeadUpDisplay();
     }
-    if (!gameSession.menuVisible) {
+    if (frame.messages) {
         drawMessages();
     }
     if (gameSettings.fpsCounter) {

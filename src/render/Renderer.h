@@ -3,14 +3,15 @@
 #include <string>
 
 #include "game/Brick.h"
-#include "game/GameSession.h"
 #include "game/Settings.h"
 #include "game/Vector3.h"
+#include "render/FrameView.h"
 #include "render/Meshes.h"
 #include "render/TextureSet.h"
 
-// Draws the 3D frame and the head-up display from the session's state. Owned
-// by GameApp; reads what it draws through the references it is given.
+// Draws the 3D frame and the head-up display from the view it is handed each
+// frame. Owned by GameApp; reads the settings and pictures through the
+// references it is given.
 //
 // GL state contract of every pass (scene passes, drawBalls, drawPaddle): it
 // enables what it needs and returns with GL_TEXTURE_2D, GL_BLEND and
@@ -27,17 +28,18 @@ public:
     // Wall indices of drawWall.
     enum WallIndex { LeftWall = 0, RightWall, TopWall, BottomWall, EndWall, WallIndexCount };
 
-    Renderer(GameSession &session, const Settings &settings, const int &renderPath, TextureSet &textures);
+    Renderer(const Settings &settings, const int &renderPath, TextureSet &textures);
 
     // Rebuilds the walls and brick faces for an object detail level.
     void buildMeshes(int objectDetail);
 
-    // One frame into the back buffer, for a window of the given client size:
-    // camera, scene pass, balls and paddle, then the 2D layer. The caller has
+    // One frame of `view` into the back buffer, for a window of the given
+    // client size: camera, scene pass, balls and paddle, then the 2D layer
+    // (which ages nothing: the session's update does). The caller has
     // made the game's OpenGL state current; the 2D layer leaves the SDK's own
     // state current, so the caller makes the game's current again before any
     // further OpenGL of its own.
-    void drawFrame(int windowWidth, int windowHeight);
+    void drawFrame(const FrameView &view, int windowWidth, int windowHeight);
 
     // --- Scene passes and their building blocks (SceneDrawing.cpp) ---------
 
@@ -79,14 +81,15 @@ public:
 
     // Score wheels, lives and level text.
     void drawHeadUpDisplay();
-    // Ages the session's messages and draws those that are due.
+    // The messages that are due, in list order.
     void drawMessages();
     void drawFpsCounter();
 
     // --- What the passes draw from -----------------------------------------
 
-    GameSession &session() { return gameSession; }
-    const GameSession &session() const { return gameSession; }
+    // The frame being drawn; drawFrame sets it first thing, and tests that run
+    // single passes set it by hand.
+    FrameView frame = emptyFrameView();
     const Settings &settings() const { return gameSettings; }
     TextureSet &textures() { return textureSet; }
     int renderPath() const { return currentRenderPath; }
@@ -96,9 +99,6 @@ public:
     // pass (separate stencil operations per face); older drivers take two
     // culled passes. Set at start-up from the driver's version.
     bool twoSidedStencil = false;
-    // The camera eye of the current frame; written first thing in drawFrame.
-    Vector3 eyePosition;
-    Vector3 lookAtPosition;  // where the eye looks, written with it
 
 private:
     // Brick faces as bits, for the drawers that choose among them.
@@ -107,7 +107,6 @@ private:
     static int facesTurnedTo(const Brick &brick, const Vector3 &light);
     void drawFaces(const Brick &brick, int faces);
 
-    GameSession &gameSession;
     const Settings &gameSettings;
     const int &currentRenderPath;
     TextureSet &textureSet;

@@ -58,7 +58,7 @@ void Renderer::drawPlainScene() {
 }
 
 void Renderer::drawBricksOfColour(int colour) {
-    for (const Brick &brick : gameSession.currentLevel.bricks) {
+    for (const Brick &brick : *frame.bricks) {
         if (brick.state != Gone && brick.colour == colour) {
             drawBrickFaces(brick);
         }
@@ -67,7 +67,7 @@ void Renderer::drawBricksOfColour(int colour) {
 
 void Renderer::drawBricksWithHealth(int stage) {
     const int health = Brick::kFullHealth - stage;
-    for (const Brick &brick : gameSession.currentLevel.bricks) {
+    for (const Brick &brick : *frame.bricks) {
         if (brick.state != Gone && brick.health == health) {
             drawBrickFaces(brick);
         }
@@ -75,7 +75,7 @@ void Renderer::drawBricksWithHealth(int stage) {
 }
 
 void Renderer::drawAllBricks() {
-    for (const Brick &brick : gameSession.currentLevel.bricks) {
+    for (const Brick &brick : *frame.bricks) {
         if (brick.state != Gone) {
             drawBrickFaces(brick);
         }
@@ -87,7 +87,7 @@ void Renderer::drawBrickFaces(const Brick &brick) {
 }
 
 void Renderer::drawBricksLitFrom(const Vector3 &light) {
-    for (const Brick &brick : gameSession.currentLevel.bricks) {
+    for (const Brick &brick : *frame.bricks) {
         if (brick.state != Gone) {
             drawFaces(brick, facesSeenByEye(brick) & facesTurnedTo(brick, light));
         }
@@ -95,7 +95,7 @@ void Renderer::drawBricksLitFrom(const Vector3 &light) {
 }
 
 int Renderer::facesSeenByEye(const Brick &brick) const {
-    const Vector3 &e = eyePosition;
+    const Vector3 &e = frame.camera.eye;
     const Vector3 &c = brick.position;
     // The full size: a shrinking brick keeps the faces it had.
     const Vector3 &h = brick.size;

@@ -4,6 +4,7 @@
 #include <ClanLib/gl.h>
 #include <GL/glext.h>
 
+#include "game/Field.h"
 #include "render/Lighting.h"
 #include "render/Renderer.h"
 #include "render/ShadowVolumes.h"
@@ -32,11 +33,14 @@ GLint unshadowedStencilValue(int eyeCount) {
 // ray ends on a surface inside them, and saves a good part of the stencil work.
 void clipVolumesToField(bool clip) {
     constexpr GLdouble kMargin = 1.0;
-    static const GLdouble planes[5][4] = {{-1.0, 0.0, 0.0, 16.0 + kMargin},
-                                          {1.0, 0.0, 0.0, 16.0 + kMargin},
-                                          {0.0, -1.0, 0.0, 12.0 + kMargin},
-                                          {0.0, 1.0, 0.0, 12.0 + kMargin},
-                                          {0.0, 0.0, -1.0, 32.0 + kMargin}};
+    constexpr GLdouble kSide = field::kHalfWidth + kMargin;
+    constexpr GLdouble kFloor = field::kHalfHeight + kMargin;
+    constexpr GLdouble kEnd = field::kFarWall + kMargin;
+    static const GLdouble planes[5][4] = {{-1.0, 0.0, 0.0, kSide},
+                                          {1.0, 0.0, 0.0, kSide},
+                                          {0.0, -1.0, 0.0, kFloor},
+                                          {0.0, 1.0, 0.0, kFloor},
+                                          {0.0, 0.0, -1.0, kEnd}};
     for (int i = 0; i < 5; ++i) {
         if (clip) {
             // Given under the camera's view, so the planes are in world coordinates.
@@ -64,7 +68,7 @@ void drawShadowQuad(const Vector3 &a, const Vector3 &b, const Vector3 &farB, con
 void drawShadowVolumes(Renderer &renderer, const Vector3 &light) {
     // One volume at a time on the stack, drawn as soon as it is built.
     ShadowVolume volume;
-    for (const Brick &brick : renderer.session().currentLevel.bricks) {
+    for (const Brick &brick : *renderer.frame.bricks) {
         if (brick.state == Gone) {
             continue;
         }
@@ -113,7 +117,7 @@ void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
 
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    const int eyeCount = eyeShadowCount(renderer.session().currentLevel.bricks, renderer.eyePosition, light);
+    const int eyeCount = eyeShadowCount(*renderer.frame.bricks, renderer.frame.camera.eye, light);
     glStencilFunc(GL_EQUAL, unshadowedStencilValue(eyeCount), ~0u);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 
@@ -131,11 +135,11 @@ void drawShadowedScene(Renderer &renderer) {
     // Volumes must not hide each other, and the lit passes change no depth.
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);
-    const GameSession &session = renderer.session();
-    for (const Ball &ball : session.balls) {
+    const FrameView &frame = renderer.frame;
+    for (const Ball &ball : *frame.balls) {
         drawShadowedLight(renderer, ball.position);
     }
-    drawShadowedLight(renderer, session.paddle.position);
+    drawShadowedLight(renderer, frame.paddle->position);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "game/CollisionBox.h"
+#include "game/Field.h"
 #include "render/AimLine.h"
 
 namespace {
@@ -112,12 +113,12 @@ TEST(AimLine, EveryBallInsideTheFieldFindsItsExit) {
         }
         Vector3 end;
         ASSERT_TRUE(findAimLineEnd(flying(origin, velocity), {}, end)) << i;
-        const Vector3 d = (end - kFieldBoxCentre).absolute();
+        const Vector3 d = (end - field::kPlayBoxCentre).absolute();
         const float onFace =
             std::fmin(std::fmin(std::fabs(d.x - 16.0f), std::fabs(d.y - 12.0f)), std::fabs(d.z - 16.0f));
         EXPECT_LT(onFace, 1e-3f) << i;
 
-        CollisionBox field(kFieldBoxCentre, kFieldBoxHalfExtents);
+        CollisionBox field(field::kPlayBoxCentre, field::kPlayBoxHalfExtents);
         Vector3 hit, normal;
         castRayMisses += field.castRay(Ray{origin, velocity}, hit, normal) ? 0 : 1;
     }

@@ -258,19 +258,14 @@ TEST_F(RenderTest, MessagesRiseAndFade) {
     EXPECT_FLOAT_EQ(app.textures.gameFont->get_alpha(), 1.0f);
 }
 
-TEST_F(RenderTest, MessagesAgeOnlyWhileTheMenuIsHidden) {
+// The ageing itself is the session's update (SessionTest); drawing shows what
+// is due and ages nothing.
+TEST_F(RenderTest, OnlyDueMessagesShowAndDrawingAgesNone) {
     session.frameTimer->step = 0.1f;
     const std::vector<Message> queue = {
-        {"due", 0.0f, 1.0f},     // ages to 0.1 and shows
-        {"over", 0.95f, 1.0f},   // reaches its duration: dropped unseen
-        {"later", -0.5f, 1.0f},  // not due: ages but stays hidden
+        {"due", 0.1f, 1.0f},     // shows
+        {"later", -0.4f, 1.0f},  // not due: stays hidden
     };
-
-    session.menuVisible = true;
-    session.messages = queue;
-    draw();
-    ASSERT_EQ(session.messages.size(), 3u);
-    EXPECT_FLOAT_EQ(session.messages[0].age, 0.0f);
 
     session.menuVisible = false;
     session.messages.clear();
@@ -278,10 +273,13 @@ TEST_F(RenderTest, MessagesAgeOnlyWhileTheMenuIsHidden) {
     session.messages = queue;
     const Frame frame = draw();
     ASSERT_EQ(session.messages.size(), 2u);
-    EXPECT_EQ(session.messages[0].text, "due");
     EXPECT_FLOAT_EQ(session.messages[0].age, 0.1f);
-    EXPECT_EQ(session.messages[1].text, "later");
     EXPECT_FLOAT_EQ(session.messages[1].age, -0.4f);
+
+    // Behind the menu none is drawn.
+    session.menuVisible = true;
+    EXPECT_EQ(changes(quiet, draw()).count, 0);
+    session.menuVisible = false;
 
     // Only "due" is drawn: the changes are one word wide, centred.
     const Box drawn = changes(quiet, frame);
@@ -345,7 +343,7 @@ protected:
     // One frame laid out for a window of the given size, read back whole.
     Frame drawFor(int width, int height) {
         app.openGLState->set_active();
-        app.renderer.drawFrame(width, height);
+        app.renderer.drawFrame(frameViewOf(app.session), width, height);
         app.graphicContext->flush();
         app.openGLState->set_active();
         return readFrame();
@@ -423,7 +421,7 @@ TEST_P(OnScreenShape, TheBoxKeepsItsFourEdgesInViewUnstretched) {
 
 TEST_F(RenderTest, FourThirdsKeepsTheOldLens) {
     app.openGLState->set_active();
-    app.renderer.drawFrame(800, 600);
+    app.renderer.drawFrame(frameViewOf(app.session), 800, 600);
     GLdouble got[16], want[16];
     glGetDoublev(GL_PROJECTION_MATRIX, got);
     glMatrixMode(GL_PROJECTION);

@@ -186,7 +186,8 @@ inline void setCameraByHand(GameApp &app) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     const Vector3 &p = app.session.paddle.position;
-    renderer.eyePosition.set(p.x * 0.25f, p.y * 0.5f, -24.0f);
-    const Vector3 &eye = renderer.eyePosition;
+    renderer.frame = frameViewOf(app.session);
+    renderer.frame.camera.eye.set(p.x * 0.25f, p.y * 0.5f, -24.0f);
+    const Vector3 &eye = renderer.frame.camera.eye;
     gluLookAt(eye.x, eye.y, eye.z, p.x, p.y, 32.0, 0.0, 1.0, 0.0);
 }

@@ -162,7 +162,7 @@ TEST_F(RenderTest, CameraFollowsThePaddlePartWay) {
         const Frame frame = draw();
         const Vector3 eye(p.x * 0.25f, p.y * 0.5f, -24.0f);
         const Vector3 target(p.x, p.y, 32.0f);
-        EXPECT_EQ(app.renderer.eyePosition, eye) << p.x << "," << p.y;
+        EXPECT_EQ(app.renderer.frame.camera.eye, eye) << p.x << "," << p.y;
         // Points on the line from the eye to the target land in the middle of
         // the window.
         for (const float t : {0.25f, 0.5f, 1.0f}) {

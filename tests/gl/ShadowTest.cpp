@@ -208,8 +208,8 @@ TEST(Shadows, EyeInsideAVolumeStillSeesLitAndShadowedParts) {
     std::vector<Vector3> points = {rig.inShadow, rig.beside};
     points.insert(points.end(), kOpenWall.begin(), kOpenWall.end());
     const Comparison seen = compare(app, points);
-    ASSERT_EQ(eyeShadowCount(app.session.currentLevel.bricks, app.renderer.eyePosition, rig.lightPosition),
-              1);
+    ASSERT_EQ(
+        eyeShadowCount(app.session.currentLevel.bricks, app.renderer.frame.camera.eye, rig.lightPosition), 1);
     EXPECT_TRUE(darkened(seen.shadowed[0], seen.lit[0])) << "behind the rig's brick";
     for (size_t i = 1; i < points.size(); ++i) {
         EXPECT_TRUE(unshadowed(seen.shadowed[i], seen.lit[i])) << "point " << i;
@@ -390,7 +390,6 @@ TEST(Lighting, FacesTheLightCannotReachAddNothing) {
     }
 }
 
-
 // The unit normal of the surface spanned by two small steps across it, turned
 // toward the eye.
 Vector3 surfaceNormal(const Vector3 &u, const Vector3 &v, const Vector3 &toEye) {
@@ -442,7 +441,7 @@ int wrongShadowPixels(GameApp &app, const Vector3 &light) {
     const int width = app.displayWindow->get_width();
     const int height = app.displayWindow->get_height();
     setCameraByHand(app);
-    const Vector3 &eye = renderer.eyePosition;
+    const Vector3 &eye = renderer.frame.camera.eye;
 
     glEnable(GL_CULL_FACE);
     renderer.meshes.vertexPool.beginDraw();

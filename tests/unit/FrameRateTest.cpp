@@ -47,16 +47,12 @@ public:
     int framesFor(float seconds) const { return static_cast<int>(std::lround(seconds / step())); }
     float timeOf(int frames) const { return static_cast<float>(frames) * step(); }
 
-    // Frames as the game loop runs them: the update, then the messages' ageing
-    // the head-up display does while the menu is hidden. Returns the game time
-    // the frames made up.
+    // Frames as the game loop runs them; the update ages the messages while
+    // the menu is hidden. Returns the game time the frames made up.
     float play(float seconds) {
         const int frames = framesFor(seconds);
         for (int frame = frames; frame > 0; --frame) {
             session.update();
-            if (!session.menuVisible) {
-                session.ageMessages(timer.step);
-            }
         }
         return timeOf(frames);
     }

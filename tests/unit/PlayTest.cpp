@@ -253,7 +253,7 @@ TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) 
         EXPECT_EQ(session.scoreBoard.score, c.scoreBefore + 10);
         EXPECT_EQ(messageTexts(), c.messages) << "score " << c.scoreBefore;
         for (const Message &m : session.messages) {
-            EXPECT_EQ(m.age, 0.0f);
+            EXPECT_EQ(m.age, timer.step) << "posted at 0, aged by this frame";
             EXPECT_EQ(m.duration, 4.0f);
         }
     }

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "game/Camera.h"
 #include "game/ScreenModes.h"
 #include "menu/MenuGeometry.h"
 #include "render/HudLayout.h"
-#include "render/Projection.h"
 
 namespace {
 

@@ -88,9 +88,11 @@ TEST_F(SessionFixture, NewGameResetsEverythingAndStartsTheCountdownOnLevelOne) {
         const char *text;
         float age;
     } countdown[] = {{"3...", 0.0f}, {"2...", -0.6666667f}, {"1...", -1.3333334f}};
+    // Posted at these ages, and aged once by the update that posted them: the
+    // menu is hidden, so the frame shows them.
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(session.messages[i].text, countdown[i].text);
-        EXPECT_EQ(session.messages[i].age, countdown[i].age);
+        EXPECT_EQ(session.messages[i].age, countdown[i].age + timer.step);
         EXPECT_EQ(session.messages[i].duration, 0.6666667f);
     }
 }
@@ -120,7 +122,7 @@ TEST_F(SessionFixture, CountdownHoldsOneBallOnThePaddleForTwoSecondsThenSaysGo) 
     EXPECT_EQ(session.phaseTime, 0.0f);
     ASSERT_EQ(session.messages.size(), 1u);
     EXPECT_EQ(session.messages[0].text, "Go!");
-    EXPECT_EQ(session.messages[0].age, 0.0f);
+    EXPECT_EQ(session.messages[0].age, 0.25f) << "posted at 0, aged by this frame";
     EXPECT_EQ(session.messages[0].duration, 2.0f);
     ASSERT_EQ(session.balls.size(), 1u);
     EXPECT_TRUE(session.balls[0].held);
@@ -270,7 +272,6 @@ TEST_F(SessionFixture, HoldingF10RunsEverythingDrivenByTheStepAtAQuarterSpeed) {
                               session.currentLevel.bricks[0].breakTime, session.messages[0].age,
                               session.scoreBoard.wheelShown[0]};
         session.update();
-        session.ageMessages(timer.step);
         return Snapshot{session.phaseTime - before.phaseTime, session.balls[0].position.z - before.ballZ,
                         session.currentLevel.bricks[0].breakTime - before.breakTime,
                         session.messages[0].age - before.messageAge,
@@ -316,6 +317,30 @@ TEST_F(SessionFixture, MessagesAgeInOrderAndGoWhenTheirTimeIsUp) {
 
     session.ageMessages(1.0f);
     EXPECT_TRUE(session.messages.empty());
+}
+
+TEST_F(SessionFixture, MessagesAgeInTheUpdateOnlyWhileTheMenuIsHidden) {
+    addLevel({outOfTheWay()});
+    startPlay();
+    const std::vector<Message> queue = {
+        {"due", 0.0f, 1.0f},     // ages to 0.1 and shows
+        {"over", 0.95f, 1.0f},   // reaches its duration: dropped unseen
+        {"later", -0.5f, 1.0f},  // not due: ages but stays hidden
+    };
+
+    session.menuVisible = true;
+    session.messages = queue;
+    onlyBall(Vector3(0.0f, 0.0f, 16.0f), Vector3(0.0f, 0.0f, 1.0f));
+    session.update();
+    ASSERT_EQ(session.messages.size(), 3u);
+    EXPECT_FLOAT_EQ(session.messages[0].age, 0.0f);
+
+    session.menuVisible = false;
+    session.messages = queue;
+    session.update();
+    ASSERT_EQ(messageTexts(), (std::vector<std::string>{"due", "later"}));
+    EXPECT_FLOAT_EQ(session.messages[0].age, 0.1f);
+    EXPECT_FLOAT_EQ(session.messages[1].age, -0.4f);
 }
 
 TEST(HighScoreTable, InsertionKeepsTheLengthAndTheOrder) {

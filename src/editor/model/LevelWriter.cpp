@@ -5,9 +5,6 @@
 
 namespace {
 
-const char *const kColourWords[BrickColourCount] = {"blue",   "cyan",   "green", "red",
-                                                    "violet", "yellow", "steel"};
-
 void appendNumber(std::string &out, float value) {
     // The shortest text that reads back as exactly this float.
     char digits[32];
@@ -52,8 +49,7 @@ std::string levelFileText(const std::vector<Level> &levels) {
         out += '\n';
         for (const Brick &brick : level.bricks) {
             out += "    ";
-            const int colour = brick.colour >= 0 && brick.colour < BrickColourCount ? brick.colour : Blue;
-            out += kColourWords[colour];
+            out += brickColourWord(brick.colour);
             out += ' ';
             appendNumber(out, sizeText(brick.size.x));
             out += ' ';

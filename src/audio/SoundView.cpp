@@ -1,0 +1,20 @@
+#include "audio/SoundView.h"
+
+#include "game/GameSession.h"
+
+MusicPiece musicPieceFor(int phase) {
+    switch (phase) {
+        case PhaseNewGame:
+        case PhaseCountdown:
+        case PhasePlay:
+        case PhaseLevelComplete:
+            return MusicPiece::Drive;
+        default:
+            return MusicPiece::Calm;
+    }
+}
+
+SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener) {
+    return SoundView{session.events, musicPieceFor(session.phase),
+                     session.menuVisible && session.gameInProgress(), settings, listener};
+}

@@ -1,0 +1,32 @@
+#include "render/FrameView.h"
+
+#include "game/GameSession.h"
+
+FrameView emptyFrameView() {
+    static const std::vector<Brick> kNoBricks;
+    static const std::vector<Ball> kNoBalls;
+    static const Paddle kNoPaddle;
+    FrameView view;
+    view.bricks = &kNoBricks;
+    view.balls = &kNoBalls;
+    view.paddle = &kNoPaddle;
+    view.camera = Camera::following(kNoPaddle.position);
+    return view;
+}
+
+FrameView frameViewOf(const GameSession &session) {
+    FrameView view;
+    view.bricks = &session.currentLevel.bricks;
+    view.balls = &session.balls;
+    view.paddle = &session.paddle;
+    view.camera = Camera::following(session.paddle.position);
+    if (session.phase != PhaseAttract) {
+        view.scoreBoard = &session.scoreBoard;
+    }
+    view.levelNumber = session.levelCounter + 1;
+    if (!session.menuVisible) {
+        view.messages = &session.messages;
+    }
+    view.fps = session.frameTimer ? session.frameTimer->fps : 0;
+    return view;
+}
