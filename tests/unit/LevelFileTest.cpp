@@ -159,6 +159,18 @@ TEST(LevelFileTest, ColourWords) {
     }
 }
 
+// One table serves the reader, the writer, the editor and the picture names:
+// every colour's word reads back as that colour, and a colour outside the set
+// (a brick the level file never made) is written as blue rather than garbage.
+TEST(LevelFileTest, ColourWordsRoundTrip) {
+    for (int colour = 0; colour < BrickColourCount; ++colour) {
+        EXPECT_EQ(colourFromWord(brickColourWord(colour)), colour) << colour;
+    }
+    for (const int outside : {-1, static_cast<int>(BrickColourCount), 1000}) {
+        EXPECT_STREQ(brickColourWord(outside), "blue") << outside;
+    }
+}
+
 TEST(LevelFileTest, UnknownColourTakesThePreviousBricksColour) {
     // The first brick has no predecessor and is blue; later ones carry the
     // colour over, across a level boundary too.
