@@ -30,7 +30,6 @@ public:
     // False (and one line on stderr) when there is no device.
     bool open();
     void close();
-    bool isOpen() const { return context != nullptr; }
 
     // One frame, after the session's update: the listener, the choices in
     // force, the music and the effects of the frame's events.

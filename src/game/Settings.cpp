@@ -10,9 +10,6 @@ const Vector3 kThemeColours[kThemeColourCount] = {
     {1.0f, 1.0f, 1.0f},  // white
 };
 
-// Cyan, spelled out so it is constant-initialised before any other file's statics run.
-Vector3 themeColor{0.0f, 1.0f, 1.0f};
-
 int themeIndexOf(const Vector3 &colour) {
     for (int i = 0; i < kThemeColourCount; ++i) {
         if (manhattanDistance(colour, kThemeColours[i]) < kSameVectorTolerance)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ProgramWide.h"
 #include "game/SoundSettings.h"
 #include "game/Vector3.h"
 
@@ -31,6 +32,3 @@ constexpr int kDefaultThemeIndex = 1;                   // cyan
 
 // Index of the theme colour within 1/128 of `colour`, or -1 when none is.
 int themeIndexOf(const Vector3 &colour);
-
-// The one program-wide colour of the menu buttons.
-extern Vector3 themeColor;

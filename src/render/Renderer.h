@@ -90,9 +90,7 @@ public:
     // The frame being drawn; drawFrame sets it first thing, and tests that run
     // single passes set it by hand.
     FrameView frame = emptyFrameView();
-    const Settings &settings() const { return gameSettings; }
     TextureSet &textures() { return textureSet; }
-    int renderPath() const { return currentRenderPath; }
 
     Meshes meshes;
     // OpenGL 2.0 counts the front and back faces of the shadow volumes in one

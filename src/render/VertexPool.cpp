@@ -1,8 +1,5 @@
 #include "render/VertexPool.h"
 
-VertexPool *currentVertexPool = nullptr;
-bool useBufferObjects = false;
-
 void VertexPool::clear() {
     vertexCount = 0;
     vertexData.clear();

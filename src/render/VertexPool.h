@@ -2,20 +2,9 @@
 
 #include <vector>
 
+#include "game/ProgramWide.h"  // currentVertexPool, useBufferObjects
 #include "render/MeshVertex.h"
 #include "render/VertexHash.h"
-
-class VertexPool;
-
-// ---------------------------------------------------------------------------
-// Program-wide mesh values. Start-up sets both once (the pool GameApp owns, and
-// the vertex-buffer setting after it was forced down to what the driver can
-// do); the patches add their vertices through currentVertexPool and every pool
-// operation reads useBufferObjects. Nothing else writes them. The only other
-// program-wide value is themeColor (game/Settings.h).
-extern VertexPool *currentVertexPool;
-extern bool useBufferObjects;
-// ---------------------------------------------------------------------------
 
 // The OpenGL side of the buffer object, reached through pointers that upload()
 // installs, so that the CPU half of the pool links without OpenGL.

@@ -54,17 +54,6 @@ inline float noteFrequency(float note) {
     return 440.0f * std::exp2((note - 69.0f) / 12.0f);
 }
 
-// A quick rise and an exponential fall: 1 at `attack` seconds, 1/e after a further `decay`.
-inline float pluck(float t, float attack, float decay) {
-    if (t < 0.0f) {
-        return 0.0f;
-    }
-    if (t < attack) {
-        return t / attack;
-    }
-    return std::exp(-(t - attack) / decay);
-}
-
 // One-pole low-pass, `cutoff` in Hz.
 class LowPass {
 public:
