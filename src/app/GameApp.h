@@ -20,6 +20,7 @@
 #include "render/Renderer.h"
 #include "render/TextureSet.h"
 
+class Preferences;
 class SdkFrameClock;
 struct ScreenInfo;
 
@@ -45,6 +46,12 @@ public:
     void readPreferences();
     void writePreferences();
     void openSound();
+    // The light shader (GameAppShaders.cpp): built once at start-up, which
+    // sets capabilities.programmableShaders; tests hand in broken sources.
+    void checkShaders(const ShaderSources &sources);
+    void readShaderChoice(const Preferences &preferences);
+    bool shaderChoiceChanged() const;
+    void writeShaderChoice(Preferences &preferences);
     void playSound();
     int loadLevels();
 
@@ -109,6 +116,7 @@ public:
     std::string levelsFileArgument;  // --levels: this run's set
     std::string editFileArgument;    // --edit: the editor opens on it
     SoundSettings storedSound;  // the choices as "zorvex.cfg" held them
+    int storedShaderChoice = -1;  // "zorvex.cfg"'s shader switch, -1 when the player never chose
     SoundSystem sound;
 
     // Declared last: they keep references to the members above.

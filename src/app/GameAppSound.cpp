@@ -25,6 +25,7 @@ void GameApp::readPreferences() {
     s.music = preferences.getInt(kMusicKey, defaults.music ? 1 : 0, 0, 1) == 1;
     s.musicVolume = preferences.getInt(kMusicVolumeKey, defaults.musicVolume, 0, 100);
     storedSound = s;
+    readShaderChoice(preferences);
 }
 
 // Written only when a choice changed: a run that changes nothing leaves the
@@ -32,17 +33,25 @@ void GameApp::readPreferences() {
 // afresh first: the level sets write their lines into it during the run.
 void GameApp::writePreferences() {
     const SoundSettings &s = settings.sound;
-    if (s.sameChoices(storedSound)) {
+    const bool soundChanged = !s.sameChoices(storedSound);
+    const bool shadersChanged = shaderChoiceChanged();
+    if (!soundChanged && !shadersChanged) {
         return;
     }
     Preferences preferences;
     readPreferencesFile(kPreferencesPath, preferences);
-    preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
-    preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
-    preferences.setInt(kMusicKey, s.music ? 1 : 0);
-    preferences.setInt(kMusicVolumeKey, s.musicVolume);
+    if (soundChanged) {
+        preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
+        preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
+        preferences.setInt(kMusicKey, s.music ? 1 : 0);
+        preferences.setInt(kMusicVolumeKey, s.musicVolume);
+    }
+    writeShaderChoice(preferences);
     if (writePreferencesFile(kPreferencesPath, preferences)) {
         storedSound = s;
+        if (shadersChanged) {
+            storedShaderChoice = settings.programmableShaders ? 1 : 0;
+        }
     }
 }
 

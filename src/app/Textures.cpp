@@ -50,6 +50,7 @@ int GameApp::loadTextures(int level) {
     }
     for (int stage = 0; stage < 8; ++stage) {
         textures.crackTextures[stage] = surface("break" + std::to_string(stage));
+        textures.crackShown[stage] = !TextureSet::fullyTransparent(*textures.crackTextures[stage]);
         showProgress(++step, kProgressTotal);
     }
 

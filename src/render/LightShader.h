@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "render/ShaderCalls.h"
+#include "render/ShaderProgram.h"
+#include "render/ShadowMaps.h"
+
+class Renderer;
+
+// The GLSL of the light shader: one vertex shader for both programs, the lit
+// fragment shader and its shadowed twin. Tests hand in broken ones.
+struct ShaderSources {
+    std::string vertex;
+    std::string litFragment;
+    std::string shadowedFragment;
+};
+
+// The game's own, written with the numbers of the light model.
+ShaderSources lightShaderSources();
+
+// The programs of the shader paths: every light of a frame in one pass, lit
+// per pixel with the light model of the fixed-function passes; the shadowed
+// program also looks each light up in its shadow cube map.
+class LightShader {
+public:
+    // Builds both programs and the shadow maps. False, with the reason, when
+    // the lit program cannot be had; the shadowed one may still be missing
+    // (shadowedReady) where the driver cannot draw into cube maps.
+    bool prepare(const ShaderCalls &calls, const ShaderSources &sources, std::string &reason);
+    void release();
+
+    bool litReady() const { return lit.id != 0; }
+    bool shadowedReady() const { return shadowed.id != 0 && shadowMaps.ready(); }
+
+    // Why the shadowed program is missing while the lit one is there.
+    std::string shadowedReason;
+
+    // Texels per side of each shadow cube face.
+    static constexpr int kShadowMapSize = 512;
+
+private:
+    friend void drawShaderLitScene(Renderer &renderer, LightShader &shader);
+    friend void drawShaderShadowedScene(Renderer &renderer, LightShader &shader);
+
+    struct Uniforms {
+        int eyeToWorld = -1;
+        int lights = -1;
+        int lightCount = -1;
+        int picture = -1;
+        int shadowMaps = -1;
+    };
+    static Uniforms locate(const ShaderCalls &gl, const ShaderProgram &program);
+    // Puts the program in use with this frame's camera and picture unit.
+    void use(const ShaderProgram &program, const Uniforms &uniforms, const float eyeToWorld[16]) const;
+
+    ShaderCalls gl;
+    ShaderProgram lit;
+    ShaderProgram shadowed;
+    Uniforms litUniforms;
+    Uniforms shadowedUniforms;
+    ShadowMaps shadowMaps;
+};
+
+// Render path 2: the pictures and every light in one pass, the cracks over
+// them. Leaves texturing, blending and the depth test off and no program in use.
+void drawShaderLitScene(Renderer &renderer, LightShader &shader);
+// Render path 6: the same with the shadows of the bricks from every light.
+void drawShaderShadowedScene(Renderer &renderer, LightShader &shader);

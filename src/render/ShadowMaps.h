@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "game/Brick.h"
+#include "game/LightModel.h"
+
+struct ShaderCalls;
+
+// A depth cube map per light of a shader pass, drawn through one framebuffer
+// object: from each light, the far side of every brick's box. A point behind
+// that depth, seen from the light, is in the brick's shadow. The far sides
+// rather than the near ones: the faces a light reaches stand in front of them
+// by the brick's whole depth, so they never shadow themselves.
+class ShadowMaps {
+public:
+    // Makes kLightsPerShaderPass cube maps of size x size texels per face.
+    // False, with the reason, where the driver cannot draw into them.
+    bool create(const ShaderCalls &gl, int size, std::string &reason);
+    void release(const ShaderCalls &gl);
+    bool ready() const { return framebuffer != 0; }
+
+    // Draws the maps of the batch's lights. Called outside the vertex pool's
+    // drawing (it uses arrays of its own); puts back the framebuffer, the
+    // viewport, both matrices and every capability it touched.
+    void render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights);
+
+    // Binds map i to texture unit firstUnit + i, for i below `count`.
+    void bind(const ShaderCalls &gl, int firstUnit, int count) const;
+    void unbind(const ShaderCalls &gl, int firstUnit, int count) const;
+
+    int faceSize = 0;
+
+private:
+    void gatherBoxes(const std::vector<Brick> &bricks);
+
+    unsigned int framebuffer = 0;
+    unsigned int cubeMaps[kLightsPerShaderPass] = {};
+    // Every brick's box as quads, rebuilt each frame in storage that only
+    // grows, so a frame allocates nothing once the largest level was seen.
+    std::vector<float> boxVertices;
+    int boxVertexCount = 0;
+};
