@@ -37,9 +37,11 @@ uniform int lightCount;
 varying vec3 worldPosition;
 varying vec3 worldNormal;
 float lightShare(vec3 toLight, vec3 normal) {
-    float distanceSquared = dot(toLight, toLight);
-    float facing = dot(normal, toLight) * inversesqrt(distanceSquared);
-    return facing > 0.0 ? min(1.0, (facing + 1.0) * INVERSE_ATTENUATION / distanceSquared) : 0.0;
+    // One reciprocal square root gives both 1/d and 1/d^2: no division.
+    float inverseDistance = inversesqrt(dot(toLight, toLight));
+    float facing = dot(normal, toLight) * inverseDistance;
+    float falloff = INVERSE_ATTENUATION * inverseDistance * inverseDistance;
+    return facing > 0.0 ? min(1.0, (facing + 1.0) * falloff) : 0.0;
 }
 )";
 
@@ -47,8 +49,10 @@ const char *const kLitMain = R"(
 void main() {
     vec3 normal = normalize(worldNormal);
     float light = 0.0;
-    for (int i = 0; i < LIGHTS_PER_PASS; ++i) {
-        if (i >= lightCount) break;
+    // Bounded by the uniform rather than the array: a loop the compiler
+    // cannot unroll stops after the lights there are, where an unrolled one
+    // works out every slot of the array and throws the rest away.
+    for (int i = 0; i < lightCount; ++i) {
         light += lightShare(lights[i] - worldPosition, normal);
     }
     // The fixed-function passes sum the lights in the frame buffer, which
@@ -57,11 +61,35 @@ void main() {
 }
 )";
 
-// A point is in a light's shadow when the cube map, looked up in the
-// direction from the light, holds a nearer depth than the point's own. The
-// point's depth is that of the face its direction falls on, as drawn.
+// A point is in a light's shadow when its cube map, looked up in the direction
+// from the light, holds a nearer depth than the point's own. The lookup is a
+// cube map's, done by hand on the row of faces of that light: the face of the
+// direction's largest component and the face coordinates OpenGL gives it.
+// The point's depth is that of the face it falls on, as drawn.
 const char *const kShadowedMain = R"(
-uniform samplerCube shadowMaps[LIGHTS_PER_PASS];
+uniform sampler2D shadowMaps;
+float storedDepth(vec3 d, float light) {
+    vec3 a = abs(d);
+    float face;
+    vec2 st;
+    float major;
+    if (a.x >= a.y && a.x >= a.z) {
+        major = a.x;
+        face = d.x > 0.0 ? 0.0 : 1.0;
+        st = vec2(d.x > 0.0 ? -d.z : d.z, -d.y);
+    } else if (a.y >= a.z) {
+        major = a.y;
+        face = d.y > 0.0 ? 2.0 : 3.0;
+        st = vec2(d.x, d.y > 0.0 ? d.z : -d.z);
+    } else {
+        major = a.z;
+        face = d.z > 0.0 ? 4.0 : 5.0;
+        st = vec2(d.z > 0.0 ? d.x : -d.x, -d.y);
+    }
+    // Kept half a texel inside the face: the next face lies beside it.
+    vec2 uv = clamp(0.5 * st / major + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
+    return texture2D(shadowMaps, vec2((face + uv.x) / 6.0, (light + uv.y) / float(LIGHTS_PER_PASS))).r;
+}
 float shadowDepth(vec3 offset) {
     vec3 a = abs(offset);
     // Pulled a little toward the light, so a surface lying on a map's depth
@@ -72,11 +100,13 @@ float shadowDepth(vec3 offset) {
 void main() {
     vec3 normal = normalize(worldNormal);
     float light = 0.0;
-    for (int i = 0; i < LIGHTS_PER_PASS; ++i) {
-        if (i >= lightCount) break;
-        vec3 toLight = lights[i] - worldPosition;
-        float share = lightShare(toLight, normal);
-        if (share > 0.0 && shadowDepth(toLight) > textureCube(shadowMaps[i], -toLight).r) {
+    // Bounded by the uniform rather than the array: a loop the compiler
+    // cannot unroll stops after the lights there are, where an unrolled one
+    // works out every slot of the array and throws the rest away.
+    for (int i = 0; i < lightCount; ++i) {
+        vec3 fromLight = worldPosition - lights[i];
+        float share = lightShare(-fromLight, normal);
+        if (share > 0.0 && shadowDepth(fromLight) > storedDepth(fromLight, float(i))) {
             share = 0.0;
         }
         light += share;
@@ -94,13 +124,14 @@ std::string definitions() {
     char text[320];
     std::snprintf(text, sizeof text,
                   "#version 120\n#define LIGHTS_PER_PASS %d\n#define INVERSE_ATTENUATION %.9g\n"
-                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n",
-                  kLightsPerShaderPass, 1.0 / kLightQuadraticAttenuation, scale, offset);
+                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n",
+                  kLightsPerShaderPass, 1.0 / kLightQuadraticAttenuation, scale, offset,
+                  LightShader::kShadowMapSize);
     return text;
 }
 
 constexpr int kPictureUnit = 0;
-constexpr int kFirstShadowUnit = 1;
+constexpr int kShadowUnit = 1;
 
 }  // namespace
 
@@ -133,11 +164,7 @@ bool LightShader::prepare(const ShaderCalls &calls, const ShaderSources &sources
     litUniforms = locate(gl, lit);
 
     shadowedReason.clear();
-    GLint units = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
-    if (units < kFirstShadowUnit + kLightsPerShaderPass) {
-        shadowedReason = "too few texture units for the shadow maps";
-    } else if (shadowed.build(gl, sources.vertex.c_str(), sources.shadowedFragment.c_str(), shadowedReason)) {
+    if (shadowed.build(gl, sources.vertex.c_str(), sources.shadowedFragment.c_str(), shadowedReason)) {
         shadowedUniforms = locate(gl, shadowed);
         if (!shadowMaps.create(gl, kShadowMapSize, shadowedReason)) {
             shadowed.release(gl);
@@ -157,11 +184,7 @@ void LightShader::use(const ShaderProgram &program, const Uniforms &u, const flo
     gl.uniformMatrix4fv(u.eyeToWorld, 1, GL_FALSE, eyeToWorld);
     gl.uniform1i(u.picture, kPictureUnit);
     if (u.shadowMaps >= 0) {
-        GLint units[kLightsPerShaderPass];
-        for (int i = 0; i < kLightsPerShaderPass; ++i) {
-            units[i] = kFirstShadowUnit + i;
-        }
-        gl.uniform1iv(u.shadowMaps, kLightsPerShaderPass, units);
+        gl.uniform1i(u.shadowMaps, kShadowUnit);
     }
 }
 
@@ -254,12 +277,12 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
 
         beginBatch(n);
         shader.use(shader.shadowed, shader.shadowedUniforms, eyeToWorld);
-        shader.shadowMaps.bind(shader.gl, kFirstShadowUnit, kLightsPerShaderPass);
+        shader.shadowMaps.bind(shader.gl, kShadowUnit);
         shader.gl.uniform3fv(shader.shadowedUniforms.lights, batch.count, batch.positions);
         shader.gl.uniform1i(shader.shadowedUniforms.lightCount, batch.count);
         drawPicturedScene(renderer);
         shader.gl.useProgram(0);
-        shader.shadowMaps.unbind(shader.gl, kFirstShadowUnit, kLightsPerShaderPass);
+        shader.shadowMaps.unbind(shader.gl, kShadowUnit);
     }
     finishScene(renderer, shader.gl);
 }

@@ -37,7 +37,7 @@ public:
     std::string shadowedReason;
 
     // Texels per side of each shadow cube face.
-    static constexpr int kShadowMapSize = 512;
+    static constexpr int kShadowMapSize = 256;
 
 private:
     friend void drawShaderLitScene(Renderer &renderer, LightShader &shader);

@@ -24,7 +24,6 @@ struct ShaderCalls {
     PFNGLUSEPROGRAMPROC useProgram = nullptr;
     PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
     PFNGLUNIFORM1IPROC uniform1i = nullptr;
-    PFNGLUNIFORM1IVPROC uniform1iv = nullptr;
     PFNGLUNIFORM3FVPROC uniform3fv = nullptr;
     PFNGLUNIFORMMATRIX4FVPROC uniformMatrix4fv = nullptr;
     PFNGLACTIVETEXTUREPROC activeTexture = nullptr;

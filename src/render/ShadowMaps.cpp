@@ -8,7 +8,7 @@
 
 namespace {
 
-// The six faces in OpenGL's cube map order (+x, -x, +y, -y, +z, -z), with the
+// The six faces in the order of a cube map (+x, -x, +y, -y, +z, -z), with the
 // up vectors under which a face drawn with gluLookAt lands in the texture the
 // way a lookup by direction reads it.
 struct CubeFace {
@@ -31,32 +31,27 @@ bool ShadowMaps::create(const ShaderCalls &gl, int size, std::string &reason) {
         return false;
     }
     faceSize = size;
-    glGenTextures(kLightsPerShaderPass, cubeMaps);
-    for (const unsigned int map : cubeMaps) {
-        glBindTexture(GL_TEXTURE_CUBE_MAP, map);
-        // One nearest texel: the edge of a shadow is as crisp as the map's texels.
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        for (int face = 0; face < 6; ++face) {
-            glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_DEPTH_COMPONENT24, size, size, 0,
-                         GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        }
-    }
-    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    glGenTextures(1, &atlas);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    // One nearest texel: the edge of a shadow is as crisp as the map's texels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 6 * size, kLightsPerShaderPass * size, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
 
     gl.genFramebuffers(1, &framebuffer);
     gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_CUBE_MAP_POSITIVE_X, cubeMaps[0],
-                            0);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, atlas, 0);
     // Depth only: no colour is drawn or read.
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     const GLenum status = gl.checkFramebufferStatus(GL_FRAMEBUFFER);
     gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        reason = "the driver cannot draw into depth cube maps";
+        reason = "the driver cannot draw into a depth texture";
         release(gl);
         return false;
     }
@@ -68,12 +63,10 @@ void ShadowMaps::release(const ShaderCalls &gl) {
         gl.deleteFramebuffers(1, &framebuffer);
     }
     framebuffer = 0;
-    if (cubeMaps[0]) {
-        glDeleteTextures(kLightsPerShaderPass, cubeMaps);
+    if (atlas) {
+        glDeleteTextures(1, &atlas);
     }
-    for (unsigned int &map : cubeMaps) {
-        map = 0;
-    }
+    atlas = 0;
 }
 
 void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
@@ -118,7 +111,7 @@ void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
 void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights) {
     gatherBoxes(bricks);
 
-    glPushAttrib(GL_VIEWPORT_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushAttrib(GL_VIEWPORT_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT | GL_SCISSOR_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -127,7 +120,6 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
     glPushMatrix();
 
     gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, faceSize, faceSize);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_LIGHTING);
@@ -138,17 +130,18 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);  // the far sides, see above
 
+    // Only the rows of the lights in use are cleared.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 6 * faceSize, lights.count * faceSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, boxVertices.data());
-    for (int i = 0; i < lights.count; ++i) {
+    for (int i = 0; i < lights.count && boxVertexCount > 0; ++i) {
         const float *l = &lights.positions[3 * i];
         for (int face = 0; face < 6; ++face) {
-            gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
-                                    GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cubeMaps[i], 0);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            if (boxVertexCount == 0) {
-                continue;
-            }
+            glViewport(face * faceSize, i * faceSize, faceSize, faceSize);
             const CubeFace &f = kCubeFaces[face];
             glLoadIdentity();
             gluLookAt(l[0], l[1], l[2], l[0] + f.direction[0], l[1] + f.direction[1], l[2] + f.direction[2],
@@ -166,18 +159,14 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
     glPopAttrib();
 }
 
-void ShadowMaps::bind(const ShaderCalls &gl, int firstUnit, int count) const {
-    for (int i = 0; i < count; ++i) {
-        gl.activeTexture(GL_TEXTURE0 + firstUnit + i);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMaps[i]);
-    }
+void ShadowMaps::bind(const ShaderCalls &gl, int unit) const {
+    gl.activeTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, atlas);
     gl.activeTexture(GL_TEXTURE0);
 }
 
-void ShadowMaps::unbind(const ShaderCalls &gl, int firstUnit, int count) const {
-    for (int i = 0; i < count; ++i) {
-        gl.activeTexture(GL_TEXTURE0 + firstUnit + i);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-    }
+void ShadowMaps::unbind(const ShaderCalls &gl, int unit) const {
+    gl.activeTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
     gl.activeTexture(GL_TEXTURE0);
 }

@@ -7,14 +7,20 @@
 
 struct ShaderCalls;
 
-// A depth cube map per light of a shader pass, drawn through one framebuffer
-// object: from each light, the far side of every brick's box. A point behind
-// that depth, seen from the light, is in the brick's shadow. The far sides
-// rather than the near ones: the faces a light reaches stand in front of them
-// by the brick's whole depth, so they never shadow themselves.
+// A depth cube map per light of a shader pass: from each light, the far side
+// of every brick's box. A point behind that depth, seen from the light, is in
+// the brick's shadow. The far sides rather than the near ones: the faces a
+// light reaches stand in front of them by the brick's whole depth, so they
+// never shadow themselves.
+//
+// The cube faces are laid out side by side in one depth texture, a row of six
+// per light, and drawn through one framebuffer object: one clear and one
+// attachment for all of them, where real cube maps cost a switch of
+// attachment per face and sample slowly on a software rasteriser. The shader
+// picks the face and its texel as a cube map lookup would.
 class ShadowMaps {
 public:
-    // Makes kLightsPerShaderPass cube maps of size x size texels per face.
+    // Makes room for kLightsPerShaderPass cube maps of size x size texels per face.
     // False, with the reason, where the driver cannot draw into them.
     bool create(const ShaderCalls &gl, int size, std::string &reason);
     void release(const ShaderCalls &gl);
@@ -25,9 +31,9 @@ public:
     // viewport, both matrices and every capability it touched.
     void render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights);
 
-    // Binds map i to texture unit firstUnit + i, for i below `count`.
-    void bind(const ShaderCalls &gl, int firstUnit, int count) const;
-    void unbind(const ShaderCalls &gl, int firstUnit, int count) const;
+    // Binds the maps to a texture unit, and gives the unit back its nothing.
+    void bind(const ShaderCalls &gl, int unit) const;
+    void unbind(const ShaderCalls &gl, int unit) const;
 
     int faceSize = 0;
 
@@ -35,7 +41,7 @@ private:
     void gatherBoxes(const std::vector<Brick> &bricks);
 
     unsigned int framebuffer = 0;
-    unsigned int cubeMaps[kLightsPerShaderPass] = {};
+    unsigned int atlas = 0;
     // Every brick's box as quads, rebuilt each frame in storage that only
     // grows, so a frame allocates nothing once the largest level was seen.
     std::vector<float> boxVertices;
