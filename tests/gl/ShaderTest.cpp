@@ -106,7 +106,196 @@ TEST(ShaderPaths, EachDrawsThePictureOfItsFixedFunctionTwin) {
         saveBackBuffer("level4-path" + std::to_string(path) + ".png");
         const Distance d = distance(shader, twin, 24);
         std::cout << "path " << path << " against " << path + 1 << ": " << d << "\n";
+        // Measured 5.2 and 2.6%: the driver's vertex light puts a little
+        // less specular on grazing light than the book's model (see the
+        // lighting tests), and the shader keeps to the book.
+        EXPECT_LT(d.mean, 7.0) << "path " << path;
+        EXPECT_LT(d.shareOff, 0.04) << "path " << path;
     }
+}
+
+// The pool of light a ball makes on the end wall: the end wall's pixels that
+// the light sum turns white (lit as bright as the bare picture), among those
+// bright enough in the picture to tell. As a mask over the frame.
+std::vector<char> poolOnEndWall(GameApp &app, const std::vector<unsigned char> &lit,
+                                const std::vector<unsigned char> &plain) {
+    const int width = app.displayWindow->get_width();
+    const int height = app.displayWindow->get_height();
+    const Pixel topLeft = windowPosition(app, {16.0f, 12.0f, 32.0f});
+    const Pixel bottomRight = windowPosition(app, {-16.0f, -12.0f, 32.0f});
+    std::vector<char> mask(static_cast<size_t>(width) * height, -1);  // -1: not looked at
+    for (int y = topLeft.y + 2; y < bottomRight.y - 2; ++y) {
+        for (int x = topLeft.x + 2; x < bottomRight.x - 2; ++x) {
+            const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+            const int bare = plain[i] + plain[i + 1] + plain[i + 2];
+            if (bare < 240) {
+                continue;
+            }
+            mask[i / 4] = lit[i] + lit[i + 1] + lit[i + 2] >= bare - 6 ? 1 : 0;
+        }
+    }
+    return mask;
+}
+
+// The mean difference per channel over the end wall's pixels.
+double endWallDifference(GameApp &app, const std::vector<unsigned char> &a,
+                         const std::vector<unsigned char> &b) {
+    const int width = app.displayWindow->get_width();
+    const int height = app.displayWindow->get_height();
+    const Pixel topLeft = windowPosition(app, {16.0f, 12.0f, 32.0f});
+    const Pixel bottomRight = windowPosition(app, {-16.0f, -12.0f, 32.0f});
+    double sum = 0.0;
+    int count = 0;
+    for (int y = topLeft.y + 2; y < bottomRight.y - 2; ++y) {
+        for (int x = topLeft.x + 2; x < bottomRight.x - 2; ++x) {
+            const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+            for (size_t c = 0; c < 3; ++c) {
+                sum += std::abs(a[i + c] - b[i + c]);
+            }
+            ++count;
+        }
+    }
+    return sum / (3.0 * std::max(1, count));
+}
+
+// How much two pools overlap: shared pixels over the pixels of either.
+double overlap(const std::vector<char> &a, const std::vector<char> &b) {
+    int both = 0;
+    int either = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        both += a[i] == 1 && b[i] == 1 ? 1 : 0;
+        either += a[i] == 1 || b[i] == 1 ? 1 : 0;
+    }
+    return either ? static_cast<double>(both) / either : 0.0;
+}
+
+// One ball near the end wall pools its light there. Per vertex, at object
+// detail 0, the pool takes the shape of the wall's few vertices; per pixel it
+// is round at any detail. So the shader at detail 0 shows what the fixed
+// function shows only at its finest tessellation, and the fixed function at
+// detail 0 is clearly further from that.
+TEST(ShaderPaths, PerPixelLightAtDetailZeroLooksLikeVertexLightAtDetailFive) {
+    GameApp &app = testApp();
+    SceneScope scope(app);
+    DetailScope detail(app);
+    app.session.paddle.position.set(-12.0f, -8.0f, 0.0f);
+    app.session.balls = {stillBall({5.0f, 2.0f, 27.0f})};
+    const std::vector<unsigned char> plain = frameAt(app, 1, 0);
+    const std::vector<unsigned char> reference = frameAt(app, 3, 5);
+    saveBackBuffer("pool-path3-detail5.png");
+    const std::vector<unsigned char> shader = frameAt(app, 2, 0);
+    saveBackBuffer("pool-path2-detail0.png");
+    const std::vector<unsigned char> coarse = frameAt(app, 3, 0);
+    saveBackBuffer("pool-path3-detail0.png");
+
+    const double shaderToReference = endWallDifference(app, shader, reference);
+    const double coarseToReference = endWallDifference(app, coarse, reference);
+    const std::vector<char> referencePool = poolOnEndWall(app, reference, plain);
+    const double shaderOverlap = overlap(poolOnEndWall(app, shader, plain), referencePool);
+    const double coarseOverlap = overlap(poolOnEndWall(app, coarse, plain), referencePool);
+    std::cout << "against path 3 at detail 5, on the end wall: path 2 at detail 0 differs by "
+              << shaderToReference << ", pool overlap " << shaderOverlap << "; path 3 at detail 0 differs by "
+              << coarseToReference << ", pool overlap " << coarseOverlap << "\n";
+    // Measured 0.84 against 0.51. The mean difference does not tell them
+    // apart here: the driver's fixed-function specular is weaker than the
+    // book's away from the pool, so the shader is the brighter there, by
+    // about 7 levels against 4 for detail 0's coarse light.
+    EXPECT_GT(shaderOverlap, 0.75);
+    EXPECT_GT(shaderOverlap, coarseOverlap + 0.2);
+    EXPECT_LT(shaderToReference, 10.0);
+}
+
+// A brick between each light and a wall: the shader's shadow falls where the
+// stencil's does, and beside it the light is the unshadowed shader light.
+TEST(ShaderPaths, ShadowsFallWhereTheStencilPutsThem) {
+    GameApp &app = testApp();
+    const struct {
+        const char *light;
+        Vector3 position;
+        Vector3 brick;
+        Vector3 inShadow;
+        Vector3 beside;
+    } rigs[] = {
+        {"first ball", {8.0f, 6.0f, 22.0f}, {8.0f, 6.0f, 27.0f}, {6.0f, 4.0f, 32.0f}, {2.0f, 4.0f, 32.0f}},
+        {"second ball",
+         {-8.0f, -6.0f, 22.0f},
+         {-8.0f, -6.0f, 27.0f},
+         {-6.0f, -4.0f, 32.0f},
+         {-2.0f, -4.0f, 32.0f}},
+    };
+    SceneScope scope(app);
+    app.session.paddle.position.set(12.0f, -8.0f, 0.0f);
+    std::vector<Vector3> points;
+    for (const auto &rig : rigs) {
+        app.session.balls.push_back(stillBall(rig.position));
+        app.session.currentLevel.bricks.push_back(standingBrick(rig.brick, 1.0f));
+        points.push_back(rig.inShadow);
+        points.push_back(rig.beside);
+    }
+    const std::vector<Rgb> stencil = drawAndRead(app, 7, points);
+    const std::vector<Rgb> shader = drawAndRead(app, 6, points);
+    const std::vector<Rgb> unshadowed = drawAndRead(app, 2, points);
+    for (size_t r = 0; r < 2; ++r) {
+        SCOPED_TRACE(rigs[r].light);
+        const size_t in = 2 * r;
+        const size_t beside = in + 1;
+        // Most of the light is gone in the shadow, on both paths.
+        EXPECT_LT(brightness(stencil[in]) * 10, brightness(unshadowed[in]) * 6);
+        EXPECT_LT(brightness(shader[in]) * 10, brightness(unshadowed[in]) * 6);
+        EXPECT_NEAR(brightness(shader[in]), brightness(stencil[in]), 24);
+        EXPECT_NEAR(brightness(shader[beside]), brightness(unshadowed[beside]), 6);
+    }
+    // The brick faces its light sees are not shadowed by the brick itself.
+    const Vector3 litFace(8.0f, 6.0f, 26.0f - 0.01f);
+    EXPECT_NEAR(brightness(drawAndRead(app, 6, {litFace})[0]), brightness(drawAndRead(app, 2, {litFace})[0]),
+                6);
+}
+
+// The test seam: a shader that does not compile. The capability goes, the
+// reason is in the log for a player who had switched shaders on and only
+// then, and the shader paths draw their fixed-function twins.
+TEST(ShaderPaths, AShaderThatDoesNotCompileLeavesTheFixedFunctionPaths) {
+    GameApp &app = testApp();
+    SceneScope scope(app);
+    busyScene(app);
+    const int storedChoice = app.storedShaderChoice;
+    ShaderSources broken = lightShaderSources();
+    broken.litFragment += "\nthis is not GLSL\n";
+    auto logText = [&] {
+        app.logFile.flush();
+        std::ifstream in("log.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const char *const kReason = "  :: Programmable shaders not available: fragment shader does not compile";
+
+    for (const int choice : {-1, 1}) {
+        SCOPED_TRACE("stored choice " + std::to_string(choice));
+        app.storedShaderChoice = choice;
+        const size_t before = logText().size();
+        app.checkShaders(broken);
+        EXPECT_FALSE(app.capabilities.programmableShaders);
+        EXPECT_FALSE(app.renderer.lightShader.litReady());
+        EXPECT_FALSE(app.renderer.lightShader.shadowedReady());
+        const std::string added = logText().substr(before);
+        if (choice == 1) {
+            EXPECT_NE(added.find(kReason), std::string::npos) << added;
+        } else {
+            EXPECT_EQ(added, "");
+        }
+        for (const int path : {2, 6}) {
+            drawStill(app, path + 1);
+            const std::vector<unsigned char> twin = readFrame(app);
+            drawStill(app, path);
+            EXPECT_EQ(differingPixels(readFrame(app), twin), 0) << "path " << path;
+        }
+    }
+
+    app.storedShaderChoice = storedChoice;
+    app.checkShaders(lightShaderSources());
+    EXPECT_TRUE(app.capabilities.programmableShaders);
+    EXPECT_TRUE(app.renderer.lightShader.shadowedReady());
 }
 
 }  // namespace
