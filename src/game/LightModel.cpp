@@ -25,9 +25,10 @@ Vector3 frameLight(const std::vector<Ball> &balls, const Vector3 &paddle, int in
     return index < static_cast<int>(balls.size()) ? balls[static_cast<size_t>(index)].position : paddle;
 }
 
-int packLightBatch(const std::vector<Ball> &balls, const Vector3 &paddle, int first, LightBatch &batch) {
+int packLightBatch(const std::vector<Ball> &balls, const Vector3 &paddle, int first, LightBatch &batch,
+                   int most) {
     const int total = frameLightCount(balls);
-    batch.count = std::clamp(total - first, 0, kLightsPerShaderPass);
+    batch.count = std::clamp(total - first, 0, std::clamp(most, 1, kLightsPerShaderPass));
     for (int i = 0; i < batch.count; ++i) {
         const Vector3 light = frameLight(balls, paddle, first + i);
         batch.positions[3 * i] = light.x;

@@ -26,8 +26,11 @@ int frameLightCount(const std::vector<Ball> &balls);
 Vector3 frameLight(const std::vector<Ball> &balls, const Vector3 &paddle, int index);
 
 // How many lights one shader pass takes; a frame with more takes further
-// passes, added on top.
+// passes, added on top. The shadowed pass takes fewer: each of its lights
+// needs room in the shadow maps, and three balls and the paddle is the usual
+// count.
 constexpr int kLightsPerShaderPass = 8;
+constexpr int kShadowedLightsPerPass = 4;
 
 // The positions of lights [first, first + count) of a frame, packed as the
 // shader's vec3 array takes them.
@@ -36,18 +39,20 @@ struct LightBatch {
     float positions[kLightsPerShaderPass * 3] = {};
 };
 
-// Packs the batch that starts at light `first`: up to kLightsPerShaderPass
-// lights, none when `first` is past the last. Returns the count.
-int packLightBatch(const std::vector<Ball> &balls, const Vector3 &paddle, int first, LightBatch &batch);
+// Packs the batch that starts at light `first`: up to `most` lights (at most
+// kLightsPerShaderPass), none when `first` is past the last. Returns the count.
+int packLightBatch(const std::vector<Ball> &balls, const Vector3 &paddle, int first, LightBatch &batch,
+                   int most = kLightsPerShaderPass);
 
 // The inverse of a rigid transform (rotation and translation only, as the
 // camera's view is), in OpenGL's column-major order: it takes the shader's
 // eye-space points back to the world, where the lights are.
 void invertRigidTransform(const float matrix[16], float inverse[16]);
 
-// The depth range of the light's cube maps: from a ball's surface to past the
-// far corner of the field.
-constexpr float kShadowNear = 0.05f;
+// The depth range of the light's cube maps: from within a ball to past the
+// far corner of the field. A near plane this far out keeps 16 depth bits
+// finer than a tenth of a unit across the field.
+constexpr float kShadowNear = 0.5f;
 constexpr float kShadowFar = 128.0f;
 
 // The depth a cube face of a light at the origin stores for a point at

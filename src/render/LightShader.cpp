@@ -115,7 +115,7 @@ void main() {
 }
 )";
 
-std::string definitions() {
+std::string definitions(int lightsPerPass) {
     // The window depth of cubeShadowDepth, as a + b / viewDepth.
     const double n = kShadowNear;
     const double f = kShadowFar;
@@ -125,7 +125,7 @@ std::string definitions() {
     std::snprintf(text, sizeof text,
                   "#version 120\n#define LIGHTS_PER_PASS %d\n#define INVERSE_ATTENUATION %.9g\n"
                   "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n",
-                  kLightsPerShaderPass, 1.0 / kLightQuadraticAttenuation, scale, offset,
+                  lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset,
                   LightShader::kShadowMapSize);
     return text;
 }
@@ -136,9 +136,9 @@ constexpr int kShadowUnit = 1;
 }  // namespace
 
 ShaderSources lightShaderSources() {
-    const std::string head = definitions();
+    const std::string head = definitions(kLightsPerShaderPass);
     return ShaderSources{head + kVertexShader, head + kLightShare + kLitMain,
-                         head + kLightShare + kShadowedMain};
+                         definitions(kShadowedLightsPerPass) + kLightShare + kShadowedMain};
 }
 
 LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const ShaderProgram &program) {
@@ -268,7 +268,8 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
     const FrameView &frame = renderer.frame;
     VertexPool &pool = renderer.meshes.vertexPool;
     LightBatch batch;
-    for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
+    for (int first = 0, n = 0;
+         packLightBatch(*frame.balls, frame.paddle->position, first, batch, kShadowedLightsPerPass) > 0;
          first += batch.count, ++n) {
         // The maps are drawn from arrays of their own.
         pool.endDraw();

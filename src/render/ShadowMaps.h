@@ -20,7 +20,7 @@ struct ShaderCalls;
 // picks the face and its texel as a cube map lookup would.
 class ShadowMaps {
 public:
-    // Makes room for kLightsPerShaderPass cube maps of size x size texels per face.
+    // Makes room for kShadowedLightsPerPass cube maps of size x size texels per face.
     // False, with the reason, where the driver cannot draw into them.
     bool create(const ShaderCalls &gl, int size, std::string &reason);
     void release(const ShaderCalls &gl);

@@ -58,26 +58,27 @@ TEST(LightModel, ShareFallsOffWithTheSquareOfTheDistanceAndStopsAtWhite) {
 
 TEST(LightModel, BatchesHoldTheBallsInOrderThenThePaddle) {
     const Vector3 paddle(1.0f, 2.0f, 0.0f);
-    for (const int balls : {0, 3, 7, 8, 10, 16}) {
-        std::vector<Ball> list(static_cast<size_t>(balls));
-        for (int i = 0; i < balls; ++i) {
-            list[static_cast<size_t>(i)].position = Vector3(static_cast<float>(i), 0.0f, 10.0f);
-        }
-        std::vector<Vector3> seen;
-        LightBatch batch;
-        for (int first = 0; packLightBatch(list, paddle, first, batch) > 0; first += batch.count) {
-            ASSERT_LE(batch.count, kLightsPerShaderPass);
-            for (int i = 0; i < batch.count; ++i) {
-                seen.emplace_back(batch.positions[3 * i], batch.positions[3 * i + 1],
-                                  batch.positions[3 * i + 2]);
+    for (const int most : {kLightsPerShaderPass, kShadowedLightsPerPass})
+        for (const int balls : {0, 3, 7, 8, 10, 16}) {
+            std::vector<Ball> list(static_cast<size_t>(balls));
+            for (int i = 0; i < balls; ++i) {
+                list[static_cast<size_t>(i)].position = Vector3(static_cast<float>(i), 0.0f, 10.0f);
             }
+            std::vector<Vector3> seen;
+            LightBatch batch;
+            for (int first = 0; packLightBatch(list, paddle, first, batch, most) > 0; first += batch.count) {
+                ASSERT_LE(batch.count, most);
+                for (int i = 0; i < batch.count; ++i) {
+                    seen.emplace_back(batch.positions[3 * i], batch.positions[3 * i + 1],
+                                      batch.positions[3 * i + 2]);
+                }
+            }
+            ASSERT_EQ(static_cast<int>(seen.size()), balls + 1) << balls << " balls";
+            for (int i = 0; i < balls; ++i) {
+                EXPECT_EQ(seen[static_cast<size_t>(i)].x, static_cast<float>(i));
+            }
+            EXPECT_EQ(seen.back().y, 2.0f) << "the paddle comes last";
         }
-        ASSERT_EQ(static_cast<int>(seen.size()), balls + 1) << balls << " balls";
-        for (int i = 0; i < balls; ++i) {
-            EXPECT_EQ(seen[static_cast<size_t>(i)].x, static_cast<float>(i));
-        }
-        EXPECT_EQ(seen.back().y, 2.0f) << "the paddle comes last";
-    }
 }
 
 Vector3 cross(const Vector3 &a, const Vector3 &b) {
@@ -131,8 +132,8 @@ TEST(LightModel, ShadowDepthFollowsTheFaceItFallsOn) {
     EXPECT_NEAR(cubeShadowDepth({0.0f, 0.0f, -kShadowFar}), 1.0f, 1e-5f);
     // Only the largest component counts, whatever its sign.
     EXPECT_FLOAT_EQ(cubeShadowDepth({10.0f, 3.0f, -4.0f}), cubeShadowDepth({0.0f, -10.0f, 9.0f}));
-    float previous = 0.0f;
-    for (float d = 0.1f; d < kShadowFar; d *= 2.0f) {
+    float previous = -1.0f;
+    for (float d = kShadowNear; d < kShadowFar; d *= 2.0f) {
         const float depth = cubeShadowDepth({0.0f, d, 0.0f});
         EXPECT_GT(depth, previous) << d;
         previous = depth;
