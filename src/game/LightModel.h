@@ -25,12 +25,10 @@ float lightShare(const Vector3 &point, const Vector3 &normal, const Vector3 &lig
 int frameLightCount(const std::vector<Ball> &balls);
 Vector3 frameLight(const std::vector<Ball> &balls, const Vector3 &paddle, int index);
 
-// How many lights one shader pass takes; a frame with more takes further
-// passes, added on top. The shadowed pass takes fewer: each of its lights
-// needs room in the shadow maps, and three balls and the paddle is the usual
-// count.
-constexpr int kLightsPerShaderPass = 8;
-constexpr int kShadowedLightsPerPass = 4;
+// How many lights one shader pass takes: fifteen balls and the paddle. A frame
+// with more takes further passes, added on top (where their light overlaps to
+// white, a little brighter than one pass would be).
+constexpr int kLightsPerShaderPass = 16;
 
 // The positions of lights [first, first + count) of a frame, packed as the
 // shader's vec3 array takes them.

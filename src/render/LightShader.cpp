@@ -68,6 +68,7 @@ void main() {
 // The point's depth is that of the face it falls on, as drawn.
 const char *const kShadowedMain = R"(
 uniform sampler2D shadowMaps;
+uniform float shadowRows;
 float storedDepth(vec3 d, float light) {
     vec3 a = abs(d);
     float face;
@@ -88,7 +89,7 @@ float storedDepth(vec3 d, float light) {
     }
     // Kept half a texel inside the face: the next face lies beside it.
     vec2 uv = clamp(0.5 * st / major + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
-    return texture2D(shadowMaps, vec2((face + uv.x) / 6.0, (light + uv.y) / float(LIGHTS_PER_PASS))).r;
+    return texture2D(shadowMaps, vec2((face + uv.x) / 6.0, (light + uv.y) / shadowRows)).r;
 }
 float shadowDepth(vec3 offset) {
     vec3 a = abs(offset);
@@ -138,7 +139,7 @@ constexpr int kShadowUnit = 1;
 ShaderSources lightShaderSources() {
     const std::string head = definitions(kLightsPerShaderPass);
     return ShaderSources{head + kVertexShader, head + kLightShare + kLitMain,
-                         definitions(kShadowedLightsPerPass) + kLightShare + kShadowedMain};
+                         head + kLightShare + kShadowedMain};
 }
 
 LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const ShaderProgram &program) {
@@ -148,6 +149,7 @@ LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const Shader
     u.lightCount = program.uniform(calls, "lightCount");
     u.picture = program.uniform(calls, "picture");
     u.shadowMaps = program.uniform(calls, "shadowMaps");
+    u.shadowRows = program.uniform(calls, "shadowRows");
     return u;
 }
 
@@ -166,7 +168,7 @@ bool LightShader::prepare(const ShaderCalls &calls, const ShaderSources &sources
     shadowedReason.clear();
     if (shadowed.build(gl, sources.vertex.c_str(), sources.shadowedFragment.c_str(), shadowedReason)) {
         shadowedUniforms = locate(gl, shadowed);
-        if (!shadowMaps.create(gl, kShadowMapSize, shadowedReason)) {
+        if (!shadowMaps.create(gl, kShadowMapSize, kShadowedLightsAtStart, shadowedReason)) {
             shadowed.release(gl);
         }
     }
@@ -268,8 +270,7 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
     const FrameView &frame = renderer.frame;
     VertexPool &pool = renderer.meshes.vertexPool;
     LightBatch batch;
-    for (int first = 0, n = 0;
-         packLightBatch(*frame.balls, frame.paddle->position, first, batch, kShadowedLightsPerPass) > 0;
+    for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
          first += batch.count, ++n) {
         // The maps are drawn from arrays of their own.
         pool.endDraw();
@@ -279,6 +280,8 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         beginBatch(n);
         shader.use(shader.shadowed, shader.shadowedUniforms, eyeToWorld);
         shader.shadowMaps.bind(shader.gl, kShadowUnit);
+        shader.gl.uniform1f(shader.shadowedUniforms.shadowRows,
+                            static_cast<float>(shader.shadowMaps.lightRows));
         shader.gl.uniform3fv(shader.shadowedUniforms.lights, batch.count, batch.positions);
         shader.gl.uniform1i(shader.shadowedUniforms.lightCount, batch.count);
         drawPicturedScene(renderer);

@@ -38,6 +38,9 @@ public:
 
     // Texels per side of each shadow cube face.
     static constexpr int kShadowMapSize = 256;
+    // The lights the shadow maps have room for at start-up: three balls and
+    // the paddle. A frame with more makes room for them then.
+    static constexpr int kShadowedLightsAtStart = 4;
 
 private:
     friend void drawShaderLitScene(Renderer &renderer, LightShader &shader);
@@ -49,6 +52,7 @@ private:
         int lightCount = -1;
         int picture = -1;
         int shadowMaps = -1;
+        int shadowRows = -1;
     };
     static Uniforms locate(const ShaderCalls &gl, const ShaderProgram &program);
     // Puts the program in use with this frame's camera and picture unit.

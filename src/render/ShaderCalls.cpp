@@ -57,6 +57,7 @@ ShaderCalls fetchShaderCalls(float openGLVersion, const char *extensions, std::s
     ok &= fetch(c.useProgram, "glUseProgram", missing);
     ok &= fetch(c.getUniformLocation, "glGetUniformLocation", missing);
     ok &= fetch(c.uniform1i, "glUniform1i", missing);
+    ok &= fetch(c.uniform1f, "glUniform1f", missing);
     ok &= fetch(c.uniform3fv, "glUniform3fv", missing);
     ok &= fetch(c.uniformMatrix4fv, "glUniformMatrix4fv", missing);
     ok &= fetch(c.activeTexture, "glActiveTexture", missing);

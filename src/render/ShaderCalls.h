@@ -24,6 +24,7 @@ struct ShaderCalls {
     PFNGLUSEPROGRAMPROC useProgram = nullptr;
     PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
     PFNGLUNIFORM1IPROC uniform1i = nullptr;
+    PFNGLUNIFORM1FPROC uniform1f = nullptr;
     PFNGLUNIFORM3FVPROC uniform3fv = nullptr;
     PFNGLUNIFORMMATRIX4FVPROC uniformMatrix4fv = nullptr;
     PFNGLACTIVETEXTUREPROC activeTexture = nullptr;

@@ -24,7 +24,7 @@ constexpr int kFloatsPerBox = 6 * 4 * 3;
 
 }  // namespace
 
-bool ShadowMaps::create(const ShaderCalls &gl, int size, std::string &reason) {
+bool ShadowMaps::create(const ShaderCalls &gl, int size, int lights, std::string &reason) {
     release(gl);
     if (!gl.framebuffers) {
         reason = "the driver has no framebuffer objects";
@@ -32,16 +32,13 @@ bool ShadowMaps::create(const ShaderCalls &gl, int size, std::string &reason) {
     }
     faceSize = size;
     glGenTextures(1, &atlas);
+    makeRows(lights);
     glBindTexture(GL_TEXTURE_2D, atlas);
     // One nearest texel: the edge of a shadow is as crisp as the map's texels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // 16 bits: half the memory to clear and to make at start-up, and fine
-    // enough with the near plane where it is.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 6 * size, kShadowedLightsPerPass * size, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     gl.genFramebuffers(1, &framebuffer);
@@ -60,6 +57,16 @@ bool ShadowMaps::create(const ShaderCalls &gl, int size, std::string &reason) {
     return true;
 }
 
+void ShadowMaps::makeRows(int lights) {
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    // 16 bits: half the memory to clear and to make, and fine enough with the
+    // near plane where it is.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 6 * faceSize, lights * faceSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    lightRows = lights;
+}
+
 void ShadowMaps::release(const ShaderCalls &gl) {
     if (framebuffer && gl.deleteFramebuffers) {
         gl.deleteFramebuffers(1, &framebuffer);
@@ -69,6 +76,7 @@ void ShadowMaps::release(const ShaderCalls &gl) {
         glDeleteTextures(1, &atlas);
     }
     atlas = 0;
+    lightRows = 0;
 }
 
 void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
@@ -112,6 +120,9 @@ void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
 
 void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights) {
     gatherBoxes(bricks);
+    if (lights.count > lightRows) {
+        makeRows(lights.count);
+    }
 
     glPushAttrib(GL_VIEWPORT_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT | GL_SCISSOR_BIT);
     glMatrixMode(GL_PROJECTION);

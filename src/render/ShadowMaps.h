@@ -20,13 +20,14 @@ struct ShaderCalls;
 // picks the face and its texel as a cube map lookup would.
 class ShadowMaps {
 public:
-    // Makes room for kShadowedLightsPerPass cube maps of size x size texels per face.
-    // False, with the reason, where the driver cannot draw into them.
-    bool create(const ShaderCalls &gl, int size, std::string &reason);
+    // Makes room for the cube maps of `lights` lights, size x size texels per
+    // face. False, with the reason, where the driver cannot draw into them.
+    bool create(const ShaderCalls &gl, int size, int lights, std::string &reason);
     void release(const ShaderCalls &gl);
     bool ready() const { return framebuffer != 0; }
 
-    // Draws the maps of the batch's lights. Called outside the vertex pool's
+    // Draws the maps of the batch's lights, first making room for more lights
+    // where the batch has more than ever before (once, not every frame). Called outside the vertex pool's
     // drawing (it uses arrays of its own); puts back the framebuffer, the
     // viewport, both matrices and every capability it touched.
     void render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights);
@@ -36,9 +37,11 @@ public:
     void unbind(const ShaderCalls &gl, int unit) const;
 
     int faceSize = 0;
+    int lightRows = 0;  // lights there is room for
 
 private:
     void gatherBoxes(const std::vector<Brick> &bricks);
+    void makeRows(int lights);
 
     unsigned int framebuffer = 0;
     unsigned int atlas = 0;

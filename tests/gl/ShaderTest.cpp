@@ -89,28 +89,38 @@ TEST(ShaderPaths, TheDriverRunsThemAndANewPlayerHasThemOn) {
 }
 
 TEST(ShaderPaths, EachDrawsThePictureOfItsFixedFunctionTwin) {
-    GameApp &app = testApp();
-    SceneScope scope(app);
-    DetailScope detail(app);
-    busyScene(app);
-    // Path 0 is the plain frame, exactly.
-    const std::vector<unsigned char> plain = frameAt(app, 1, 5);
-    EXPECT_EQ(differingPixels(frameAt(app, 0, 5), plain), 0);
+    for (const int balls : {3, 10}) {
+        SCOPED_TRACE(std::to_string(balls) + " balls");
+        GameApp &app = testApp();
+        SceneScope scope(app);
+        DetailScope detail(app);
+        busyScene(app);
+        // More lights than the shadow maps make room for at start-up.
+        for (int i = 3; i < balls; ++i) {
+            const float a = 0.9f * static_cast<float>(i);
+            app.session.balls.push_back(
+                stillBall({12.0f * std::sin(a), 9.0f * std::cos(a), 6.0f + 2.5f * i}));
+        }
+        // Path 0 is the plain frame, exactly.
+        const std::vector<unsigned char> plain = frameAt(app, 1, 5);
+        EXPECT_EQ(differingPixels(frameAt(app, 0, 5), plain), 0);
 
-    // At the finest tessellation the fixed-function light is close to per
-    // pixel; what is left is interpolation between vertices a unit apart.
-    for (const int path : {2, 6}) {
-        const std::vector<unsigned char> twin = frameAt(app, path + 1, 5);
-        saveBackBuffer("level4-path" + std::to_string(path + 1) + ".png");
-        const std::vector<unsigned char> shader = frameAt(app, path, 5);
-        saveBackBuffer("level4-path" + std::to_string(path) + ".png");
-        const Distance d = distance(shader, twin, 24);
-        std::cout << "path " << path << " against " << path + 1 << ": " << d << "\n";
-        // Measured 5.2 and 2.6%: the driver's vertex light puts a little
-        // less specular on grazing light than the book's model (see the
-        // lighting tests), and the shader keeps to the book.
-        EXPECT_LT(d.mean, 7.0) << "path " << path;
-        EXPECT_LT(d.shareOff, 0.04) << "path " << path;
+        // At the finest tessellation the fixed-function light is close to per
+        // pixel; what is left is interpolation between vertices a unit apart.
+        for (const int path : {2, 6}) {
+            const std::vector<unsigned char> twin = frameAt(app, path + 1, 5);
+            const std::string shot = "level4-" + std::to_string(balls) + "balls-path";
+            saveBackBuffer(shot + std::to_string(path + 1) + ".png");
+            const std::vector<unsigned char> shader = frameAt(app, path, 5);
+            saveBackBuffer(shot + std::to_string(path) + ".png");
+            const Distance d = distance(shader, twin, 24);
+            std::cout << "path " << path << " against " << path + 1 << ": " << d << "\n";
+            // Measured 5.2 and 2.6%: the driver's vertex light puts a little
+            // less specular on grazing light than the book's model (see the
+            // lighting tests), and the shader keeps to the book.
+            EXPECT_LT(d.mean, 7.0) << "path " << path;
+            EXPECT_LT(d.shareOff, 0.04) << "path " << path;
+        }
     }
 }
 

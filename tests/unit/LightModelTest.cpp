@@ -58,8 +58,8 @@ TEST(LightModel, ShareFallsOffWithTheSquareOfTheDistanceAndStopsAtWhite) {
 
 TEST(LightModel, BatchesHoldTheBallsInOrderThenThePaddle) {
     const Vector3 paddle(1.0f, 2.0f, 0.0f);
-    for (const int most : {kLightsPerShaderPass, kShadowedLightsPerPass})
-        for (const int balls : {0, 3, 7, 8, 10, 16}) {
+    for (const int most : {kLightsPerShaderPass, 4})
+        for (const int balls : {0, 3, 7, 8, 10, 15, 16, 40}) {
             std::vector<Ball> list(static_cast<size_t>(balls));
             for (int i = 0; i < balls; ++i) {
                 list[static_cast<size_t>(i)].position = Vector3(static_cast<float>(i), 0.0f, 10.0f);
