@@ -146,13 +146,17 @@ void countAllocations(GameApp &app) {
     const int savedPath = app.renderPath;
     constexpr int kPaths = 6;
     double threeD[kPaths] = {};
-    const int paths[kPaths] = {0, 1, 2, 3, 6, 7};
+    const int paths[kPaths] = {1, 0, 3, 2, 7, 6};
     for (int p = 0; p < kPaths; ++p) {
         app.renderPath = paths[p];
-        placeBalls(session, frame++);
-        app.openGLState->set_active();
-        app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
-                               app.displayWindow->get_height());
+        // The first frames after start-up allocate (some twenty, whatever the
+        // path): what is counted is a frame once the game has settled.
+        for (int i = 0; i < 20; ++i) {
+            placeBalls(session, frame++);
+            app.openGLState->set_active();
+            app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
+                                   app.displayWindow->get_height());
+        }
         const long before = allocationsSoFar();
         for (int i = 0; i < 10; ++i) {
             placeBalls(session, frame++);
