@@ -213,10 +213,10 @@ int run(const Options &options) {
     ballCount = options.balls;
     std::printf("60 bricks, %d flying balls, head-up display; drawFrame + flip + event pump\n", ballCount);
     std::printf("light shader %s\n\n", app.capabilities.programmableShaders
-                                               ? (app.renderer.lightShader.shadowedReady()
-                                                      ? "in use on paths 0, 2 and 6"
-                                                      : "in use on paths 0 and 2 (path 6 draws like 7)")
-                                               : "not available: paths 0, 2 and 6 left out");
+                                           ? (app.renderer.lightShader.shadowedReady()
+                                                  ? "in use on paths 0, 2 and 6"
+                                                  : "in use on paths 0 and 2 (path 6 draws like 7)")
+                                           : "not available: paths 0, 2 and 6 left out");
     countAllocations(app);
 
     std::printf("%-11s %-7s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "fps median", "min",
