@@ -223,8 +223,8 @@ TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
 }
 
 TEST_F(RenderTest, MessagesRiseAndFade) {
-    // Drawing ages the messages by the last frame's step, which on a loaded
-    // machine is large enough to move them; hold the clock still.
+    // Only the update ages the messages, never the drawing; the clock is held
+    // still all the same, so no step can move them between the draws.
     session.frameTimer->step = 0.0f;
     session.menuVisible = false;
     const Frame quiet = draw();
