@@ -214,7 +214,7 @@ int main(int argc, char **argv) {
         const double musicFrom = sound.now();
         auto next = std::chrono::steady_clock::now();
         while (sound.now() < musicFrom + 4.0) {
-            sound.frame(session, settings, Vector3(0, 0, -24), Vector3(0, 0, 32));
+            sound.frame(session, settings, Vector3(0, 0, -24), Vector3(0, 0, 32), false);
             next += std::chrono::microseconds(1000000 / kFramesPerSecond);
             sleepUntil(next);
         }
@@ -229,7 +229,7 @@ int main(int argc, char **argv) {
                 session = start;
                 frameInRound = 0;
             }
-            session.update();
+            session.update(false);
             events += static_cast<long>(session.events.size());
             const Vector3 eye(session.paddle.position.x * 0.25f, session.paddle.position.y * 0.5f, -24.0f);
             const Vector3 lookAt(session.paddle.position.x, session.paddle.position.y, 32.0f);
@@ -237,7 +237,7 @@ int main(int argc, char **argv) {
             countingThisThread = true;
             const long allocationsBefore = allocationCount;
             const double cpuBefore = threadCpuSeconds();
-            sound.frame(session, settings, eye, lookAt);
+            sound.frame(session, settings, eye, lookAt, false);
             session.events.clear();
             const double cpuAfter = threadCpuSeconds();
             allocations += allocationCount - allocationsBefore;

@@ -232,14 +232,14 @@ double SoundSystem::now() const {
 }
 
 void SoundSystem::frame(const GameSession &session, const SoundSettings &settings, const Vector3 &eye,
-                        const Vector3 &lookAt) {
+                        const Vector3 &lookAt, bool menuShown) {
     if (!context) {
         return;
     }
     placeListener(eye, lookAt);
     applySettings(settings);
     music.setPiece(pieceFor(session));
-    music.setDucked(session.menuVisible && session.gameInProgress());
+    music.setDucked(menuShown && session.gameInProgress());
     playEvents(session.events);
 }
 

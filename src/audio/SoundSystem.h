@@ -34,9 +34,10 @@ public:
     bool isOpen() const { return context != nullptr; }
 
     // One frame, after the session's update: the view, the choices in force,
-    // the music for the phase and the effects of the frame's events.
+    // the music for the phase (quieter under the menus) and the effects of
+    // the frame's events.
     void frame(const GameSession &session, const SoundSettings &settings, const Vector3 &eye,
-               const Vector3 &lookAt);
+               const Vector3 &lookAt, bool menuShown);
 
     // The parts of frame(), for the benchmarks and tests.
     void placeListener(const Vector3 &eye, const Vector3 &lookAt);

@@ -230,7 +230,6 @@ void LevelEditor::prepareFrame() {
     session.paddle.position = camera.target;
     session.paddle.halfSize = Vector3();  // the camera follows it; there is nothing to see
     session.phase = PhaseAttract;         // no head-up display over the editor
-    session.menuVisible = true;           // and no messages
 }
 
 void LevelEditor::drawOverlay() {

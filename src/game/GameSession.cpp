@@ -27,10 +27,10 @@ GameSession::GameSession() : highScores(kHighScoreCount, 0) {
     messages.reserve(kReservedMessages);
 }
 
-void GameSession::update() {
+void GameSession::update(bool paused) {
     frameTimer->tick();
     const float step = frameStep();
-    if (!menuVisible) {
+    if (!paused) {
         phaseTime += step;
     }
 
@@ -42,10 +42,10 @@ void GameSession::update() {
             updateNewGame();
             break;
         case PhaseCountdown:
-            updateCountdown();
+            updateCountdown(paused);
             break;
         case PhasePlay:
-            updatePlay();
+            updatePlay(paused);
             break;
         case PhaseLevelComplete:
             updateLevelComplete();
@@ -89,7 +89,6 @@ void GameSession::enterPhase(int newPhase) {
             postMessage("Game Over!", 0.0f, 4.0f);
             events.push(GameEventKind::GameOver);
             insertHighScore(scoreBoard.score);
-            menuPage = kHighScoreMenuPage;
             break;
         default:
             break;
@@ -143,7 +142,6 @@ void GameSession::updateAttract() {
         ball.held = false;
     }
     paddle.position.zero();
-    menuVisible = true;
 }
 
 void GameSession::updateNewGame() {
@@ -157,8 +155,8 @@ void GameSession::updateNewGame() {
     enterPhase(PhaseCountdown);
 }
 
-void GameSession::updateCountdown() {
-    noteCountdownTicks(events, menuVisible ? phaseTime : phaseTime - frameStep(), phaseTime);
+void GameSession::updateCountdown(bool paused) {
+    noteCountdownTicks(events, paused ? phaseTime : phaseTime - frameStep(), phaseTime);
     if (phaseTime <= kCountdownSeconds) {
         setBallCount(1);
         Ball &ball = balls[0];

@@ -32,7 +32,7 @@ void Renderer::buildMeshes(int objectDetail) {
     meshes.build(objectDetail);
 }
 
-void Renderer::drawFrame(int windowWidth, int windowHeight) {
+void Renderer::drawFrame(int windowWidth, int windowHeight, bool menuShown) {
     frameWidth = windowWidth;
     frameHeight = windowHeight;
 
@@ -79,7 +79,7 @@ void Renderer::drawFrame(int windowWidth, int windowHeight) {
     if (gameSession.phase != PhaseAttract) {
         drawHeadUpDisplay();
     }
-    if (!gameSession.menuVisible) {
+    if (!menuShown) {
         drawMessages();
     }
     if (gameSettings.fpsCounter) {

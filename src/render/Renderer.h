@@ -36,8 +36,9 @@ public:
     // camera, scene pass, balls and paddle, then the 2D layer. The caller has
     // made the game's OpenGL state current; the 2D layer leaves the SDK's own
     // state current, so the caller makes the game's current again before any
-    // further OpenGL of its own.
-    void drawFrame(int windowWidth, int windowHeight);
+    // further OpenGL of its own. The messages are drawn only over the game,
+    // never under the menus (`menuShown`).
+    void drawFrame(int windowWidth, int windowHeight, bool menuShown);
 
     // --- Scene passes and their building blocks (SceneDrawing.cpp) ---------
 

@@ -87,7 +87,6 @@ void setUpGameInPlay(GameSession &session) {
     session.balls = {Ball{{-5.0f, 3.0f, 9.0f}, {3.0f, -2.0f, -9.0f}, false},
                      Ball{{6.0f, -4.0f, 12.0f}, {-4.0f, 5.0f, 8.0f}, false}};
     startPlaying(session, 3);
-    session.menuVisible = false;
     session.messages = {Message{"Go!", 0.6f, 2.0f}};
     session.frameTimer->fps = 60;
 }
@@ -171,6 +170,7 @@ TEST_P(HudInScreenMode, WheelsLivesAndLevelTakeTheirRectangles) {
     EXPECT_LT(level.right - level.left, w / 3);
 
     setUpGameInPlay(session);
+    menuShown = false;
     draw();
     saveBackBuffer("play-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
 }
@@ -226,7 +226,7 @@ TEST_F(RenderTest, MessagesRiseAndFade) {
     // Drawing ages the messages by the last frame's step, which on a loaded
     // machine is large enough to move them; hold the clock still.
     session.frameTimer->step = 0.0f;
-    session.menuVisible = false;
+    menuShown = false;
     const Frame quiet = draw();
     const CL_Size textSize = app.textures.gameFont->get_size("Go!");
     const int th = textSize.height;
@@ -266,13 +266,13 @@ TEST_F(RenderTest, MessagesAgeOnlyWhileTheMenuIsHidden) {
         {"later", -0.5f, 1.0f},  // not due: ages but stays hidden
     };
 
-    session.menuVisible = true;
+    menuShown = true;
     session.messages = queue;
     draw();
     ASSERT_EQ(session.messages.size(), 3u);
     EXPECT_FLOAT_EQ(session.messages[0].age, 0.0f);
 
-    session.menuVisible = false;
+    menuShown = false;
     session.messages.clear();
     const Frame quiet = draw();
     session.messages = queue;
@@ -306,6 +306,7 @@ TEST_F(RenderTest, FrameRateStandsInTheTopLeftCorner) {
 
 TEST_F(RenderTest, GameInPlayForPeopleToLookAt) {
     setUpGameInPlay(session);
+    menuShown = false;
     app.settings.fpsCounter = true;
     std::vector<Brick> &bricks = session.currentLevel.bricks;
     const Frame frame = draw();
@@ -345,7 +346,7 @@ protected:
     // One frame laid out for a window of the given size, read back whole.
     Frame drawFor(int width, int height) {
         app.openGLState->set_active();
-        app.renderer.drawFrame(width, height);
+        app.renderer.drawFrame(width, height, menuShown);
         app.graphicContext->flush();
         app.openGLState->set_active();
         return readFrame();
@@ -423,7 +424,7 @@ TEST_P(OnScreenShape, TheBoxKeepsItsFourEdgesInViewUnstretched) {
 
 TEST_F(RenderTest, FourThirdsKeepsTheOldLens) {
     app.openGLState->set_active();
-    app.renderer.drawFrame(800, 600);
+    app.renderer.drawFrame(800, 600, menuShown);
     GLdouble got[16], want[16];
     glGetDoublev(GL_PROJECTION_MATRIX, got);
     glMatrixMode(GL_PROJECTION);

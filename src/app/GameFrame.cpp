@@ -1,0 +1,63 @@
+#include "app/GameFrame.h"
+
+#include <ClanLib/core.h>
+#include <ClanLib/display.h>
+#include <ClanLib/gl.h>
+
+#include "audio/SoundSystem.h"
+#include "game/GameSession.h"
+#include "game/Settings.h"
+#include "menu/MenuSystem.h"
+#include "render/Renderer.h"
+
+GameFrame::GameFrame(GameSession &session_, MenuSystem &menus_, Renderer &renderer_, SoundSystem &sound_,
+                     const Settings &settings_, const std::unique_ptr<CL_DisplayWindow> &window_,
+                     const std::unique_ptr<CL_OpenGLState> &openGLState_)
+    : session(session_),
+      menus(menus_),
+      renderer(renderer_),
+      sound(sound_),
+      settings(settings_),
+      window(window_),
+      openGLState(openGLState_) {}
+
+void GameFrame::run(unsigned steps) {
+    if (steps & Input) {
+        menus.handleMenuInput();
+    }
+    if (steps & Update) {
+        updateUnderMenus(session, menus.state);
+    }
+    if (steps & Sound) {
+        // The rules' events first: the menu's own kinds come last in a frame's
+        // sounds, as they always have.
+        sound.frame(session, settings.sound, renderer.eyePosition, renderer.lookAtPosition,
+                    menus.state.visible);
+        sound.playEvents(menus.sounds);
+        session.events.clear();
+        menus.sounds.clear();
+    }
+    if (steps & Scene) {
+        drawScene(menus.state.visible);
+    }
+    if ((steps & Menus) && menus.state.visible) {
+        menus.drawMenus();
+    }
+    if (steps & Present) {
+        window->flip(-1);
+        CL_System::keep_alive(1);
+    }
+}
+
+void GameFrame::drawScene(bool menuShown) {
+    if (menus.rebuildMeshes) {
+        renderer.buildMeshes(settings.objectDetail);
+        menus.rebuildMeshes = false;
+    }
+    openGLState->set_active();
+    renderer.drawFrame(window->get_width(), window->get_height(), menuShown);
+}
+
+void GameFrame::useGameOpenGLState() {
+    openGLState->set_active();
+}
