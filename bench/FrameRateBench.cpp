@@ -82,7 +82,9 @@ void placeBalls(GameSession &session, int frame) {
 // The frame loop's drawing and presenting, without the game update.
 void presentFrame(GameApp &app, int frame) {
     placeBalls(app.session, frame);
-    app.drawFrame();
+    app.openGLState->set_active();
+    app.renderer.drawFrame(frameViewOf(app.session, false), app.displayWindow->get_width(),
+                               app.displayWindow->get_height());
     app.displayWindow->flip(-1);
     CL_System::keep_alive(0);
 }
@@ -134,8 +136,6 @@ void countAllocations(GameApp &app) {
 
     const int savedPhase = session.phase;
     session.phase = PhaseAttract;  // no head-up display
-    const bool savedMenu = session.menuVisible;
-    session.menuVisible = true;  // no messages
     const int savedPath = app.renderPath;
     double threeD[3] = {0.0, 0.0, 0.0};
     const int paths[3] = {1, 3, 7};
@@ -143,34 +143,32 @@ void countAllocations(GameApp &app) {
         app.renderPath = paths[p];
         placeBalls(session, frame++);
         app.openGLState->set_active();
-        app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
-                               app.displayWindow->get_height());
+        app.renderer.drawFrame(frameViewOf(app.session, true), app.displayWindow->get_width(),
+                               app.displayWindow->get_height());  // no messages
         const long before = allocationsSoFar();
         for (int i = 0; i < 10; ++i) {
             placeBalls(session, frame++);
             app.openGLState->set_active();
-            app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
-                                   app.displayWindow->get_height());
+            app.renderer.drawFrame(frameViewOf(app.session, true), app.displayWindow->get_width(),
+                                   app.displayWindow->get_height());  // no messages
         }
         threeD[p] = (allocationsSoFar() - before) / 10.0;
     }
     app.renderPath = savedPath;
 
     session.phase = savedPhase;
-    session.menuVisible = false;
     app.settings.fpsCounter = true;
     session.messages = {Message{"Go!", 0.5f, 1000.0f}};
     const long before = allocationsSoFar();
     for (int i = 0; i < 10; ++i) {
         placeBalls(session, frame++);
         app.openGLState->set_active();
-        app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
+        app.renderer.drawFrame(frameViewOf(app.session, false), app.displayWindow->get_width(),
                                app.displayWindow->get_height());
     }
     const double withHud = (allocationsSoFar() - before) / 10.0;
     app.settings.fpsCounter = false;
     session.messages.clear();
-    session.menuVisible = savedMenu;
     app.graphicContext->flush();
 
     std::printf(
@@ -189,7 +187,6 @@ int run(const Options &options) {
 
     GameSession &session = app.session;
     session.phase = PhasePlay;
-    session.menuVisible = false;
     session.messages.clear();
     session.currentLevel = sixtyBrickLevel();
     session.paddle.halfSize = Vector3(1.0f, 1.0f, 0.5f);
@@ -216,7 +213,7 @@ int run(const Options &options) {
             options.onlyDetail >= 0 ? std::vector<int>{options.onlyDetail} : std::vector<int>{1, 5};
         for (const int detail : details) {
             app.settings.objectDetail = detail;
-            app.buildMeshes();
+            app.renderer.buildMeshes(detail);
             for (const int path : {1, 3, 7}) {
                 if (options.onlyPath && options.onlyPath != path) {
                     continue;

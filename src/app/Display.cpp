@@ -87,7 +87,8 @@ int GameApp::initDisplay() {
         resizeWindow(screen.screen, true);
     }
 
-    loadTextures(settings.textureDetail);
+    textureLoader.load(settings.textureDetail, *displayWindow);
+    applyFontScale();
     return 0;
 }
 
@@ -157,7 +158,7 @@ int GameApp::setScreenMode() {
     openGLState = std::make_unique<CL_OpenGLState>(graphicContext);
     openGLState->set_active();
     logLine("  :: Screen mode successfully set.");
-    return setUpMenus();
+    return menus.setUpMenus();
 }
 
 int GameApp::releaseOpenGLState() {
@@ -166,7 +167,7 @@ int GameApp::releaseOpenGLState() {
 }
 
 int GameApp::releaseDisplay() {
-    unloadTextures();
+    textureLoader.unload();
     releaseWindowAndSdk();
     return 0;
 }

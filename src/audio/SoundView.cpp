@@ -14,7 +14,8 @@ MusicPiece musicPieceFor(int phase) {
     }
 }
 
-SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener) {
+SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener,
+                      bool menuShown) {
     return SoundView{session.events, musicPieceFor(session.phase),
-                     session.menuVisible && session.gameInProgress(), settings, listener};
+                     menuShown && session.gameInProgress(), settings, listener};
 }

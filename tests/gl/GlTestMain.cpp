@@ -72,12 +72,14 @@ void saveBackBuffer(const std::string &fileName) {
 }
 
 void drawOneFrame(GameApp &game, bool update) {
-    if (update) game.session.update();
-    game.openGLState->set_active();
-    if (game.session.rebuildMeshes) game.buildMeshes();
-    game.drawFrame();
+    game.frame.run(update ? GameFrame::Update | GameFrame::Scene : GameFrame::Scene);
     game.graphicContext->flush();
     game.openGLState->set_active();
+}
+
+void buildMeshes(GameApp &game) {
+    game.renderer.buildMeshes(game.settings.objectDetail);
+    game.menus.rebuildMeshes = false;
 }
 
 int main(int argc, char **argv) {
