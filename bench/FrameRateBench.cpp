@@ -84,7 +84,7 @@ void presentFrame(GameApp &app, int frame) {
     placeBalls(app.session, frame);
     app.openGLState->set_active();
     app.renderer.drawFrame(frameViewOf(app.session, false), app.displayWindow->get_width(),
-                               app.displayWindow->get_height());
+                           app.displayWindow->get_height());
     app.displayWindow->flip(-1);
     CL_System::keep_alive(0);
 }

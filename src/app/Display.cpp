@@ -12,13 +12,19 @@ const char *glText(GLenum name) {
 }
 }  // namespace
 
-int screenModeWidth(int screenResolution) { return screenModeSize(screenResolution).width; }
-int screenModeHeight(int screenResolution) { return screenModeSize(screenResolution).height; }
+int screenModeWidth(int screenResolution) {
+    return screenModeSize(screenResolution).width;
+}
+int screenModeHeight(int screenResolution) {
+    return screenModeSize(screenResolution).height;
+}
 
 void GameApp::applyFontScale() {
-    if (!textures.gameFont) return;
+    if (!textures.gameFont)
+        return;
     int mode = screenModeInUse;
-    if (mode < 0 || mode >= kScreenModeCount) mode = 2;
+    if (mode < 0 || mode >= kScreenModeCount)
+        mode = 2;
     float scale = fontScale[mode];
     if (settings.fullscreen && displayWindow) {
         // The screen's own size: text keeps its share of the 4:3 middle.
@@ -38,7 +44,8 @@ void GameApp::chooseScreenMode(const ScreenInfo &screen) {
 bool GameApp::screenModeFits(int screenResolution) {
     const ScreenInfo screen = ScreenProbe().read();
     // A server that cannot be asked leaves every mode as it is.
-    if (screen.screen.width == 0) return true;
+    if (screen.screen.width == 0)
+        return true;
     return ::screenModeFits(screenResolution, screen.room, screen.frame);
 }
 
@@ -102,7 +109,8 @@ int GameApp::initOpenGL() {
     logLine(std::string("  :: Version ") + version);
     logFile << "  :: Recognized as version " << capabilities.openGLVersion << std::endl;
 
-    if (capabilities.openGLVersion < 1.5f) capabilities.vertexBufferObjects = false;
+    if (capabilities.openGLVersion < 1.5f)
+        capabilities.vertexBufferObjects = false;
 
     openGLState = std::make_unique<CL_OpenGLState>(graphicContext);
     openGLState->set_active();

@@ -44,8 +44,8 @@ std::vector<Level> readLevelsQuietly(const std::string &path) {
 
 }  // namespace
 
-EditorWorkflow::EditorWorkflow(GameSession &session_, TextureSet &textures,
-                               LevelSets &levelSets_, MenuState &menu_, GameFrame &frame_,
+EditorWorkflow::EditorWorkflow(GameSession &session_, TextureSet &textures, LevelSets &levelSets_,
+                               MenuState &menu_, GameFrame &frame_,
                                const std::unique_ptr<CL_DisplayWindow> &window_, std::ostream &log_)
     : editor(textures),
       session(session_),

@@ -19,9 +19,8 @@ struct MenuState;
 // the recovery copy on the way out. While it is open it has the frame.
 class EditorWorkflow {
 public:
-    EditorWorkflow(GameSession &session, TextureSet &textures, LevelSets &levelSets,
-                   MenuState &menu, GameFrame &frame, const std::unique_ptr<CL_DisplayWindow> &window,
-                   std::ostream &log);
+    EditorWorkflow(GameSession &session, TextureSet &textures, LevelSets &levelSets, MenuState &menu,
+                   GameFrame &frame, const std::unique_ptr<CL_DisplayWindow> &window, std::ostream &log);
     EditorWorkflow(const EditorWorkflow &) = delete;
     EditorWorkflow &operator=(const EditorWorkflow &) = delete;
 

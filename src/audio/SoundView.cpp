@@ -16,6 +16,6 @@ MusicPiece musicPieceFor(int phase) {
 
 SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener,
                       bool menuShown) {
-    return SoundView{session.events, musicPieceFor(session.phase),
-                     menuShown && session.gameInProgress(), settings, listener};
+    return SoundView{session.events, musicPieceFor(session.phase), menuShown && session.gameInProgress(),
+                     settings, listener};
 }

@@ -16,12 +16,18 @@ constexpr int kProgressTotal = 219;
 
 std::string descriptionFile(int level) {
     switch (level) {
-        case 1: return "low.xml";
-        case 2: return "medium.xml";
-        case 3: return "high.xml";
-        case 4: return "veryhigh.xml";
-        case 5: return "ultra.xml";
-        default: return "";
+        case 1:
+            return "low.xml";
+        case 2:
+            return "medium.xml";
+        case 3:
+            return "high.xml";
+        case 4:
+            return "veryhigh.xml";
+        case 5:
+            return "ultra.xml";
+        default:
+            return "";
     }
 }
 

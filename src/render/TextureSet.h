@@ -14,8 +14,8 @@ struct TextureSet {
     using Surface = std::unique_ptr<CL_OpenGLSurface>;
 
     std::array<Surface, WallCount> checkerTextures;  // indexed by Wall
-    std::array<Surface, 7> brickTextures;             // indexed by BrickColour
-    std::array<Surface, 8> crackTextures;             // crack stage 0..7
+    std::array<Surface, 7> brickTextures;            // indexed by BrickColour
+    std::array<Surface, 8> crackTextures;            // crack stage 0..7
     Surface ballTexture;
     Surface paddleTexture;
     std::array<Surface, 100> numberPictures;

@@ -26,7 +26,8 @@ public:
         fs::copy(runDir / "levels", work / "levels", fs::copy_options::recursive);
         fs::copy(runDir / "textures", work / "textures", fs::copy_options::recursive);
         workDir = work;
-        if (chdir(work.c_str()) != 0) std::abort();
+        if (chdir(work.c_str()) != 0)
+            std::abort();
 
         app = new GameApp();
         app->logFile.open("log.txt");
@@ -54,9 +55,13 @@ private:
 };
 }  // namespace
 
-GameApp &testApp() { return *app; }
+GameApp &testApp() {
+    return *app;
+}
 
-std::string screenshotDir() { return shots; }
+std::string screenshotDir() {
+    return shots;
+}
 
 Rgb readPixel(int x, int y) {
     unsigned char pixel[4] = {0, 0, 0, 0};
