@@ -20,10 +20,9 @@ void startPlay(GameSession &session) {
     session.levels.levels.push_back(makeAttractLevel());
     session.levels.levels.push_back(latticeLevel());
     session.highScores = {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
-    session.menuVisible = false;
     session.enterPhase(PhaseNewGame);
     while (session.phase != PhasePlay) {
-        session.update();
+        session.update(false);
     }
     session.balls.clear();
     for (int i = 0; i < 10; ++i) {

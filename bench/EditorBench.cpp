@@ -100,20 +100,19 @@ double timeFrames(int frames, void (*frame)(GameApp &), GameApp &app) {
 }
 
 void playFrame(GameApp &app) {
-    app.session.update();
-    app.drawFrame();
+    app.frame.run(GameFrame::Update | GameFrame::Scene);
 }
 
 void editorFrame(GameApp &app) {
-    app.runEditorFrame();
+    app.editing.runFrame();
 }
 
 void preparePlay(GameApp &app, const Level &level) {
     app.session.levels.levels.resize(1);
     app.session.levels.levels.push_back(level);
-    app.session.menuVisible = false;
+    app.menus.state.visible = false;
     app.session.enterPhase(PhaseNewGame);
-    app.session.update();  // the countdown, with the ball held on the paddle
+    app.frame.run(GameFrame::Update);  // the countdown, with the ball held on the paddle
 }
 
 int run(int runs, int frames) {
@@ -141,10 +140,10 @@ int run(int runs, int frames) {
                     play.push_back(timeFrames(frames, playFrame, app));
                 } else {
                     app.session.enterPhase(PhaseAttract);
-                    app.editor.open(app.displayWindow.get(), {level}, "bench-edit.b3d", false);
+                    app.editing.editor.open(app.displayWindow.get(), {level}, "bench-edit.b3d", false);
                     timeFrames(2, editorFrame, app);
                     edit.push_back(timeFrames(frames, editorFrame, app));
-                    app.editor.close();
+                    app.editing.editor.close();
                 }
             }
         }

@@ -89,7 +89,9 @@ void placeBalls(GameSession &session, int frame) {
 // The frame loop's drawing and presenting, without the game update.
 void presentFrame(GameApp &app, int frame) {
     placeBalls(app.session, frame);
-    app.drawFrame();
+    app.openGLState->set_active();
+    app.renderer.drawFrame(frameViewOf(app.session, false), app.displayWindow->get_width(),
+                           app.displayWindow->get_height());
     app.displayWindow->flip(-1);
     CL_System::keep_alive(0);
 }
@@ -141,8 +143,6 @@ void countAllocations(GameApp &app) {
 
     const int savedPhase = session.phase;
     session.phase = PhaseAttract;  // no head-up display
-    const bool savedMenu = session.menuVisible;
-    session.menuVisible = true;  // no messages
     const int savedPath = app.renderPath;
     constexpr int kPaths = 6;
     double threeD[kPaths] = {};
@@ -154,35 +154,33 @@ void countAllocations(GameApp &app) {
         for (int i = 0; i < 20; ++i) {
             placeBalls(session, frame++);
             app.openGLState->set_active();
-            app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
-                                   app.displayWindow->get_height());
+            app.renderer.drawFrame(frameViewOf(app.session, true), app.displayWindow->get_width(),
+                                   app.displayWindow->get_height());  // no messages
         }
         const long before = allocationsSoFar();
         for (int i = 0; i < 10; ++i) {
             placeBalls(session, frame++);
             app.openGLState->set_active();
-            app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
-                                   app.displayWindow->get_height());
+            app.renderer.drawFrame(frameViewOf(app.session, true), app.displayWindow->get_width(),
+                                   app.displayWindow->get_height());  // no messages
         }
         threeD[p] = (allocationsSoFar() - before) / 10.0;
     }
     app.renderPath = savedPath;
 
     session.phase = savedPhase;
-    session.menuVisible = false;
     app.settings.fpsCounter = true;
     session.messages = {Message{"Go!", 0.5f, 1000.0f}};
     const long before = allocationsSoFar();
     for (int i = 0; i < 10; ++i) {
         placeBalls(session, frame++);
         app.openGLState->set_active();
-        app.renderer.drawFrame(frameViewOf(app.session), app.displayWindow->get_width(),
+        app.renderer.drawFrame(frameViewOf(app.session, false), app.displayWindow->get_width(),
                                app.displayWindow->get_height());
     }
     const double withHud = (allocationsSoFar() - before) / 10.0;
     app.settings.fpsCounter = false;
     session.messages.clear();
-    session.menuVisible = savedMenu;
     app.graphicContext->flush();
 
     std::printf("heap allocations per frame: 3D passes, balls and paddle");
@@ -201,7 +199,6 @@ int run(const Options &options) {
 
     GameSession &session = app.session;
     session.phase = PhasePlay;
-    session.menuVisible = false;
     session.messages.clear();
     session.currentLevel = sixtyBrickLevel();
     session.paddle.halfSize = Vector3(1.0f, 1.0f, 0.5f);
@@ -234,7 +231,7 @@ int run(const Options &options) {
             options.onlyDetail >= 0 ? std::vector<int>{options.onlyDetail} : std::vector<int>{1, 5};
         for (const int detail : details) {
             app.settings.objectDetail = detail;
-            app.buildMeshes();
+            app.renderer.buildMeshes(detail);
             std::vector<int> paths;
             for (const int path : {1, 0, 3, 2, 7, 6}) {
                 const bool shaderPath = (path & 1) == 0;

@@ -57,7 +57,8 @@ void BM_PlayFrame(benchmark::State &state) {
             state.ResumeTiming();
         }
         const long before = allocationsSoFar();
-        session.update();
+        session.update(false);
+        session.ageMessages(timer.step);
         allocations += allocationsSoFar() - before;
         ++frame;
     }

@@ -214,7 +214,7 @@ int main(int argc, char **argv) {
         const double musicFrom = sound.now();
         auto next = std::chrono::steady_clock::now();
         while (sound.now() < musicFrom + 4.0) {
-            sound.frame(soundViewOf(session, settings, Camera{Vector3(0, 0, -24), Vector3(0, 0, 32)}));
+            sound.frame(soundViewOf(session, settings, Camera{Vector3(0, 0, -24), Vector3(0, 0, 32)}, false));
             next += std::chrono::microseconds(1000000 / kFramesPerSecond);
             sleepUntil(next);
         }
@@ -229,14 +229,14 @@ int main(int argc, char **argv) {
                 session = start;
                 frameInRound = 0;
             }
-            session.update();
+            session.update(false);
             events += static_cast<long>(session.events.size());
             const Camera listener = Camera::following(session.paddle.position);
 
             countingThisThread = true;
             const long allocationsBefore = allocationCount;
             const double cpuBefore = threadCpuSeconds();
-            sound.frame(soundViewOf(session, settings, listener));
+            sound.frame(soundViewOf(session, settings, listener, false));
             session.events.clear();
             const double cpuAfter = threadCpuSeconds();
             allocations += allocationCount - allocationsBefore;

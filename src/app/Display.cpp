@@ -13,13 +13,19 @@ const char *glText(GLenum name) {
 }
 }  // namespace
 
-int screenModeWidth(int screenResolution) { return screenModeSize(screenResolution).width; }
-int screenModeHeight(int screenResolution) { return screenModeSize(screenResolution).height; }
+int screenModeWidth(int screenResolution) {
+    return screenModeSize(screenResolution).width;
+}
+int screenModeHeight(int screenResolution) {
+    return screenModeSize(screenResolution).height;
+}
 
 void GameApp::applyFontScale() {
-    if (!textures.gameFont) return;
+    if (!textures.gameFont)
+        return;
     int mode = screenModeInUse;
-    if (mode < 0 || mode >= kScreenModeCount) mode = 2;
+    if (mode < 0 || mode >= kScreenModeCount)
+        mode = 2;
     float scale = fontScale[mode];
     if (settings.fullscreen && displayWindow) {
         // The screen's own size: text keeps its share of the 4:3 middle.
@@ -39,7 +45,8 @@ void GameApp::chooseScreenMode(const ScreenInfo &screen) {
 bool GameApp::screenModeFits(int screenResolution) {
     const ScreenInfo screen = ScreenProbe().read();
     // A server that cannot be asked leaves every mode as it is.
-    if (screen.screen.width == 0) return true;
+    if (screen.screen.width == 0)
+        return true;
     return ::screenModeFits(screenResolution, screen.room, screen.frame);
 }
 
@@ -88,7 +95,8 @@ int GameApp::initDisplay() {
         resizeWindow(screen.screen, true);
     }
 
-    loadTextures(settings.textureDetail);
+    textureLoader.load(settings.textureDetail, *displayWindow);
+    applyFontScale();
     return 0;
 }
 
@@ -102,7 +110,8 @@ int GameApp::initOpenGL() {
     logLine(std::string("  :: Version ") + version);
     logFile << "  :: Recognized as version " << capabilities.openGLVersion << std::endl;
 
-    if (capabilities.openGLVersion < 1.5f) capabilities.vertexBufferObjects = false;
+    if (capabilities.openGLVersion < 1.5f)
+        capabilities.vertexBufferObjects = false;
 
     openGLState = std::make_unique<CL_OpenGLState>(graphicContext);
     openGLState->set_active();
@@ -160,7 +169,7 @@ int GameApp::setScreenMode() {
     openGLState = std::make_unique<CL_OpenGLState>(graphicContext);
     openGLState->set_active();
     logLine("  :: Screen mode successfully set.");
-    return setUpMenus();
+    return menus.setUpMenus();
 }
 
 int GameApp::releaseOpenGLState() {
@@ -169,7 +178,7 @@ int GameApp::releaseOpenGLState() {
 }
 
 int GameApp::releaseDisplay() {
-    unloadTextures();
+    textureLoader.unload();
     releaseWindowAndSdk();
     return 0;
 }

@@ -30,7 +30,7 @@ void GameApp::logBlankLine() {
 int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
     // and touch no file.
-    const CommandLine commandLine = parseCommandLine(argc, argv);
+    commandLine = parseCommandLine(argc, argv);
     if (commandLine.request != CommandLine::Request::Play) {
         return answerCommandLine(commandLine, std::cout, std::cerr);
     }
@@ -45,8 +45,6 @@ int GameApp::main(int argc, char **argv) {
             return 2;
         }
     }
-    levelsFileArgument = commandLine.levelsFile;
-    editFileArgument = commandLine.editFile;
     catchQuitSignals();
 
     logFile.open(kLogPath, std::ios::out | std::ios::trunc);
@@ -62,29 +60,18 @@ int GameApp::main(int argc, char **argv) {
         logLine("     Beginning game loop.");
         logBlankLine();
 
-        if (session.phase != PhaseQuit && !editFileArgument.empty() && !openEditorOn(editFileArgument)) {
+        if (session.phase != PhaseQuit && !commandLine.editFile.empty() &&
+            !editing.openOn(commandLine.editFile)) {
             session.enterPhase(PhaseQuit);
         }
 
         while (session.phase != PhaseQuit) {
-            if (editorHasTheFrame()) {
-                runEditorFrame();
+            if (editing.isOpen()) {
+                editing.runFrame();
             } else {
-                handleMenuInput();
-                session.update();
-                playSound();
-                if (session.rebuildMeshes) {
-                    buildMeshes();
-                }
-                openGLState->set_active();
-                drawFrame();
-                if (session.menuVisible) {
-                    drawMenus();
-                }
-                endTestPlayIfOver();
+                frame.run(GameFrame::kPlay);
             }
-            displayWindow->flip(-1);
-            CL_System::keep_alive(1);
+            frame.run(GameFrame::Present);
             endIfQuitRequested();
         }
 
@@ -131,14 +118,14 @@ int GameApp::startUp() {
     renderer.twoSidedStencil = capabilities.openGLVersion >= 2.0f;
     useBufferObjects = settings.vertexBufferObjects;
 
-    if (setUpMenus() == -1)
+    if (menus.setUpMenus() == -1)
         return -1;
 
-    session.menuVisible = true;
+    menus.state.visible = true;
     session.enterPhase(PhaseAttract);
-    session.menuPage = 0;
+    menus.state.page = MainPage;
     session.phaseTime = 0.0f;
-    session.rebuildMeshes = true;
+    menus.rebuildMeshes = true;
     session.messages.clear();
     menus.attachWindow(displayWindow.get());
     openSound();
@@ -172,34 +159,17 @@ void GameApp::writeSettings() {
 }
 
 int GameApp::loadLevels() {
-    return levelSets.loadAtStartUp(levelsFileArgument);
+    return levelSets.loadAtStartUp(commandLine.levelsFile);
 }
 
-void GameApp::handleMenuInput() {
-    menus.handleMenuInput();
-}
-
-void GameApp::buildMeshes() {
-    renderer.buildMeshes(settings.objectDetail);
-    session.rebuildMeshes = false;
-}
-
-void GameApp::drawFrame() {
-    openGLState->set_active();
-    renderer.drawFrame(frameViewOf(session), displayWindow->get_width(), displayWindow->get_height());
-}
-
-void GameApp::drawMenus() {
-    menus.drawMenus();
-}
-
-int GameApp::setUpMenus() {
-    return menus.setUpMenus();
+void GameApp::openLevelEditor() {
+    editing.openOn(levelSets.pathInForce());
 }
 
 void GameApp::reloadTextures() {
-    unloadTextures();
-    loadTextures(settings.textureDetail);
+    textureLoader.unload();
+    textureLoader.load(settings.textureDetail, *displayWindow);
+    applyFontScale();
 }
 
 void GameApp::discardOpenGLErrors() {
@@ -219,8 +189,8 @@ void GameApp::onWindowClose() {
 void GameApp::endIfQuitRequested() {
     if (!closeRequested && receivedQuitSignal() == 0)
         return;
-    writeEditorRecovery();
-    session.menuVisible = false;
+    editing.writeRecovery();
+    menus.state.visible = false;
     session.enterPhase(PhaseQuit);
 }
 
@@ -232,7 +202,7 @@ void GameApp::releaseAfterError() {
         sound.close();
         openGLState.reset();
         textures.releaseAll();
-        resourceManager.reset();
+        textureLoader.releaseQuietly();
         releaseWindowAndSdk();
     } catch (CL_Error &) {
         // Already on the way out after an error; nothing left to report to.

@@ -10,14 +10,17 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "app/CommandLine.h"
+#include "app/EditorWorkflow.h"
+#include "app/GameFrame.h"
 #include "app/LevelSets.h"
-#include "editor/LevelEditor.h"
 #include "audio/SoundSystem.h"
 #include "game/GameSession.h"
 #include "game/ScreenModes.h"
 #include "game/Settings.h"
 #include "menu/MenuSystem.h"
 #include "render/Renderer.h"
+#include "render/TextureLoader.h"
 #include "render/TextureSet.h"
 
 class Preferences;
@@ -52,7 +55,6 @@ public:
     void readShaderChoice(const Preferences &preferences);
     bool shaderChoiceChanged() const;
     void writeShaderChoice(Preferences &preferences);
-    void playSound();
     int loadLevels();
 
     // Window, screen modes and OpenGL.
@@ -63,36 +65,9 @@ public:
     int releaseOpenGLState();
     int releaseDisplay();
 
-    // Pictures and font.
-    int loadTextures(int level);
-    int unloadTextures();
-    int showProgress(int step, int total);
-
     void reloadTextures() override;
 
-    // Level sets (LevelSetsGlue.cpp).
-    void refreshLevelSets() override;
-    const std::vector<LevelSetEntry> &levelSetEntries() override;
-    bool chooseLevelSet(const LevelSetEntry &set, std::string &refusal) override;
-    const std::string &levelSetInForce() const override;
     void openLevelEditor() override;
-
-    // The level editor (EditorGlue.cpp).
-    bool openEditorOn(const std::string &path);
-    bool editorHasTheFrame() const { return editor.isOpen() && !testPlay.active; }
-    void runEditorFrame();
-    bool saveEditedLevels();
-    void startTestPlay();
-    void endTestPlayIfOver();
-    void leaveEditor();
-    void writeEditorRecovery();
-
-    // Frame steps, carried out by the menus and the renderer.
-    void handleMenuInput();
-    void buildMeshes();
-    void drawFrame();
-    void drawMenus();
-    int setUpMenus();
 
     GameSession session;
     Settings capabilities;
@@ -103,7 +78,6 @@ public:
     std::unique_ptr<CL_OpenGLState> openGLState;
     std::unique_ptr<CL_DisplayWindow> displayWindow;
 
-    std::unique_ptr<CL_ResourceManager> resourceManager;
     TextureSet textures;
 
     std::array<float, kScreenModeCount> fontScale{};
@@ -111,26 +85,19 @@ public:
     // screen has room for it, else a smaller one; the setting is what is saved.
     int screenModeInUse = 2;
     std::ofstream logFile;
+    TextureLoader textureLoader{textures, logFile};
 
     LevelSets levelSets{session, logFile};
-    std::string levelsFileArgument;  // --levels: this run's set
-    std::string editFileArgument;    // --edit: the editor opens on it
-    SoundSettings storedSound;  // the choices as "zorvex.cfg" held them
+    CommandLine commandLine;      // --levels: this run's set; --edit: the editor opens on it
+    SoundSettings storedSound;    // the choices as "zorvex.cfg" held them
     int storedShaderChoice = -1;  // "zorvex.cfg"'s shader switch, -1 when the player never chose
     SoundSystem sound;
 
     // Declared last: they keep references to the members above.
     Renderer renderer{settings, renderPath, textures};
-    MenuSystem menus{session, settings, capabilities, renderPath, textures, logFile, *this};
-    LevelEditor editor{textures};
-
-    // What a test play from the editor puts aside, to give back afterwards.
-    struct TestPlay {
-        bool active = false;
-        LevelSet levels;
-        std::vector<int> highScores;
-    } testPlay;
-    bool editorSaved = false;  // the editor wrote its file since it opened
+    MenuSystem menus{session, settings, capabilities, renderPath, textures, logFile, *this, levelSets};
+    GameFrame frame{session, menus, renderer, sound, settings, displayWindow, openGLState};
+    EditorWorkflow editing{session, textures, levelSets, menus.state, frame, displayWindow, logFile};
 
     void logLine(const std::string &line);
     void logBlankLine();

@@ -1,5 +1,5 @@
 // The sound's part of the application: its choices in "zorvex.cfg" and the
-// sound system fed once a frame.
+// opening of the device.
 
 #include "app/GameApp.h"
 #include "app/PreferencesFile.h"
@@ -58,10 +58,4 @@ void GameApp::writePreferences() {
 void GameApp::openSound() {
     capabilities.sound.deviceOpen = sound.open();
     settings.sound.deviceOpen = capabilities.sound.deviceOpen;
-}
-
-void GameApp::playSound() {
-    // Heard from the camera of the frame on screen.
-    sound.frame(soundViewOf(session, settings.sound, renderer.frame.camera));
-    session.events.clear();
 }

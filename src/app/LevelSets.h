@@ -6,13 +6,14 @@
 
 #include "game/GameSession.h"
 #include "game/LevelSetCatalog.h"
+#include "menu/LevelSetChoices.h"
 
 // Which level set is in force, and the high-score table that goes with it.
 // The ten scores of "zorvex.dat" stay the shipped set's; every other set
 // keeps its own ten in "zorvex.cfg" under levels.scores.NAME, and the choice
 // under levels.set. Both are written to that file at once, in one atomic
 // replace that keeps every other line.
-class LevelSets {
+class LevelSets : public LevelSetChoices {
 public:
     static constexpr const char *kShippedSetName = "default";
 
@@ -32,15 +33,16 @@ public:
     int loadAtStartUp(const std::string &commandLineFile);
 
     // Reads the folders again.
-    void refresh();
-    const std::vector<LevelSetEntry> &entries() const { return sets; }
+    void refresh() override;
+    const std::vector<LevelSetEntry> &entries() const override { return sets; }
 
     // Loads the set into the session and remembers it. A set that yields no
     // playable level is refused: everything stays as it was and `refusal`
-    // says why, naming the line where reading stopped.
-    bool choose(const LevelSetEntry &set, std::string &refusal);
+    // says why, naming the line where reading stopped. The attract phase
+    // shows no level of the set, so nothing else changes.
+    bool choose(const LevelSetEntry &set, std::string &refusal) override;
 
-    const std::string &nameInForce() const { return inForceName; }
+    const std::string &nameInForce() const override { return inForceName; }
     const std::string &pathInForce() const { return inForcePath; }
     bool shippedInForce() const { return scoresInSettingsFile; }
 

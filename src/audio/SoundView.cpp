@@ -14,7 +14,8 @@ MusicPiece musicPieceFor(int phase) {
     }
 }
 
-SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener) {
-    return SoundView{session.events, musicPieceFor(session.phase),
-                     session.menuVisible && session.gameInProgress(), settings, listener};
+SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener,
+                      bool menuShown) {
+    return SoundView{session.events, musicPieceFor(session.phase), menuShown && session.gameInProgress(),
+                     settings, listener};
 }

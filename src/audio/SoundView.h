@@ -22,5 +22,7 @@ struct SoundView {
 // The drive piece from a new game to a finished level, the calm one else.
 MusicPiece musicPieceFor(int phase);
 
-// The session's frame, heard from `listener`.
-SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener);
+// The session's frame, heard from `listener`; the music is ducked while a game
+// waits behind the menu.
+SoundView soundViewOf(const GameSession &session, const SoundSettings &settings, const Camera &listener,
+                      bool menuShown);

@@ -29,10 +29,10 @@ GameSession::GameSession() : highScores(kHighScoreCount, 0) {
     messages.reserve(kReservedMessages);
 }
 
-void GameSession::update() {
+void GameSession::update(bool paused) {
     frameTimer->tick();
     const float step = frameStep();
-    if (!menuVisible) {
+    if (!paused) {
         phaseTime += step;
     }
 
@@ -44,10 +44,10 @@ void GameSession::update() {
             updateNewGame();
             break;
         case PhaseCountdown:
-            updateCountdown();
+            updateCountdown(paused);
             break;
         case PhasePlay:
-            updatePlay();
+            updatePlay(paused);
             break;
         case PhaseLevelComplete:
             updateLevelComplete();
@@ -68,12 +68,6 @@ void GameSession::update() {
         }
     }
     scoreBoard.rollWheels(step);
-
-    // Messages age only while they can be seen, not behind the menu; last, so
-    // that one posted this frame has aged once when it is first drawn.
-    if (!menuVisible) {
-        ageMessages(step);
-    }
 }
 
 void GameSession::enterPhase(int newPhase) {
@@ -97,7 +91,6 @@ void GameSession::enterPhase(int newPhase) {
             postMessage("Game Over!", 0.0f, 4.0f);
             events.push(GameEventKind::GameOver);
             insertHighScore(scoreBoard.score);
-            menuPage = kHighScoreMenuPage;
             break;
         default:
             break;
@@ -151,7 +144,6 @@ void GameSession::updateAttract() {
         ball.held = false;
     }
     paddle.position.zero();
-    menuVisible = true;
 }
 
 void GameSession::updateNewGame() {
@@ -165,8 +157,8 @@ void GameSession::updateNewGame() {
     enterPhase(PhaseCountdown);
 }
 
-void GameSession::updateCountdown() {
-    noteCountdownTicks(events, menuVisible ? phaseTime : phaseTime - frameStep(), phaseTime);
+void GameSession::updateCountdown(bool paused) {
+    noteCountdownTicks(events, paused ? phaseTime : phaseTime - frameStep(), phaseTime);
     if (phaseTime <= kCountdownSeconds) {
         setBallCount(1);
         Ball &ball = balls[0];

@@ -29,14 +29,14 @@ enum Phase {
 class GameSession {
 public:
     static constexpr int kHighScoreCount = 10;
-    static constexpr int kHighScoreMenuPage = 2;
     static constexpr int kPointsPerHit = 10;
     static constexpr int kBricksPerExtraBall = 10;
 
     GameSession();
 
-    // One frame. frameTimer must be set.
-    void update();
+    // One frame. frameTimer must be set. `paused`: the menus cover the game;
+    // the phase clock and the balls stand still, bricks and wheels go on.
+    void update(bool paused);
     void enterPhase(int newPhase);
 
     void postMessage(std::string text, float age, float duration);
@@ -49,21 +49,18 @@ public:
 
     Ball makeLaunchBall() const;
     void launchHeldBalls();
-    void updatePlay();
+    void updatePlay(bool paused);
 
     // Phase handlers, one per phase with work to do.
     void updateAttract();
     void updateNewGame();
-    void updateCountdown();
+    void updateCountdown(bool paused);
     void updateLevelComplete();
     void updateGameOver();
 
-    bool menuVisible = false;
-    int phase = PhaseAttract;  // Phase
-    int menuPage = 0;
-    bool rebuildMeshes = false;
+    int phase = PhaseAttract;          // Phase
     FrameTimer *frameTimer = nullptr;  // owned by GameApp
-    float phaseTime = 0.0f;            // seconds in this phase with the menu hidden
+    float phaseTime = 0.0f;            // seconds in this phase, not paused
     Paddle paddle;
     ScoreBoard scoreBoard;
     int bricksBroken = 0;         // since the last extra ball or lost life

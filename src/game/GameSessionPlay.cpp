@@ -152,8 +152,8 @@ void GameSession::countHit(const Brick &brick) {
     }
 }
 
-void GameSession::updatePlay() {
-    if (!menuVisible) {
+void GameSession::updatePlay(bool paused) {
+    if (!paused) {
         // Play runs in ticks of fixed length whatever the frame rate: the same
         // game time gives the same game at 30 frames a second and at 1000. Time
         // short of a whole tick waits for the next frame.

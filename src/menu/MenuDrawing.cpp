@@ -40,14 +40,14 @@ void MenuSystem::drawMenus() {
         return;
     }
     CL_GraphicContext *gc = screen.window->get_gc();
-    for (MenuItem *shown : menuPages[session.menuPage].items) {
+    for (MenuItem *shown : menuPages[state.page].items) {
         const Vector3 tint = shown->color();
         textures.buttonTexture->set_color(tint.x, tint.y, tint.z, 1.0f);
         textures.buttonTexture->draw(shown->buttonBox(), gc);
         textures.gameFont->draw(shown->textBox(), shown->label, gc);
     }
 
-    switch (session.menuPage) {
+    switch (state.page) {
         case HighScoresPage:
             drawHighScores();
             break;
@@ -99,7 +99,7 @@ void MenuSystem::drawHighScores() {
     const int windowWidth = screen.window->get_width();
     const int step = screen.window->get_height() / 20;
     // Every level set keeps its own table: say whose this is.
-    const std::string &setName = actions.levelSetInForce();
+    const std::string &setName = levelSets.nameInForce();
     if (!setName.empty()) {
         const CL_Size size = textures.gameFont->get_size(setName);
         textures.gameFont->draw(windowWidth / 2 - size.width / 2, 2 * step, setName, screen.window->get_gc());

@@ -14,8 +14,13 @@ CL_Rect toClRect(const PixelRect &box) {
 }
 }  // namespace
 
-MenuItem::MenuItem(const MenuScreen &screen_, float yFraction_, std::string label_)
-    : yFraction(yFraction_), label(std::move(label_)), screen(&screen_) {}
+MenuItem::MenuItem(const MenuScreen &screen_, float yFraction_, std::string label_, Action action_,
+                   int argument_)
+    : yFraction(yFraction_),
+      label(std::move(label_)),
+      action(action_),
+      argument(argument_),
+      screen(&screen_) {}
 
 MenuItem::Measure MenuItem::measure() const {
     Measure m;

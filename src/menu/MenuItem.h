@@ -9,6 +9,7 @@
 #include "menu/MenuGeometry.h"
 
 class CL_DisplayWindow;
+class MenuSystem;
 struct TextureSet;
 
 // What the item geometry measures against: the window and the loaded pictures.
@@ -19,11 +20,16 @@ struct MenuScreen {
     const TextureSet *textures = nullptr;
 };
 
-// One labelled button, centred across the window at a fraction of its height.
-// It holds no action: the page it is clicked on decides what it does.
+// One labelled button, centred across the window at a fraction of its height,
+// and what a click on it does.
 class MenuItem {
 public:
-    MenuItem(const MenuScreen &screen, float yFraction, std::string label);
+    // Called with the page clicked on and the item's own argument (a mode, a
+    // level, a colour...), so that one action serves a row of like items.
+    using Action = void (MenuSystem::*)(int page, int argument);
+
+    MenuItem(const MenuScreen &screen, float yFraction, std::string label, Action action = nullptr,
+             int argument = 0);
 
     CL_Rect textBox() const;    // where the label is drawn
     CL_Rect buttonBox() const;  // the button picture and the hit area
@@ -37,6 +43,8 @@ public:
     float yFraction;
     std::string label;
     float highlight = 0.0f;  // hover glow, 0 (at rest) to 0.5 (full)
+    Action action;
+    int argument;
 
 private:
     struct Measure {

@@ -11,8 +11,8 @@
 //   menu item or launched the balls. A press that hides the menu therefore
 //   launches nothing; a fresh press is needed.
 //
-// The other program-wide values are themeColor (game/Settings.h) and the
-// current vertex pool with its buffer-object switch (render/VertexPool.h).
+// The other program-wide values (the theme colour, the current vertex pool
+// and its buffer-object switch) live together in game/ProgramWide.h.
 inline bool toggleLatch = false;
 inline bool clickLatch = false;
 // ---------------------------------------------------------------------------

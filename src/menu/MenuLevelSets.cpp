@@ -17,22 +17,23 @@ const MenuItemId kSlots[MenuSystem::kLevelSetsPerPage] = {ItemLevelSet1, ItemLev
 void MenuSystem::openLevelSetsPage() {
     firstLevelSetShown = 0;
     levelSetRefusal.clear();
-    actions.refreshLevelSets();
+    levelSets.refresh();
     layOutLevelSetsPage();
-    session.menuPage = LevelSetsPage;
+    state.page = LevelSetsPage;
 }
 
 void MenuSystem::layOutLevelSetsPage() {
     if (menuItems.size() != MenuItemCount) {
         return;
     }
-    const std::vector<LevelSetEntry> &sets = actions.levelSetEntries();
+    const std::vector<LevelSetEntry> &sets = levelSets.entries();
     const int count = static_cast<int>(sets.size());
     if (firstLevelSetShown >= count) {
         firstLevelSetShown = 0;
     }
     Menu &page = menuPages[LevelSetsPage];
     page.items.clear();
+    page.items.reserve(kLevelSetsPerPage + 2);  // with Next Page and Back: no allocation per turn
     for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
         MenuItem &shown = item(kSlots[slot]);
         shown.label = sets[static_cast<size_t>(firstLevelSetShown + slot)].name;
@@ -44,29 +45,28 @@ void MenuSystem::layOutLevelSetsPage() {
     page.items.push_back(&item(ItemBack));
 }
 
-void MenuSystem::clickLevelSetsPage(int x, int y) {
-    const std::vector<LevelSetEntry> &sets = actions.levelSetEntries();
-    for (int slot = 0; slot < kLevelSetsPerPage; ++slot) {
-        const size_t index = static_cast<size_t>(firstLevelSetShown + slot);
-        if (index < sets.size() && item(kSlots[slot]).contains(x, y)) {
-            const LevelSetEntry chosen = sets[index];
-            if (actions.chooseLevelSet(chosen, levelSetRefusal)) {
-                levelSetRefusal.clear();
-            }
-            layOutLevelSetsPage();
-        }
+void MenuSystem::chooseLevelSet(int, int slot) {
+    const std::vector<LevelSetEntry> &sets = levelSets.entries();
+    const size_t index = static_cast<size_t>(firstLevelSetShown + slot);
+    if (index >= sets.size()) {
+        return;
     }
-    if (sets.size() > static_cast<size_t>(kLevelSetsPerPage) && item(ItemNextPage).contains(x, y)) {
+    const LevelSetEntry chosen = sets[index];
+    if (levelSets.choose(chosen, levelSetRefusal)) {
+        levelSetRefusal.clear();
+    }
+    layOutLevelSetsPage();
+}
+
+void MenuSystem::showNextLevelSets(int, int) {
+    if (levelSets.entries().size() > static_cast<size_t>(kLevelSetsPerPage)) {
         firstLevelSetShown += kLevelSetsPerPage;  // past the last page it wraps to the first
         layOutLevelSetsPage();
-    }
-    if (item(ItemBack).contains(x, y)) {
-        session.menuPage = MainPage;
     }
 }
 
 void MenuSystem::drawLevelSetsPage() {
-    const std::string &inForce = actions.levelSetInForce();
+    const std::string &inForce = levelSets.nameInForce();
     for (const MenuItemId slot : kSlots) {
         const MenuItem &shown = item(slot);
         const bool onPage =

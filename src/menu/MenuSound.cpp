@@ -1,5 +1,6 @@
 // The Sounds and Music pages, and the sounds the menu itself makes. The menu
-// only records what happened; the sound system, fed by the app, plays it.
+// only records what happened, in its own queue; the sound system, fed by the
+// app, plays it.
 
 #include "menu/MenuSystem.h"
 
@@ -14,44 +15,36 @@ const char kNoDeviceText[] = "No sound device";
 
 }  // namespace
 
-void MenuSystem::clickAudioPage(int x, int y) {
-    const bool effectsPage = session.menuPage == SoundsPage;
+void MenuSystem::toggleSoundEffects(int, int) {
+    settings.sound.effects = !settings.sound.effects;
+}
+
+void MenuSystem::toggleMusic(int, int) {
+    settings.sound.music = !settings.sound.music;
+}
+
+void MenuSystem::chooseVolume(int page, int choice) {
     SoundSettings &sound = settings.sound;
-    if (effectsPage && item(ItemSoundEffects).contains(x, y)) {
-        sound.effects = !sound.effects;
-    }
-    if (!effectsPage && item(ItemMusicSwitch).contains(x, y)) {
-        sound.music = !sound.music;
-    }
-    int volume = 0;
-    for (MenuItemId id : kVolumeItems) {
-        if (item(id).contains(x, y)) {
-            (effectsPage ? sound.effectsVolume : sound.musicVolume) = SoundSettings::kVolumeChoices[volume];
-        }
-        ++volume;
-    }
-    if (item(ItemBack).contains(x, y)) {
-        session.menuPage = OptionsPage;
-    }
+    (page == SoundsPage ? sound.effectsVolume : sound.musicVolume) = SoundSettings::kVolumeChoices[choice];
 }
 
 void MenuSystem::noteHover(int mouseX, int mouseY) {
     const MenuItem *under = nullptr;
-    for (const MenuItem *shown : menuPages[session.menuPage].items) {
+    for (const MenuItem *shown : menuPages[state.page].items) {
         if (shown->contains(mouseX, mouseY)) {
             under = shown;
         }
     }
     if (under && under != hoveredItem) {
-        session.events.push(GameEventKind::MenuHover);
+        sounds.push(GameEventKind::MenuHover);
     }
     hoveredItem = under;
 }
 
 void MenuSystem::noteClick(int mouseX, int mouseY) {
-    for (const MenuItem *shown : menuPages[session.menuPage].items) {
+    for (const MenuItem *shown : menuPages[state.page].items) {
         if (shown->contains(mouseX, mouseY)) {
-            session.events.push(GameEventKind::MenuClick);
+            sounds.push(GameEventKind::MenuClick);
             return;
         }
     }
@@ -59,7 +52,7 @@ void MenuSystem::noteClick(int mouseX, int mouseY) {
 
 void MenuSystem::drawSoundPage() {
     const SoundSettings &sound = settings.sound;
-    const int volume = session.menuPage == SoundsPage ? sound.effectsVolume : sound.musicVolume;
+    const int volume = state.page == SoundsPage ? sound.effectsVolume : sound.musicVolume;
     const MenuItem *marked = nullptr;
     int choice = 0;
     for (MenuItemId id : kVolumeItems) {
@@ -68,7 +61,7 @@ void MenuSystem::drawSoundPage() {
         }
     }
     drawDetailMarker(marked);
-    if (session.menuPage == SoundsPage) {
+    if (state.page == SoundsPage) {
         drawToggleLamp(item(ItemSoundEffects), sound.effects);
     } else {
         drawToggleLamp(item(ItemMusicSwitch), sound.music);

@@ -2,118 +2,145 @@
 
 #include <ostream>
 
-namespace {
-
-struct PoolEntry {
-    const char *label;
-    float yFraction;
+// Every item: what it is, its label, its height as a fraction of the window's,
+// and what a click on it does. Grouped by the page that first shows it.
+const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
+    // The main page, and the game page in its place while a game is under way.
+    {ItemNewGame, "New Game", 0.2f, &MenuSystem::startNewGame},
+    {ItemResumeGame, "Resume Game", 0.2f, &MenuSystem::resumeGame},
+    {ItemOptions, "Options", 0.3f, &MenuSystem::showPage, OptionsPage},
+    {ItemHighScores, "High Scores", 0.4f, &MenuSystem::showPage, HighScoresPage},
+    {ItemHelp, "Help", 0.5f, &MenuSystem::showPage, HelpPage},
+    {ItemLevelSets, "Level Sets", 0.6f, &MenuSystem::openLevelSets},
+    {ItemLevelEditor, "Level Editor", 0.7f, &MenuSystem::openLevelEditor},
+    {ItemQuit, "Quit", 0.85f, &MenuSystem::quit},
+    {ItemEndGame, "End Game", 0.85f, &MenuSystem::endGame},
+    {ItemBack, "Back", 0.85f, &MenuSystem::goBack},
+    // Options.
+    {ItemGraphics, "Graphics", 0.2f, &MenuSystem::showPage, GraphicsPage},
+    {ItemSounds, "Sounds", 0.3f, &MenuSystem::showPage, SoundsPage},
+    {ItemMusic, "Music", 0.4f, &MenuSystem::showPage, MusicPage},
+    {ItemFpsCounter, "FPS Counter", 0.5f, &MenuSystem::toggleFpsCounter},
+    {ItemThemeColor, "Theme Color", 0.6f, &MenuSystem::showPage, ThemeColorPage},
+    // Graphics.
+    {ItemScreenResolution, "Screen Resolution", 0.2f, &MenuSystem::showPage, ResolutionPage},
+    {ItemObjectDetailLevel, "Object Detail Level", 0.3f, &MenuSystem::showPage, ObjectDetailPage},
+    {ItemTextureDetail, "Texture Detail", 0.4f, &MenuSystem::showPage, TextureDetailPage},
+    {ItemDynamicLighting, "Dynamic Lighting", 0.5f, &MenuSystem::toggleDynamicLighting},
+    {ItemDynamicShadows, "Dynamic Shadows", 0.6f, &MenuSystem::toggleDynamicShadows},
+    {ItemProgramableShaders, "Programable Shaders", 0.7f, &MenuSystem::toggleProgrammableShaders},
+    // Screen resolution: the argument is the screen mode.
+    {Item400x300, "400 x 300", 0.2f, &MenuSystem::chooseScreenMode, 0},
+    {Item640x480, "640 x 480", 0.3f, &MenuSystem::chooseScreenMode, 1},
+    {Item800x600, "800 x 600", 0.4f, &MenuSystem::chooseScreenMode, 2},
+    {Item1024x768, "1024 x 768", 0.5f, &MenuSystem::chooseScreenMode, 3},
+    {Item1600x1200, "1600 x 1200", 0.6f, &MenuSystem::chooseScreenMode, 4},
+    {ItemFullscreen, "Fullscreen", 0.7f, &MenuSystem::toggleFullscreen},
+    // Object detail, and Low to High also texture detail: the argument is the level.
+    {ItemVeryLow, "Very Low", 0.2f, &MenuSystem::chooseDetailLevel, 0},
+    {ItemLow, "Low", 0.3f, &MenuSystem::chooseDetailLevel, 1},
+    {ItemMedium, "Medium", 0.4f, &MenuSystem::chooseDetailLevel, 2},
+    {ItemHigh, "High", 0.5f, &MenuSystem::chooseDetailLevel, 3},
+    {ItemVeryHigh, "Very High", 0.6f, &MenuSystem::chooseDetailLevel, 4},
+    {ItemUltraHigh, "Ultra High", 0.7f, &MenuSystem::chooseDetailLevel, 5},
+    // Theme colour: the argument indexes kThemeColours, which keeps the
+    // settings file's order, yellow before white; the menu lists white first.
+    {ItemBlue, "Blue", 0.1f, &MenuSystem::chooseThemeColour, 0},
+    {ItemCyan, "Cyan", 0.2f, &MenuSystem::chooseThemeColour, 1},
+    {ItemGreen, "Green", 0.3f, &MenuSystem::chooseThemeColour, 2},
+    {ItemRed, "Red", 0.4f, &MenuSystem::chooseThemeColour, 3},
+    {ItemViolet, "Violet", 0.5f, &MenuSystem::chooseThemeColour, 4},
+    {ItemWhite, "White", 0.6f, &MenuSystem::chooseThemeColour, 6},
+    {ItemYellow, "Yellow", 0.7f, &MenuSystem::chooseThemeColour, 5},
+    // Level sets: five slots named after the sets on show, the argument the slot.
+    {ItemLevelSet1, "", 0.2f, &MenuSystem::chooseLevelSet, 0},
+    {ItemLevelSet2, "", 0.3f, &MenuSystem::chooseLevelSet, 1},
+    {ItemLevelSet3, "", 0.4f, &MenuSystem::chooseLevelSet, 2},
+    {ItemLevelSet4, "", 0.5f, &MenuSystem::chooseLevelSet, 3},
+    {ItemLevelSet5, "", 0.6f, &MenuSystem::chooseLevelSet, 4},
+    {ItemNextPage, "Next Page", 0.7f, &MenuSystem::showNextLevelSets},
+    // Sounds and Music: a switch each, and the volumes they share, the
+    // argument indexing SoundSettings::kVolumeChoices.
+    {ItemSoundEffects, "Sound Effects", 0.2f, &MenuSystem::toggleSoundEffects},
+    {ItemMusicSwitch, "Music", 0.2f, &MenuSystem::toggleMusic},
+    {ItemVolume20, "20%", 0.3f, &MenuSystem::chooseVolume, 0},
+    {ItemVolume40, "40%", 0.4f, &MenuSystem::chooseVolume, 1},
+    {ItemVolume60, "60%", 0.5f, &MenuSystem::chooseVolume, 2},
+    {ItemVolume80, "80%", 0.6f, &MenuSystem::chooseVolume, 3},
+    {ItemVolume100, "100%", 0.7f, &MenuSystem::chooseVolume, 4},
 };
 
-// The pool in MenuItemId order.
-const PoolEntry kPool[MenuItemCount] = {
-    {"400 x 300", 0.2f},
-    {"640 x 480", 0.3f},
-    {"800 x 600", 0.4f},
-    {"1024 x 768", 0.5f},
-    {"1600 x 1200", 0.6f},
-    {"Very Low", 0.2f},
-    {"Low", 0.3f},
-    {"Medium", 0.4f},
-    {"High", 0.5f},
-    {"Very High", 0.6f},
-    {"Ultra High", 0.7f},
-    {"Blue", 0.1f},
-    {"Cyan", 0.2f},
-    {"Green", 0.3f},
-    {"Red", 0.4f},
-    {"Violet", 0.5f},
-    {"White", 0.6f},
-    {"Yellow", 0.7f},
-    {"Back", 0.85f},
-    {"End Game", 0.85f},
-    {"FPS Counter", 0.5f},
-    {"Fullscreen", 0.7f},
-    {"Programable Shaders", 0.7f},
-    {"Graphics", 0.2f},
-    {"Help", 0.5f},
-    {"High Scores", 0.4f},
-    {"Dynamic Lighting", 0.5f},
-    {"Music", 0.4f},
-    {"New Game", 0.2f},
-    {"Object Detail Level", 0.3f},
-    {"Options", 0.3f},
-    {"Quit", 0.85f},
-    {"Screen Resolution", 0.2f},
-    {"Resume Game", 0.2f},
-    {"Dynamic Shadows", 0.6f},
-    {"Sounds", 0.3f},
-    {"Texture Detail", 0.4f},
-    {"Theme Color", 0.6f},
-    {"Level Sets", 0.6f},
-    {"Level Editor", 0.7f},
-    {"", 0.2f},
-    {"", 0.3f},
-    {"", 0.4f},
-    {"", 0.5f},
-    {"", 0.6f},
-    {"Next Page", 0.7f},
-    {"Sound Effects", 0.2f},
-    {"Music", 0.2f},
-    {"20%", 0.3f},
-    {"40%", 0.4f},
-    {"60%", 0.5f},
-    {"80%", 0.6f},
-    {"100%", 0.7f},
-};
-
-constexpr int kMostItemsOnAPage = 8;
-
-struct PageEntry {
-    int count;
-    MenuItemId items[kMostItemsOnAPage];
-};
-
-// The pages in MenuPage order, items top to bottom.
-const PageEntry kPages[MenuPageCount] = {
-    {7, {ItemNewGame, ItemOptions, ItemHighScores, ItemHelp, ItemLevelSets, ItemLevelEditor, ItemQuit}},
-    {5, {ItemResumeGame, ItemOptions, ItemHighScores, ItemHelp, ItemEndGame}},
-    {1, {ItemBack}},
-    {6, {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemBack}},
-    {1, {ItemBack}},
-    {7,
+// Every page: where its Back leads and its items, top to bottom.
+const MenuSystem::PageRow MenuSystem::kPageRows[] = {
+    {MainPage,
+     MainPage,
+     {ItemNewGame, ItemOptions, ItemHighScores, ItemHelp, ItemLevelSets, ItemLevelEditor, ItemQuit}},
+    {GamePage, GamePage, {ItemResumeGame, ItemOptions, ItemHighScores, ItemHelp, ItemEndGame}},
+    {HighScoresPage, kGameOrMainPage, {ItemBack}},
+    {HelpPage, kGameOrMainPage, {ItemBack}},
+    {OptionsPage,
+     kGameOrMainPage,
+     {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemBack}},
+    {GraphicsPage,
+     OptionsPage,
      {ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting, ItemDynamicShadows,
       ItemProgramableShaders, ItemBack}},
-    {7, {ItemSoundEffects, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
-    {7, {ItemMusicSwitch, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
-    {7, {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200, ItemFullscreen, ItemBack}},
-    {7, {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh, ItemBack}},
-    {4, {ItemLow, ItemMedium, ItemHigh, ItemBack}},
-    {8, {ItemBlue, ItemCyan, ItemGreen, ItemRed, ItemViolet, ItemWhite, ItemYellow, ItemBack}},
-    // Filled with the sets on show whenever the page opens or turns.
-    {1, {ItemBack}},
+    {SoundsPage,
+     OptionsPage,
+     {ItemSoundEffects, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
+    {MusicPage,
+     OptionsPage,
+     {ItemMusicSwitch, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
+    {ThemeColorPage,
+     OptionsPage,
+     {ItemBlue, ItemCyan, ItemGreen, ItemRed, ItemViolet, ItemWhite, ItemYellow, ItemBack}},
+    {ResolutionPage,
+     GraphicsPage,
+     {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200, ItemFullscreen, ItemBack}},
+    {ObjectDetailPage,
+     GraphicsPage,
+     {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh, ItemBack}},
+    {TextureDetailPage, GraphicsPage, {ItemLow, ItemMedium, ItemHigh, ItemBack}},
+    // Laid out with the sets on show whenever the page opens or turns.
+    {LevelSetsPage, MainPage, {ItemBack}},
 };
 
-}  // namespace
+// Back leads where the page's row says; from the resolution page it also
+// forgets a refused mode.
+void MenuSystem::goBack(int page, int) {
+    if (page == ResolutionPage) {
+        resolutionRefused = false;
+    }
+    for (const PageRow &row : kPageRows) {
+        if (row.page == page) {
+            state.page = row.backTo != kGameOrMainPage ? row.backTo
+                         : session.gameInProgress()    ? GamePage
+                                                       : MainPage;
+        }
+    }
+}
 
 MenuSystem::MenuSystem(GameSession &session_, Settings &settings_, const Settings &capabilities_,
-                       int &renderPath_, TextureSet &textures_, std::ostream &log_, MenuActions &actions_)
+                       int &renderPath_, TextureSet &textures_, std::ostream &log_, MenuActions &actions_,
+                       LevelSetChoices &levelSets_)
     : session(session_),
       settings(settings_),
       capabilities(capabilities_),
       renderPath(renderPath_),
       textures(textures_),
       log(log_),
-      actions(actions_) {
+      actions(actions_),
+      levelSets(levelSets_) {
     screen.textures = &textures;
-    // Capacity for the whole pool up front: the pages point into it.
+    // Capacity for the whole pool up front: the pages point into it, and a
+    // rebuild puts every item back at its own address.
     menuItems.reserve(MenuItemCount);
-    for (Menu &page : menuPages) {
-        page.items.reserve(kMostItemsOnAPage);
-    }
     numberText.reserve(16);
 }
 
 int MenuSystem::setUpMenus() {
+    static_assert(sizeof kItemRows / sizeof kItemRows[0] == MenuItemCount, "one row per item");
+    static_assert(sizeof kPageRows / sizeof kPageRows[0] == MenuPageCount, "one row per page");
     log << "     Setting up menus." << std::endl;
 
     for (Menu &page : menuPages) {
@@ -121,13 +148,15 @@ int MenuSystem::setUpMenus() {
     }
     menuItems.clear();
 
-    for (const PoolEntry &entry : kPool) {
-        menuItems.emplace_back(screen, entry.yFraction, entry.label);
+    menuItems.assign(MenuItemCount, MenuItem(screen, 0.0f, std::string()));
+    for (const ItemRow &row : kItemRows) {
+        menuItems[row.id] = MenuItem(screen, row.yFraction, row.label, row.action, row.argument);
     }
     // The pages point into the pool, so they are filled only now that it is complete.
-    for (int page = 0; page < MenuPageCount; ++page) {
-        for (int i = 0; i < kPages[page].count; ++i) {
-            menuPages[page].items.push_back(&menuItems[kPages[page].items[i]]);
+    for (const PageRow &row : kPageRows) {
+        std::vector<MenuItem *> &items = menuPages[row.page].items;
+        for (const MenuItemId id : row.items) {
+            items.push_back(&menuItems[id]);
         }
     }
 

@@ -5,17 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "game/GameEvents.h"
 #include "game/GameSession.h"
 #include "game/LevelSetCatalog.h"
 #include "game/Settings.h"
+#include "menu/LevelSetChoices.h"
 #include "menu/MenuItem.h"
+#include "menu/MenuState.h"
 #include "menu/PageTurnGuard.h"
 #include "render/TextureSet.h"
 
 class CL_DisplayWindow;
 
-// What a menu click can ask of the application beyond the session and the
-// settings: a new screen mode and a reload of the pictures.
+// What a menu click can ask of the application beyond the session, the
+// settings and the level sets: a new screen mode, a reload of the pictures
+// and the level editor.
 class MenuActions {
 public:
     virtual ~MenuActions() = default;
@@ -26,29 +30,12 @@ public:
     virtual bool screenModeFits(int screenResolution) = 0;
     // Unloads every picture and loads the set of settings.textureDetail.
     virtual void reloadTextures() = 0;
-
-    // Reads the level set folders again.
-    virtual void refreshLevelSets() {}
-    // The level sets as last read.
-    virtual const std::vector<LevelSetEntry> &levelSetEntries() {
-        static const std::vector<LevelSetEntry> none;
-        return none;
-    }
-    // Puts the set in force, or leaves everything and says why not.
-    virtual bool chooseLevelSet(const LevelSetEntry &set, std::string &refusal) {
-        (void)set;
-        refusal.clear();
-        return false;
-    }
-    virtual const std::string &levelSetInForce() const {
-        static const std::string none;
-        return none;
-    }
     // Leaves the menus for the level editor on the set in force.
     virtual void openLevelEditor() {}
 };
 
-// The item pool, by position. A click handler recognises its items by these.
+// The item pool: every button of every page, each one object (an item on
+// several pages keeps its glow from page to page).
 enum MenuItemId {
     Item400x300,
     Item640x480,
@@ -108,23 +95,6 @@ enum MenuItemId {
     MenuItemCount
 };
 
-enum MenuPage {
-    MainPage,
-    GamePage,
-    HighScoresPage,
-    OptionsPage,
-    HelpPage,
-    GraphicsPage,
-    SoundsPage,
-    MusicPage,
-    ResolutionPage,
-    ObjectDetailPage,
-    TextureDetailPage,
-    ThemeColorPage,
-    LevelSetsPage,
-    MenuPageCount
-};
-
 // The help page's text, drawn word-wrapped into the middle of the window.
 extern const char kHelpText[];
 // Shown on the resolution page after a mode too large for the screen was refused.
@@ -135,7 +105,7 @@ extern const char kModeRefusedText[];
 class MenuSystem {
 public:
     MenuSystem(GameSession &session, Settings &settings, const Settings &capabilities, int &renderPath,
-               TextureSet &textures, std::ostream &log, MenuActions &actions);
+               TextureSet &textures, std::ostream &log, MenuActions &actions, LevelSetChoices &levelSets);
     MenuSystem(const MenuSystem &) = delete;
     MenuSystem &operator=(const MenuSystem &) = delete;
 
@@ -152,20 +122,12 @@ public:
     void handleMenuInput();
     bool menuTogglePressed();
     void updateGlow(int mouseX, int mouseY);
+    // Carries out the action of every item of the page that holds the point,
+    // top to bottom: in a small window with a large font neighbouring buttons
+    // overlap, and a click there does both.
     void clickPage(int page, int x, int y);
-    void clickMainPage(int x, int y);
-    void clickGamePage(int x, int y);
-    void clickInfoPage(int x, int y);
-    void clickOptionsPage(int x, int y);
-    void clickGraphicsPage(int x, int y);
-    void clickAudioPage(int x, int y);
-    void clickResolutionPage(int x, int y);
-    void clickObjectDetailPage(int x, int y);
-    void clickTextureDetailPage(int x, int y);
-    void clickThemeColorPage(int x, int y);
-    void clickLevelSetsPage(int x, int y);  // MenuLevelSets.cpp
-    // The menu's own sounds, recorded in the session's events: a hover when
-    // the pointer comes onto an item, a click on one (MenuSound.cpp).
+    // The menu's own sounds, into `sounds`: a hover when the pointer comes
+    // onto an item, a click on one (MenuSound.cpp).
     void noteHover(int mouseX, int mouseY);
     void noteClick(int mouseX, int mouseY);
 
@@ -185,6 +147,13 @@ public:
     // The volume marker, and "No sound device" when none opened.
     void drawSoundPage();
 
+    MenuState state;  // shown or not, and the page
+    // What the menus made heard this frame; the app plays and clears it with
+    // the rules' events.
+    GameEventQueue sounds;
+    // An object detail choice waits for the frame to build new meshes.
+    bool rebuildMeshes = false;
+
     std::vector<MenuItem> menuItems;  // the pool, MenuItemCount items in MenuItemId order
     std::array<Menu, MenuPageCount> menuPages;
     // The last mode chosen on the resolution page was refused; cleared by the
@@ -192,7 +161,48 @@ public:
     bool resolutionRefused = false;
 
 private:
-    void backToGameOrMainPage();
+    // The pool and the pages as tables (MenuSystem.cpp).
+    struct ItemRow {
+        MenuItemId id;
+        const char *label;
+        float yFraction;
+        MenuItem::Action action;
+        int argument = 0;
+    };
+    static const ItemRow kItemRows[];
+    struct PageRow {
+        MenuPage page;
+        int backTo;  // where its Back leads; kGameOrMainPage for the first pages below the top
+        std::vector<MenuItemId> items;  // top to bottom
+    };
+    static const PageRow kPageRows[];
+    static constexpr int kGameOrMainPage = -1;
+
+    // What the items do (MenuItemActions.cpp, MenuLevelSets.cpp, MenuSound.cpp).
+    // Each is told the page it was clicked on, which an earlier item's action
+    // may already have turned, and its row's argument.
+    void showPage(int page, int target);
+    void startNewGame(int page, int);
+    void resumeGame(int page, int);
+    void endGame(int page, int);
+    void quit(int page, int);
+    void goBack(int page, int);
+    void openLevelSets(int page, int);
+    void openLevelEditor(int page, int);
+    void toggleFpsCounter(int page, int);
+    void toggleDynamicLighting(int page, int);
+    void toggleDynamicShadows(int page, int);
+    void toggleProgrammableShaders(int page, int);
+    void chooseScreenMode(int page, int mode);
+    void toggleFullscreen(int page, int);
+    void chooseDetailLevel(int page, int level);
+    void chooseThemeColour(int page, int colour);
+    void chooseLevelSet(int page, int slot);
+    void showNextLevelSets(int page, int);
+    void toggleSoundEffects(int page, int);
+    void toggleMusic(int page, int);
+    void chooseVolume(int page, int choice);
+
     void drawDetailMarker(const MenuItem *marked);
     void drawToggleLamp(const MenuItem &toggle, bool on);
     void drawBelowButton(const MenuItem &above, const std::string &text);
@@ -205,8 +215,10 @@ private:
     TextureSet &textures;
     std::ostream &log;
     MenuActions &actions;
+    LevelSetChoices &levelSets;
     MenuScreen screen;
     std::string numberText;  // reused for every number drawn, so the menus allocate nothing per frame
+    std::vector<MenuItem *> clickedItems;  // the page as it stood when clicked
     PageTurnGuard pageTurnGuard;
     bool pointerSeen = false;  // the pointer has moved over the window at least once
 

@@ -11,7 +11,7 @@ constexpr float kNoticeYFraction = 0.1f;  // the free row above "400 x 300"
 }
 
 void MenuSystem::drawResolutionNotice() {
-    if (!resolutionRefused || session.menuPage != ResolutionPage) {
+    if (!resolutionRefused || state.page != ResolutionPage) {
         return;
     }
     static const std::string text(kModeRefusedText);

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kRedZoneDepth = 16.0f;
+// The near half of the box, where an approaching ball's line reddens.
+constexpr float kRedZoneDepth = field::kPlayBoxCentre.z;
 
 // The nearest point where the ray meets the box, with the aim lines' slack.
 bool castAimRay(const Vector3 &centre, const Vector3 &halfExtents, const Vector3 &origin,

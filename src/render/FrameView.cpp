@@ -14,7 +14,7 @@ FrameView emptyFrameView() {
     return view;
 }
 
-FrameView frameViewOf(const GameSession &session) {
+FrameView frameViewOf(const GameSession &session, bool menuShown) {
     FrameView view;
     view.bricks = &session.currentLevel.bricks;
     view.balls = &session.balls;
@@ -24,7 +24,7 @@ FrameView frameViewOf(const GameSession &session) {
         view.scoreBoard = &session.scoreBoard;
     }
     view.levelNumber = session.levelCounter + 1;
-    if (!session.menuVisible) {
+    if (!menuShown) {
         view.messages = &session.messages;
     }
     view.fps = session.frameTimer ? session.frameTimer->fps : 0;

@@ -35,4 +35,4 @@ FrameView emptyFrameView();
 // The frame of the game as it stands: the level being played, the camera
 // behind the paddle, the head-up display outside the attract phase and the
 // messages while the menu is hidden.
-FrameView frameViewOf(const GameSession &session);
+FrameView frameViewOf(const GameSession &session, bool menuShown);

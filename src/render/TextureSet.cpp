@@ -14,11 +14,14 @@ void TextureSet::releaseAll() {
     for (Wall wall : {CheckerBottom, CheckerLeft, CheckerRight, CheckerTop, CheckerEnd}) {
         checkerTextures[wall].reset();
     }
-    for (Surface &brick : brickTextures) brick.reset();
-    for (Surface &crack : crackTextures) crack.reset();
+    for (Surface &brick : brickTextures)
+        brick.reset();
+    for (Surface &crack : crackTextures)
+        crack.reset();
     ballTexture.reset();
     paddleTexture.reset();
-    for (Surface &number : numberPictures) number.reset();
+    for (Surface &number : numberPictures)
+        number.reset();
     for (size_t j = 0; j < litPictures.size(); ++j) {
         litPictures[j].reset();
         unlitPictures[j].reset();

@@ -14,8 +14,8 @@ struct TextureSet {
     using Surface = std::unique_ptr<CL_OpenGLSurface>;
 
     std::array<Surface, WallCount> checkerTextures;  // indexed by Wall
-    std::array<Surface, 7> brickTextures;             // indexed by BrickColour
-    std::array<Surface, 8> crackTextures;             // crack stage 0..7
+    std::array<Surface, 7> brickTextures;            // indexed by BrickColour
+    std::array<Surface, 8> crackTextures;            // crack stage 0..7
     // False for a crack picture with nothing to see in it (stage 0 is fully
     // transparent): the passes leave it out rather than blend it over every
     // brick at full health.

@@ -26,7 +26,8 @@ public:
         fs::copy(runDir / "levels", work / "levels", fs::copy_options::recursive);
         fs::copy(runDir / "textures", work / "textures", fs::copy_options::recursive);
         workDir = work;
-        if (chdir(work.c_str()) != 0) std::abort();
+        if (chdir(work.c_str()) != 0)
+            std::abort();
 
         app = new GameApp();
         app->logFile.open("log.txt");
@@ -54,9 +55,13 @@ private:
 };
 }  // namespace
 
-GameApp &testApp() { return *app; }
+GameApp &testApp() {
+    return *app;
+}
 
-std::string screenshotDir() { return shots; }
+std::string screenshotDir() {
+    return shots;
+}
 
 Rgb readPixel(int x, int y) {
     unsigned char pixel[4] = {0, 0, 0, 0};
@@ -72,12 +77,14 @@ void saveBackBuffer(const std::string &fileName) {
 }
 
 void drawOneFrame(GameApp &game, bool update) {
-    if (update) game.session.update();
-    game.openGLState->set_active();
-    if (game.session.rebuildMeshes) game.buildMeshes();
-    game.drawFrame();
+    game.frame.run(update ? GameFrame::Update | GameFrame::Scene : GameFrame::Scene);
     game.graphicContext->flush();
     game.openGLState->set_active();
+}
+
+void buildMeshes(GameApp &game) {
+    game.renderer.buildMeshes(game.settings.objectDetail);
+    game.menus.rebuildMeshes = false;
 }
 
 int main(int argc, char **argv) {

@@ -23,5 +23,9 @@ Rgb readPixel(int x, int y);
 void saveBackBuffer(const std::string &fileName);
 
 // Runs the game's frame steps once without presenting, so the back buffer
-// holds exactly one frame: update, mesh rebuild if asked, drawFrame.
+// holds exactly one frame: update, mesh rebuild if asked, the scene; the
+// messages only while the app's menus are hidden.
 void drawOneFrame(GameApp &app, bool update = true);
+
+// New meshes for settings.objectDetail now, rather than at the next frame.
+void buildMeshes(GameApp &app);

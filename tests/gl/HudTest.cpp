@@ -87,7 +87,6 @@ void setUpGameInPlay(GameSession &session) {
     session.balls = {Ball{{-5.0f, 3.0f, 9.0f}, {3.0f, -2.0f, -9.0f}, false},
                      Ball{{6.0f, -4.0f, 12.0f}, {-4.0f, 5.0f, 8.0f}, false}};
     startPlaying(session, 3);
-    session.menuVisible = false;
     session.messages = {Message{"Go!", 0.6f, 2.0f}};
     session.frameTimer->fps = 60;
 }
@@ -171,6 +170,7 @@ TEST_P(HudInScreenMode, WheelsLivesAndLevelTakeTheirRectangles) {
     EXPECT_LT(level.right - level.left, w / 3);
 
     setUpGameInPlay(session);
+    menuShown = false;
     draw();
     saveBackBuffer("play-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
 }
@@ -223,10 +223,10 @@ TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
 }
 
 TEST_F(RenderTest, MessagesRiseAndFade) {
-    // Drawing ages the messages by the last frame's step, which on a loaded
-    // machine is large enough to move them; hold the clock still.
+    // Only the update ages the messages, never the drawing; the clock is held
+    // still all the same, so no step can move them between the draws.
     session.frameTimer->step = 0.0f;
-    session.menuVisible = false;
+    menuShown = false;
     const Frame quiet = draw();
     const CL_Size textSize = app.textures.gameFont->get_size("Go!");
     const int th = textSize.height;
@@ -267,7 +267,7 @@ TEST_F(RenderTest, OnlyDueMessagesShowAndDrawingAgesNone) {
         {"later", -0.4f, 1.0f},  // not due: stays hidden
     };
 
-    session.menuVisible = false;
+    menuShown = false;
     session.messages.clear();
     const Frame quiet = draw();
     session.messages = queue;
@@ -277,9 +277,9 @@ TEST_F(RenderTest, OnlyDueMessagesShowAndDrawingAgesNone) {
     EXPECT_FLOAT_EQ(session.messages[1].age, -0.4f);
 
     // Behind the menu none is drawn.
-    session.menuVisible = true;
+    menuShown = true;
     EXPECT_EQ(changes(quiet, draw()).count, 0);
-    session.menuVisible = false;
+    menuShown = false;
 
     // Only "due" is drawn: the changes are one word wide, centred.
     const Box drawn = changes(quiet, frame);
@@ -304,6 +304,7 @@ TEST_F(RenderTest, FrameRateStandsInTheTopLeftCorner) {
 
 TEST_F(RenderTest, GameInPlayForPeopleToLookAt) {
     setUpGameInPlay(session);
+    menuShown = false;
     app.settings.fpsCounter = true;
     std::vector<Brick> &bricks = session.currentLevel.bricks;
     const Frame frame = draw();
@@ -343,7 +344,7 @@ protected:
     // One frame laid out for a window of the given size, read back whole.
     Frame drawFor(int width, int height) {
         app.openGLState->set_active();
-        app.renderer.drawFrame(frameViewOf(app.session), width, height);
+        app.renderer.drawFrame(frameViewOf(app.session, menuShown), width, height);
         app.graphicContext->flush();
         app.openGLState->set_active();
         return readFrame();
@@ -421,7 +422,7 @@ TEST_P(OnScreenShape, TheBoxKeepsItsFourEdgesInViewUnstretched) {
 
 TEST_F(RenderTest, FourThirdsKeepsTheOldLens) {
     app.openGLState->set_active();
-    app.renderer.drawFrame(frameViewOf(app.session), 800, 600);
+    app.renderer.drawFrame(frameViewOf(app.session, menuShown), 800, 600);
     GLdouble got[16], want[16];
     glGetDoublev(GL_PROJECTION_MATRIX, got);
     glMatrixMode(GL_PROJECTION);

@@ -22,7 +22,7 @@ public:
         : app(app_),
           renderPath(app_.renderPath),
           phase(app_.session.phase),
-          menuVisible(app_.session.menuVisible),
+          menuVisible(app_.menus.state.visible),
           paddle(app_.session.paddle),
           balls(app_.session.balls),
           level(app_.session.currentLevel),
@@ -32,7 +32,7 @@ public:
         // display nor the messages over the scene; the menu pages are not
         // part of drawFrame.
         app.session.phase = PhaseAttract;
-        app.session.menuVisible = true;
+        app.menus.state.visible = true;
         app.session.balls.clear();
         app.session.currentLevel.bricks.clear();
         app.session.paddle.position.zero();
@@ -45,7 +45,7 @@ public:
     ~SceneScope() {
         app.renderPath = renderPath;
         app.session.phase = phase;
-        app.session.menuVisible = menuVisible;
+        app.menus.state.visible = menuVisible;
         app.session.paddle = paddle;
         app.session.balls = balls;
         app.session.currentLevel = level;
@@ -142,9 +142,9 @@ inline int differingPixels(const std::vector<unsigned char> &a, const std::vecto
 // The frame loop builds the meshes before the first frame; a test that
 // draws frames on its own has to do the same.
 inline void ensureMeshes(GameApp &app) {
-    if (app.session.rebuildMeshes) {
+    if (app.menus.rebuildMeshes) {
         app.openGLState->set_active();
-        app.buildMeshes();
+        buildMeshes(app);
     }
 }
 
@@ -186,7 +186,7 @@ inline void setCameraByHand(GameApp &app) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     const Vector3 &p = app.session.paddle.position;
-    renderer.frame = frameViewOf(app.session);
+    renderer.frame = frameViewOf(app.session, app.menus.state.visible);
     renderer.frame.camera.eye.set(p.x * 0.25f, p.y * 0.5f, -24.0f);
     const Vector3 &eye = renderer.frame.camera.eye;
     gluLookAt(eye.x, eye.y, eye.z, p.x, p.y, 32.0, 0.0, 1.0, 0.0);

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Light 1 as start-up sets it: white, no ambient, quadratic falloff 1/48, and
 // a specular term (shininess 0) wherever the surface faces the light. One
 // vertex's share of one light, clamped like the vertex colour. The specular

@@ -43,11 +43,11 @@ protected:
         savedScores = app.session.highScores;
         savedRenderPath = app.renderPath;
         app.session.phase = PhaseAttract;
-        app.session.menuPage = MainPage;
-        app.session.menuVisible = true;
-        if (app.session.rebuildMeshes) {
+        app.menus.state.page = MainPage;
+        app.menus.state.visible = true;
+        if (app.menus.rebuildMeshes) {
             app.openGLState->set_active();
-            app.buildMeshes();
+            buildMeshes(app);
         }
     }
 
@@ -66,9 +66,9 @@ protected:
         app.session.highScores = savedScores;
         app.renderPath = savedRenderPath;
         app.session.enterPhase(PhaseAttract);
-        app.session.menuPage = MainPage;
-        app.session.menuVisible = true;
-        app.session.rebuildMeshes = false;
+        app.menus.state.page = MainPage;
+        app.menus.state.visible = true;
+        app.menus.rebuildMeshes = false;
         for (MenuItem &item : app.menus.menuItems)
             item.highlight = 0.0f;
     }
@@ -78,7 +78,7 @@ protected:
 
     // Clicks the centre of an item on a page, as the input step would.
     static void click(int page, MenuItemId id) {
-        session().menuPage = page;
+        menus().state.page = page;
         const Point p = centreOf(menus().item(id));
         menus().clickPage(page, p.x, p.y);
     }
@@ -91,7 +91,7 @@ protected:
         drawOneFrame(app, false);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        app.drawMenus();
+        app.menus.drawMenus();
         app.graphicContext->flush();
         app.openGLState->set_active();
     }
@@ -99,9 +99,9 @@ protected:
     // The scene and the menu, as the frame loop draws them, into a PNG.
     static void screenshotPage(int page, const std::string &file) {
         GameApp &app = testApp();
-        app.session.menuPage = page;
+        app.menus.state.page = page;
         drawOneFrame(app, true);
-        app.drawMenus();
+        app.menus.drawMenus();
         saveBackBuffer(file);
         app.openGLState->set_active();
     }
@@ -197,13 +197,13 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
 
 TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
     menus().item(ItemBack).highlight = 0.4f;
-    session().menuPage = ResolutionPage;
+    menus().state.page = ResolutionPage;
     const size_t logBefore = logText().size();
 
     EXPECT_EQ(menus().setUpMenus(), 0);
 
     EXPECT_EQ(logText().substr(logBefore), "     Setting up menus.\n  :: Menus correctly set up.\n\n");
-    EXPECT_EQ(session().menuPage, ResolutionPage) << "a rebuild leaves the page shown alone";
+    EXPECT_EQ(menus().state.page, ResolutionPage) << "a rebuild leaves the page shown alone";
     ASSERT_EQ(menus().menuItems.size(), static_cast<size_t>(MenuItemCount));
     for (int i = 0; i < MenuItemCount; ++i) {
         const MenuItem &item = menus().menuItems[i];
@@ -226,11 +226,11 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
     }
     // The sets page lists the first five sets by name, then Next Page and Back.
     std::vector<std::string> sets;
-    for (const LevelSetEntry &set : testApp().levelSetEntries()) {
+    for (const LevelSetEntry &set : testApp().levelSets.entries()) {
         if (sets.size() < 5)
             sets.push_back(set.name);
     }
-    if (testApp().levelSetEntries().size() > 5)
+    if (testApp().levelSets.entries().size() > 5)
         sets.push_back("Next Page");
     sets.push_back("Back");
     std::vector<std::string> labels;
@@ -313,50 +313,50 @@ TEST_F(MenuTest, ClicksMoveBetweenThePages) {
     };
     for (const auto &c : cases) {
         session().phase = c.phase;
-        session().menuVisible = true;
+        menus().state.visible = true;
         click(c.page, c.item);
-        EXPECT_EQ(session().menuPage, c.toPage) << menus().item(c.item).label << " on page " << c.page;
-        EXPECT_EQ(session().menuVisible, c.visible) << menus().item(c.item).label << " on page " << c.page;
+        EXPECT_EQ(menus().state.page, c.toPage) << menus().item(c.item).label << " on page " << c.page;
+        EXPECT_EQ(menus().state.visible, c.visible) << menus().item(c.item).label << " on page " << c.page;
         EXPECT_EQ(session().phase, c.phase) << "a page link leaves the game alone";
     }
 }
 
 TEST_F(MenuTest, NewGameEndGameAndQuit) {
     click(MainPage, ItemNewGame);
-    EXPECT_EQ(session().menuPage, GamePage);
-    EXPECT_FALSE(session().menuVisible);
+    EXPECT_EQ(menus().state.page, GamePage);
+    EXPECT_FALSE(menus().state.visible);
     EXPECT_EQ(session().phase, PhaseNewGame);
 
     session().phase = PhasePlay;
-    session().menuVisible = true;
+    menus().state.visible = true;
     session().scoreBoard.score = 123450;
     click(GamePage, ItemEndGame);
     EXPECT_EQ(session().phase, PhaseGameOver);
-    EXPECT_EQ(session().menuPage, MainPage) << "the main page, not the high scores that game over opens";
-    EXPECT_TRUE(session().menuVisible);
+    EXPECT_EQ(menus().state.page, MainPage) << "the main page, not the high scores that game over opens";
+    EXPECT_TRUE(menus().state.visible);
     EXPECT_EQ(session().highScores.back(), 123450) << "the score went into the table";
     session().scoreBoard.score = 0;
 
     session().phase = PhaseAttract;
     click(MainPage, ItemQuit);
     EXPECT_EQ(session().phase, PhaseQuit);
-    EXPECT_FALSE(session().menuVisible);
+    EXPECT_FALSE(menus().state.visible);
 }
 
 TEST_F(MenuTest, AClickOnNoItemChangesNothing) {
     GameApp &app = testApp();
     for (int page = 0; page < MenuPageCount; ++page) {
         for (const Point p : {Point{-1, -1}, Point{5, 5}, Point{400, 595}}) {
-            session().menuPage = page;
+            menus().state.page = page;
             const Settings before = app.settings;
             menus().clickPage(page, p.x, p.y);
-            EXPECT_EQ(session().menuPage, page);
-            EXPECT_TRUE(session().menuVisible);
+            EXPECT_EQ(menus().state.page, page);
+            EXPECT_TRUE(menus().state.visible);
             EXPECT_EQ(session().phase, PhaseAttract);
             EXPECT_EQ(app.settings.fpsCounter, before.fpsCounter);
             EXPECT_EQ(app.settings.objectDetail, before.objectDetail);
             EXPECT_EQ(app.settings.dynamicLighting, before.dynamicLighting);
-            EXPECT_FALSE(session().rebuildMeshes);
+            EXPECT_FALSE(menus().rebuildMeshes);
         }
     }
 }
@@ -381,7 +381,7 @@ TEST_F(MenuTest, GraphicsTogglesObeyTheCapabilitiesAndRecomputeTheRenderPath) {
                     << menus().item(t.item).label << (capable ? " capable" : " not capable") << ", click "
                     << n;
                 EXPECT_EQ(app.renderPath, computeRenderPath(app.settings)) << menus().item(t.item).label;
-                EXPECT_EQ(session().menuPage, GraphicsPage);
+                EXPECT_EQ(menus().state.page, GraphicsPage);
             }
         }
         app.capabilities = savedCapabilities;
@@ -403,11 +403,11 @@ TEST_F(MenuTest, GraphicsTogglesObeyTheCapabilitiesAndRecomputeTheRenderPath) {
 TEST_F(MenuTest, ObjectDetailChoicesAskForAMeshRebuild) {
     const MenuItemId levels[] = {ItemVeryLow, ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh};
     for (int level = 5; level >= 0; --level) {
-        session().rebuildMeshes = false;
+        menus().rebuildMeshes = false;
         click(ObjectDetailPage, levels[level]);
         EXPECT_EQ(testApp().settings.objectDetail, level);
-        EXPECT_TRUE(session().rebuildMeshes) << level;
-        EXPECT_EQ(session().menuPage, ObjectDetailPage);
+        EXPECT_TRUE(menus().rebuildMeshes) << level;
+        EXPECT_EQ(menus().state.page, ObjectDetailPage);
     }
 }
 
@@ -436,7 +436,7 @@ TEST_F(MenuTest, ResolutionChoicesChangeTheModeInPlaceAndRebuildTheMenus) {
     EXPECT_EQ(window->get_width(), 1024);
     EXPECT_EQ(window->get_height(), 768);
     EXPECT_EQ(app.settings.screenResolution, 3);
-    EXPECT_EQ(session().menuPage, ResolutionPage);
+    EXPECT_EQ(menus().state.page, ResolutionPage);
     EXPECT_EQ(menus().item(ItemBack).highlight, 0.0f) << "the rebuild unlights every item";
     const std::string logged = logText().substr(logBefore);
     EXPECT_NE(logged.find("     Setting new screen mode.\n  :: Screen mode successfully set.\n"
@@ -492,13 +492,13 @@ TEST_F(MenuTest, TextureChoicesReloadAndTheMenusMeasureWithTheNewFont) {
 
     click(TextureDetailPage, ItemMedium);
     EXPECT_EQ(app.settings.textureDetail, 2);
-    EXPECT_EQ(session().menuPage, TextureDetailPage);
+    EXPECT_EQ(menus().state.page, TextureDetailPage);
 }
 
 TEST_F(MenuTest, GlowRisesOnTheHoveredItemAndFadesOnTheOthersOfThePageShown) {
     GameApp &app = testApp();
     app.session.frameTimer->step = 0.125f;
-    session().menuPage = MainPage;
+    menus().state.page = MainPage;
     menus().item(ItemQuit).highlight = 0.25f;
     menus().item(ItemResumeGame).highlight = 0.3f;  // only on the game page
     const Point options = centreOf(menus().item(ItemOptions));
@@ -510,7 +510,7 @@ TEST_F(MenuTest, GlowRisesOnTheHoveredItemAndFadesOnTheOthersOfThePageShown) {
     EXPECT_EQ(menus().item(ItemResumeGame).highlight, 0.3f) << "items of other pages keep their glow";
 
     // Options is on the game page too: its glow is there when that page shows.
-    session().menuPage = GamePage;
+    menus().state.page = GamePage;
     const Point away{5, 5};
     menus().updateGlow(away.x, away.y);
     EXPECT_EQ(menus().item(ItemOptions).highlight, 0.15625f);
@@ -562,7 +562,7 @@ TEST_F(MenuTest, EveryOnOffItemHasALampThatShowsItsState) {
         {ResolutionPage, ItemFullscreen, &Settings::fullscreen},
     };
     for (const auto &toggle : toggles) {
-        session().menuPage = toggle.page;
+        menus().state.page = toggle.page;
         const PixelRect button = menus().item(toggle.item).buttonRect();
         const int d = button.bottom - button.top;
         auto lampBrightness = [&] {
@@ -589,7 +589,7 @@ TEST_F(MenuTest, EveryOnOffItemHasALampThatShowsItsState) {
 
 TEST_F(MenuTest, AnOptionThisSystemCannotSwitchOnSaysSo) {
     GameApp &app = testApp();
-    session().menuPage = GraphicsPage;
+    menus().state.page = GraphicsPage;
     const PixelRect button = menus().item(ItemProgramableShaders).buttonRect();
     const PixelRect next = menus().item(ItemBack).buttonRect();
     auto textUnderTheButton = [&] {
@@ -613,8 +613,8 @@ TEST_F(MenuTest, BeforeThePointerFirstMovesThePaddleStaysInTheMiddle) {
     // Nothing in this process moves the pointer: the SDK has no position yet.
     ASSERT_EQ(app.displayWindow->get_ic()->get_mouse().get_x(), -1);
     app.session.enterPhase(PhaseNewGame);
-    app.session.menuVisible = false;
-    app.session.update();
+    app.menus.state.visible = false;
+    app.frame.run(GameFrame::Update);
     ASSERT_EQ(app.session.phase, PhaseCountdown);
     menus().handleMenuInput();
     EXPECT_EQ(app.session.paddle.position, Vector3()) << "not pinned in a corner by the position -1, -1";
@@ -645,7 +645,7 @@ TEST_F(MenuTest, DetailMarkersStandBesideTheCurrentLevel) {
     for (const auto &c : cases) {
         app.settings.objectDetail = c.objectDetail;
         app.settings.textureDetail = c.textureDetail;
-        session().menuPage = c.page;
+        menus().state.page = c.page;
         drawMenuOnBlack();
         for (MenuItemId id : candidates) {
             EXPECT_EQ(markerAt(id), id == c.marked)
@@ -659,7 +659,7 @@ TEST_F(MenuTest, DetailMarkersStandBesideTheCurrentLevel) {
 TEST_F(MenuTest, HighScoresStandInRowsFromTheBottomUp) {
     GameApp &app = testApp();
     app.session.highScores = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    session().menuPage = HighScoresPage;
+    menus().state.page = HighScoresPage;
     drawMenuOnBlack();
     // At 800 x 600 the rows are 30 pixels apart, place 10 at y 390 up to place 1 at y 120,
     // place numbers from x 340 and scores from x 400.
@@ -683,7 +683,7 @@ TEST_F(MenuTest, HighScoresStandInRowsFromTheBottomUp) {
 }
 
 TEST_F(MenuTest, HelpTextFillsTheMiddleOfTheWindow) {
-    session().menuPage = HelpPage;
+    menus().state.page = HelpPage;
     drawMenuOnBlack();
     const PixelRect back = menus().item(ItemBack).buttonRect();
     int inside = 0, outside = 0;
@@ -741,7 +741,7 @@ TEST_F(MenuTest, SoundPagesSwitchAndSetTheirOwnVolume) {
     EXPECT_EQ(sound.effectsVolume, 40);
     click(SoundsPage, ItemSoundEffects);
     EXPECT_TRUE(sound.effects);
-    EXPECT_EQ(session().menuPage, SoundsPage);
+    EXPECT_EQ(menus().state.page, SoundsPage);
 
     auto markerAt = [&](MenuItemId id) {
         const PixelRect button = menus().item(id).buttonRect();
@@ -750,7 +750,7 @@ TEST_F(MenuTest, SoundPagesSwitchAndSetTheirOwnVolume) {
     };
     const MenuItemId volumes[] = {ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100};
     for (int page : {SoundsPage, MusicPage}) {
-        session().menuPage = page;
+        menus().state.page = page;
         drawMenuOnBlack();
         const MenuItemId marked = page == SoundsPage ? ItemVolume40 : ItemVolume100;
         for (MenuItemId id : volumes) {
@@ -763,20 +763,19 @@ TEST_F(MenuTest, SoundPagesSwitchAndSetTheirOwnVolume) {
 // Clicks and hovers on items are recorded for the sound system; a click
 // beside every button is not.
 TEST_F(MenuTest, ClicksAndHoversOnItemsAreHeard) {
-    session().events.clear();
-    session().menuPage = OptionsPage;
+    menus().sounds.clear();
+    menus().state.page = OptionsPage;
     const Point graphics = centreOf(menus().item(ItemGraphics));
     menus().updateGlow(graphics.x, graphics.y);
     menus().updateGlow(graphics.x, graphics.y);
     menus().updateGlow(2, 2);
-    ASSERT_EQ(session().events.size(), 1u)
-        << "one hover for coming onto an item, none for staying or leaving";
-    EXPECT_EQ(session().events[0].kind, GameEventKind::MenuHover);
+    ASSERT_EQ(menus().sounds.size(), 1u) << "one hover for coming onto an item, none for staying or leaving";
+    EXPECT_EQ(menus().sounds[0].kind, GameEventKind::MenuHover);
 
-    session().events.clear();
+    menus().sounds.clear();
     menus().noteClick(graphics.x, graphics.y);
     menus().noteClick(2, 2);
-    ASSERT_EQ(session().events.size(), 1u);
-    EXPECT_EQ(session().events[0].kind, GameEventKind::MenuClick);
-    session().events.clear();
+    ASSERT_EQ(menus().sounds.size(), 1u);
+    EXPECT_EQ(menus().sounds[0].kind, GameEventKind::MenuClick);
+    menus().sounds.clear();
 }

@@ -62,7 +62,6 @@ Brick makeBrick(const Vector3 &position, const Vector3 &size, int colour, int he
 
 void RenderTest::SetUp() {
     savedPhase = session.phase;
-    savedMenuVisible = session.menuVisible;
     savedLevel = session.currentLevel;
     savedBalls = session.balls;
     savedPaddle = session.paddle;
@@ -76,7 +75,6 @@ void RenderTest::SetUp() {
     savedFps = session.frameTimer->fps;
 
     session.phase = PhaseAttract;
-    session.menuVisible = true;
     session.currentLevel = Level();
     session.balls.clear();
     session.paddle = Paddle();
@@ -86,14 +84,13 @@ void RenderTest::SetUp() {
     app.renderPath = 1;
     app.settings.fpsCounter = false;
     session.frameTimer->step = 0.0f;
-    if (session.rebuildMeshes) {
-        app.buildMeshes();
+    if (app.menus.rebuildMeshes) {
+        buildMeshes(app);
     }
 }
 
 void RenderTest::TearDown() {
     session.phase = savedPhase;
-    session.menuVisible = savedMenuVisible;
     session.currentLevel = savedLevel;
     session.balls = savedBalls;
     session.paddle = savedPaddle;
@@ -106,11 +103,13 @@ void RenderTest::TearDown() {
     session.frameTimer->fps = savedFps;
     if (app.settings.objectDetail != savedObjectDetail) {
         app.settings.objectDetail = savedObjectDetail;
-        app.buildMeshes();
+        buildMeshes(app);
     }
 }
 
 Frame RenderTest::draw() {
-    drawOneFrame(app, false);
+    app.frame.drawScene(menuShown);
+    app.graphicContext->flush();
+    app.openGLState->set_active();
     return readFrame();
 }

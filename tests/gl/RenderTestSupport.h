@@ -38,9 +38,10 @@ Brick makeBrick(const Vector3 &position, const Vector3 &size, int colour, int he
 
 // A test of what the renderer draws. Saves the parts of the running game that
 // the tests change and puts them back afterwards; in between the session is
-// a blank stage: attract phase (no head-up display), menu shown (no messages),
-// no bricks, no balls, a paddle of zero size at the centre, the plain scene
-// path, no frame-rate text, frame step 0 (messages do not age).
+// a blank stage: attract phase (no head-up display), no bricks, no balls, a
+// paddle of zero size at the centre, the plain scene path, no frame-rate
+// text, frame step 0 (messages do not age). Drawn as under the menus (no
+// messages) unless the test says otherwise.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -49,13 +50,13 @@ protected:
     // Draws one frame from the session as it stands (no game update) and
     // reads it back.
     Frame draw();
+    bool menuShown = true;
 
     GameApp &app = testApp();
     GameSession &session = testApp().session;
 
 private:
     int savedPhase = 0;
-    bool savedMenuVisible = false;
     Level savedLevel;
     std::vector<Ball> savedBalls;
     Paddle savedPaddle;

@@ -508,12 +508,12 @@ TEST_F(RenderTest, BufferObjectsAndClientArraysDrawTheSamePicture) {
     auto &pool = app.renderer.meshes.vertexPool;
     pool.releaseBuffer();
     useBufferObjects = false;
-    app.buildMeshes();
+    buildMeshes(app);
     EXPECT_FALSE(pool.bufferCreated);
     const Frame withClientArrays = draw();
 
     useBufferObjects = true;
-    app.buildMeshes();
+    buildMeshes(app);
     EXPECT_TRUE(pool.bufferCreated);
     EXPECT_TRUE(withBuffer == withClientArrays);
 }
@@ -525,11 +525,11 @@ TEST_F(RenderTest, PlainPictureIsTheSameAtEveryObjectDetail) {
     session.balls = {Ball{{3.0f, -2.0f, 10.0f}, {2.0f, 1.0f, -6.0f}, false}};
 
     app.settings.objectDetail = 0;
-    app.buildMeshes();
+    buildMeshes(app);
     const Frame coarse = draw();
     saveBackBuffer("detail0.png");
     app.settings.objectDetail = 5;
-    app.buildMeshes();
+    buildMeshes(app);
     const Frame fine = draw();
     saveBackBuffer("detail5.png");
 

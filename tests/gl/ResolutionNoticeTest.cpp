@@ -32,7 +32,7 @@ protected:
         savedSettings = app.settings;
         menus.attachWindow(app.displayWindow.get());
         menus.setUpMenus();
-        session.menuPage = ResolutionPage;
+        menus.state.page = ResolutionPage;
     }
     void TearDown() override {
         app.settings = savedSettings;
@@ -41,7 +41,7 @@ protected:
 
     void click(MenuItemId id) {
         const PixelRect box = menus.item(id).buttonRect();
-        menus.clickPage(session.menuPage, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        menus.clickPage(menus.state.page, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
     }
 
     // The page over a black frame; the lit pixels of the row above the first choice.
@@ -66,7 +66,8 @@ protected:
 
     SmallScreen screen{3};
     std::ostringstream log;
-    MenuSystem menus{session, app.settings, app.capabilities, app.renderPath, app.textures, log, screen};
+    MenuSystem menus{session,      app.settings, app.capabilities, app.renderPath,
+                     app.textures, log,          screen,           app.levelSets};
     Settings savedSettings;
 };
 
@@ -78,7 +79,7 @@ TEST_F(ResolutionNotice, AModeTooLargeIsRefusedWithAWordOnThePage) {
     EXPECT_EQ(app.settings.screenResolution, 2) << "the current mode stays";
     EXPECT_EQ(screen.modeChanges, 0);
     EXPECT_TRUE(menus.resolutionRefused);
-    EXPECT_EQ(session.menuPage, ResolutionPage);
+    EXPECT_EQ(menus.state.page, ResolutionPage);
     EXPECT_GT(litInNoticeRow(), 50) << kModeRefusedText;
     saveBackBuffer("resolution-refused.png");
 
@@ -92,7 +93,7 @@ TEST_F(ResolutionNotice, AModeTooLargeIsRefusedWithAWordOnThePage) {
     click(Item1600x1200);
     EXPECT_EQ(app.settings.screenResolution, 3);
     click(ItemBack);
-    EXPECT_EQ(session.menuPage, GraphicsPage);
+    EXPECT_EQ(menus.state.page, GraphicsPage);
     EXPECT_FALSE(menus.resolutionRefused);
 }
 

@@ -45,7 +45,7 @@ std::ostream &operator<<(std::ostream &out, const Distance &d) {
 std::vector<unsigned char> frameAt(GameApp &app, int path, int detail) {
     if (app.settings.objectDetail != detail) {
         app.settings.objectDetail = detail;
-        app.buildMeshes();
+        buildMeshes(app);
     }
     drawStill(app, path);
     return readFrame(app);
@@ -58,7 +58,7 @@ public:
     ~DetailScope() {
         if (app.settings.objectDetail != detail) {
             app.settings.objectDetail = detail;
-            app.buildMeshes();
+            buildMeshes(app);
         }
     }
 
@@ -74,7 +74,7 @@ void busyScene(GameApp &app) {
         brick.advance(0.0f);
     }
     app.session.phase = PhasePlay;
-    app.session.menuVisible = false;
+    app.menus.state.visible = false;
     app.session.paddle.position.set(-3.0f, -2.0f, 0.0f);
     app.session.balls = {stillBall({-6.0f, 3.0f, 8.0f}), stillBall({7.0f, -5.0f, 24.0f}),
                          stillBall({2.0f, 6.0f, 14.0f})};

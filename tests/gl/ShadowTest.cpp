@@ -223,7 +223,7 @@ void levelInPlay(GameApp &app, int levelIndex) {
         brick.advance(0.0f);
     }
     app.session.phase = PhasePlay;
-    app.session.menuVisible = false;
+    app.menus.state.visible = false;
     app.session.paddle.position.set(-3.0f, -2.0f, 0.0f);
     Ball a;
     a.position.set(-6.0f, 3.0f, 8.0f);

@@ -52,7 +52,7 @@ public:
     float play(float seconds) {
         const int frames = framesFor(seconds);
         for (int frame = frames; frame > 0; --frame) {
-            session.update();
+            updateUnderMenus(session, menu);
         }
         return timeOf(frames);
     }
@@ -63,10 +63,10 @@ public:
         level.bricks = std::move(bricks);
         level.bricks.push_back(outOfTheWay());  // keeps the level from completing
         session.levels.levels.push_back(std::move(level));
-        session.menuVisible = false;
+        menu.visible = false;
         session.enterPhase(PhaseNewGame);
         for (int i = 0; i < 100000 && session.phase != PhasePlay; ++i) {
-            session.update();
+            updateUnderMenus(session, menu);
         }
         session.messages.clear();
     }
@@ -78,6 +78,7 @@ public:
     ManualClock clock;
     FrameTimer timer{clock};
     GameSession session;
+    MenuState menu;
 };
 
 // How far apart two runs may end: a tick of play (1/240 s) at the speeds used,
@@ -186,7 +187,7 @@ TEST(FrameRate, CountdownMessagesAndBreakingBricksKeepGameTime) {
         RateRun run(rate);
         run.session.levels.levels.push_back(Level{});
         run.session.levels.levels.back().bricks = {cube(0.0f, 0.0f, 20.0f, 1.0f, 7), outOfTheWay()};
-        run.session.menuVisible = false;
+        run.menu.visible = false;
         run.session.enterPhase(PhaseNewGame);
         run.play(1.0f);
         ASSERT_FALSE(run.session.messages.empty()) << rate.name;

@@ -156,12 +156,12 @@ TEST_F(EventRules, ScoreMilestonesAreHeard) {
 
 TEST_F(EventRules, TheCountdownTicksThreeTimesThenGoes) {
     addLevel({outOfTheWay()});
-    session.menuVisible = false;
+    menu.visible = false;
     session.enterPhase(PhaseNewGame);
     std::vector<Kind> heard;
     for (int i = 0; i < 100 && session.phase != PhasePlay; ++i) {
         session.events.clear();
-        session.update();
+        playFrame();
         for (const GameEvent &e : session.events) {
             heard.push_back(e.kind);
         }
@@ -171,7 +171,7 @@ TEST_F(EventRules, TheCountdownTicksThreeTimesThenGoes) {
 
     // Paused under the menu the countdown stands still, and so do its ticks.
     session.enterPhase(PhaseCountdown);
-    session.menuVisible = true;
+    menu.visible = true;
     session.events.clear();
     frames(30);
     EXPECT_TRUE(session.events.empty());

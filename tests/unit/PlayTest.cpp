@@ -145,7 +145,7 @@ protected:
     // Returns true when the ball was turned back.
     bool contact() {
         onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
-        session.update();
+        playFrame();
         return session.balls[0].velocity.z < 0.0f;
     }
 };
@@ -190,7 +190,7 @@ TEST_F(BrickContact, EachFaceFlipsOnlyItsOwnAxis) {
     for (const auto &c : cases) {
         // Start one step back so that the frame's move lands on the given point.
         onlyBall(c.position - c.velocity * splat(timer.step), c.velocity);
-        session.update();
+        playFrame();
         const Vector3 &v = session.balls[0].velocity;
         EXPECT_NEAR(v.x, c.expected.x, 1e-5);
         EXPECT_NEAR(v.y, c.expected.y, 1e-5);
@@ -202,7 +202,7 @@ TEST_F(SessionFixture, TwoBricksTouchedAtOnceBothCountAndTurnTheBallBackOnce) {
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), cube(0.0f, 0.0f, 10.0f, 1.0f, 1)});
     startPlay();
     onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
-    session.update();
+    playFrame();
     EXPECT_EQ(session.balls[0].velocity, Vector3(0.0f, 0.0f, -1.0f));
     EXPECT_EQ(session.scoreBoard.score, 20);
     EXPECT_EQ(session.currentLevel.bricks[0].health, 6);
@@ -216,7 +216,7 @@ TEST_F(SessionFixture, TheTenthBrokenBrickAddsAFlyingBallThatMovesInTheSameFrame
     session.paddle.position.set(-3.0f, 2.0f, 0.0f);
     session.bricksBroken = 9;
     onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
-    session.update();
+    playFrame();
 
     EXPECT_EQ(session.bricksBroken, 0);
     ASSERT_EQ(session.balls.size(), 2u);
@@ -249,7 +249,7 @@ TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) 
         session.currentLevel.bricks[0].health = 7;
         session.messages.clear();
         onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
-        session.update();
+        playFrame();
         EXPECT_EQ(session.scoreBoard.score, c.scoreBefore + 10);
         EXPECT_EQ(messageTexts(), c.messages) << "score " << c.scoreBefore;
         for (const Message &m : session.messages) {
@@ -271,7 +271,7 @@ TEST_F(SessionFixture, ExtraLifeAt500PointsIsAnnouncedAndCounted) {
         session.currentLevel.bricks[1].health = 7;
         session.messages.clear();
         onlyBall(Vector3(13.0f, 10.0f, 26.8f), Vector3(0.0f, 0.0f, 1.0f));
-        session.update();
+        playFrame();
         if (!session.messages.empty()) {
             ASSERT_EQ(messageTexts(), std::vector<std::string>{"Extra Life!"});
             extraLifeAt.push_back(session.scoreBoard.score);
@@ -312,7 +312,7 @@ TEST_F(SessionFixture, LosingTheLastLifeEndsTheGame) {
     session.scoreBoard.score = 70;
     session.highScores.assign(10, 50);
     onlyBall(Vector3(0.0f, 0.0f, -15.5f), Vector3(0.0f, 0.0f, -16.0f));
-    session.update();
+    playFrame();
     EXPECT_EQ(session.phase, PhaseGameOver);
     EXPECT_EQ(session.scoreBoard.lives, 0);
     EXPECT_TRUE(session.balls.empty());
@@ -328,7 +328,7 @@ TEST_F(SessionFixture, LosingTheLastLifeAsTheLevelEmptiesStillEndsTheGame) {
     session.breakableCount = 0;
     session.scoreBoard.lives = 1;
     onlyBall(Vector3(0.0f, 0.0f, -15.5f), Vector3(0.0f, 0.0f, -16.0f));
-    session.update();
+    playFrame();
     EXPECT_EQ(session.phase, PhaseGameOver);
     frames(1);
     EXPECT_EQ(session.phase, PhaseGameOver) << "a finished game must not move on to the next level";
@@ -345,7 +345,7 @@ TEST_F(SessionFixture, ALostBallLeavesTheRestOfTheWalkWhole) {
     next.position.set(15.5f, 0.0f, 10.0f);
     next.velocity.set(2.0f, 0.0f, 1.0f);
     session.balls = {leaving, next};
-    session.update();
+    playFrame();
 
     ASSERT_EQ(session.balls.size(), 1u);
     EXPECT_EQ(session.scoreBoard.lives, 4) << "a life goes only with the last ball";
@@ -363,7 +363,7 @@ TEST_F(SessionFixture, MenuFreezesTheBallsButTheLevelStillCompletes) {
     last.health = 0;
     last.breakTime = 1.95f;
     onlyBall(Vector3(1.0f, 2.0f, 3.0f), Vector3(0.0f, 0.0f, 16.0f));
-    session.menuVisible = true;
+    menu.visible = true;
 
     frames(1);
     EXPECT_EQ(session.currentLevel.bricks[0].state, Gone);

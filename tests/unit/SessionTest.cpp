@@ -48,7 +48,7 @@ TEST(FrameTimer, StepIsTheInverseRateSlowedFourTimesPerKeyAndAssumes60BeforeTheF
 TEST_F(SessionFixture, CountdownRunsFromTheFirstFrameBeforeTheCounterKnowsARate) {
     addLevel({outOfTheWay()});
     clock.fps = 0;
-    session.menuVisible = false;
+    menu.visible = false;
     session.enterPhase(PhaseNewGame);
     frames(2);
     EXPECT_EQ(session.phase, PhaseCountdown);
@@ -66,9 +66,9 @@ TEST_F(SessionFixture, NewGameResetsEverythingAndStartsTheCountdownOnLevelOne) {
     session.paddle.position.set(4.0f, 3.0f, 0.0f);
     session.currentLevel = session.levels[2];
 
-    session.menuVisible = false;
+    menu.visible = false;
     session.enterPhase(PhaseNewGame);
-    session.update();
+    playFrame();
 
     EXPECT_EQ(session.phase, PhaseCountdown);
     EXPECT_EQ(session.scoreBoard.score, 0);
@@ -100,9 +100,9 @@ TEST_F(SessionFixture, NewGameResetsEverythingAndStartsTheCountdownOnLevelOne) {
 TEST_F(SessionFixture, CountdownHoldsOneBallOnThePaddleForTwoSecondsThenSaysGo) {
     addLevel({outOfTheWay()});
     clock.fps = 4;  // exact quarter-second steps
-    session.menuVisible = false;
+    menu.visible = false;
     session.enterPhase(PhaseNewGame);
-    session.update();
+    playFrame();
     session.messages.clear();
     session.paddle.position.set(3.0f, -2.0f, 0.0f);
 
@@ -134,14 +134,14 @@ TEST_F(SessionFixture, CountdownHoldsOneBallOnThePaddleForTwoSecondsThenSaysGo) 
 TEST_F(SessionFixture, OpenMenuFreezesTheCountdown) {
     addLevel({outOfTheWay()});
     clock.fps = 4;
-    session.menuVisible = false;
+    menu.visible = false;
     session.enterPhase(PhaseNewGame);
     frames(3);
-    session.menuVisible = true;
+    menu.visible = true;
     frames(50);
     EXPECT_EQ(session.phase, PhaseCountdown);
     EXPECT_EQ(session.phaseTime, 0.5f);
-    session.menuVisible = false;
+    menu.visible = false;
     frames(6);
     EXPECT_EQ(session.phase, PhaseCountdown);
     frames(1);
@@ -173,7 +173,7 @@ TEST_F(SessionFixture, LevelsRunInFileOrderAndWrapWhileTheLaunchSpeedRises) {
         EXPECT_EQ(session.phase, PhaseCountdown);
         EXPECT_EQ(session.scoreBoard.lives, 4) << "lives carry over";
         for (int i = 0; i < 100 && session.phase != PhasePlay; ++i) {
-            session.update();
+            playFrame();
         }
     }
 }
@@ -196,10 +196,12 @@ TEST_F(SessionFixture, GameOverRecordsTheScoreShowsTheTableAndReturnsToAttractAf
         session.highScores = c.table;
         session.scoreBoard.score = c.score;
         session.messages.clear();
-        session.menuVisible = false;
+        menu.visible = false;
+        menu.page = GamePage;
         session.enterPhase(PhaseGameOver);
+        menu.followGame(PhasePlay, session.phase);  // as after the update in which the last life went
         EXPECT_EQ(session.highScores, c.expected);
-        EXPECT_EQ(session.menuPage, GameSession::kHighScoreMenuPage);
+        EXPECT_EQ(menu.page, HighScoresPage);
         ASSERT_EQ(session.messages.size(), 1u);
         EXPECT_EQ(session.messages[0].text, "Game Over!");
         EXPECT_EQ(session.messages[0].age, 0.0f);
@@ -217,7 +219,7 @@ TEST_F(SessionFixture, GameOverRecordsTheScoreShowsTheTableAndReturnsToAttractAf
 TEST_F(SessionFixture, EndGameBehindTheMenuStandsStill) {
     addLevel({outOfTheWay()});
     startPlay();
-    session.menuVisible = true;
+    menu.visible = true;
     session.enterPhase(PhaseGameOver);
     frames(200);
     EXPECT_EQ(session.phase, PhaseGameOver);
@@ -229,14 +231,14 @@ TEST_F(SessionFixture, AttractShowsTheAttractLevelWithThreeBallsOrbitingByTheClo
     session.currentLevel = session.levels[1];
     session.balls.resize(5);
     session.paddle.position.set(3.0f, 3.0f, 0.0f);
-    session.menuVisible = false;
+    menu.visible = false;
     clock.ms = 1000;
     // Slow motion changes the step, not the orbit, which follows the clock.
     clock.keys[0] = true;
     session.enterPhase(PhaseAttract);
-    session.update();
+    playFrame();
 
-    EXPECT_TRUE(session.menuVisible);
+    EXPECT_TRUE(menu.visible);
     EXPECT_EQ(session.paddle.position, Vector3());
     ASSERT_EQ(session.currentLevel.bricks.size(), 1u);
     EXPECT_EQ(session.currentLevel.bricks[0].position, Vector3(0.0f, 0.0f, 16.0f));
@@ -271,7 +273,7 @@ TEST_F(SessionFixture, HoldingF10RunsEverythingDrivenByTheStepAtAQuarterSpeed) {
         const Snapshot before{session.phaseTime, session.balls[0].position.z,
                               session.currentLevel.bricks[0].breakTime, session.messages[0].age,
                               session.scoreBoard.wheelShown[0]};
-        session.update();
+        playFrame();
         return Snapshot{session.phaseTime - before.phaseTime, session.balls[0].position.z - before.ballZ,
                         session.currentLevel.bricks[0].breakTime - before.breakTime,
                         session.messages[0].age - before.messageAge,
@@ -319,7 +321,7 @@ TEST_F(SessionFixture, MessagesAgeInOrderAndGoWhenTheirTimeIsUp) {
     EXPECT_TRUE(session.messages.empty());
 }
 
-TEST_F(SessionFixture, MessagesAgeInTheUpdateOnlyWhileTheMenuIsHidden) {
+TEST_F(SessionFixture, MessagesAgeInTheFrameOnlyWhileTheMenuIsHidden) {
     addLevel({outOfTheWay()});
     startPlay();
     const std::vector<Message> queue = {
@@ -328,16 +330,16 @@ TEST_F(SessionFixture, MessagesAgeInTheUpdateOnlyWhileTheMenuIsHidden) {
         {"later", -0.5f, 1.0f},  // not due: ages but stays hidden
     };
 
-    session.menuVisible = true;
+    menu.visible = true;
     session.messages = queue;
     onlyBall(Vector3(0.0f, 0.0f, 16.0f), Vector3(0.0f, 0.0f, 1.0f));
-    session.update();
+    playFrame();
     ASSERT_EQ(session.messages.size(), 3u);
     EXPECT_FLOAT_EQ(session.messages[0].age, 0.0f);
 
-    session.menuVisible = false;
+    menu.visible = false;
     session.messages = queue;
-    session.update();
+    playFrame();
     ASSERT_EQ(messageTexts(), (std::vector<std::string>{"due", "later"}));
     EXPECT_FLOAT_EQ(session.messages[0].age, 0.1f);
     EXPECT_FLOAT_EQ(session.messages[1].age, -0.4f);

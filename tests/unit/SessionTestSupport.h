@@ -11,6 +11,7 @@
 #include "game/FrameClock.h"
 #include "game/FrameTimer.h"
 #include "game/GameSession.h"
+#include "menu/MenuState.h"
 
 namespace sessiontest {
 
@@ -57,18 +58,21 @@ protected:
         session.levels.levels.push_back(std::move(level));
     }
 
+    // One frame's update as the game runs it, under the menus or not.
+    void playFrame() { updateUnderMenus(session, menu); }
+
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            session.update();
+            playFrame();
         }
     }
 
     // Hidden menu, new game, countdown run out: the first frame of play is next.
     void startPlay() {
-        session.menuVisible = false;
+        menu.visible = false;
         session.enterPhase(PhaseNewGame);
         for (int i = 0; i < 1000 && session.phase != PhasePlay; ++i) {
-            session.update();
+            playFrame();
         }
         ASSERT_EQ(session.phase, PhasePlay);
         session.messages.clear();
@@ -89,6 +93,7 @@ protected:
     ManualClock clock;
     FrameTimer timer{clock};
     GameSession session;
+    MenuState menu;  // the menus as the game would have them: up or not
 };
 
 }  // namespace sessiontest

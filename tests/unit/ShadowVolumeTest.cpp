@@ -15,7 +15,6 @@ Vector3 cross(const Vector3 &a, const Vector3 &b) {
     return Vector3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-
 std::string text(const Vector3 &v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }

@@ -1,13 +1,17 @@
-// The level editor's place in the game: opening it on a set, saving, test
-// play with the normal rules, leaving, and the recovery copy on the way out.
+#include "app/EditorWorkflow.h"
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 
-#include "app/GameApp.h"
+#include <ClanLib/display.h>
+
+#include "app/GameFrame.h"
+#include "app/LevelSets.h"
 #include "app/SettingsFile.h"
 #include "editor/model/LevelWriter.h"
 #include "game/Field.h"
+#include "menu/MenuState.h"
 
 namespace {
 
@@ -40,11 +44,18 @@ std::vector<Level> readLevelsQuietly(const std::string &path) {
 
 }  // namespace
 
-void GameApp::openLevelEditor() {
-    openEditorOn(levelSets.pathInForce());
-}
+EditorWorkflow::EditorWorkflow(GameSession &session_, TextureSet &textures, LevelSets &levelSets_,
+                               MenuState &menu_, GameFrame &frame_,
+                               const std::unique_ptr<CL_DisplayWindow> &window_, std::ostream &log_)
+    : editor(textures),
+      session(session_),
+      levelSets(levelSets_),
+      menu(menu_),
+      frame(frame_),
+      window(window_),
+      log(log_) {}
 
-bool GameApp::openEditorOn(const std::string &path) {
+bool EditorWorkflow::openOn(const std::string &path) {
     // The shipped sets are never written: their changes go to a copy of the player's own.
     std::string savePath = path;
     if (inFolder(path, levelSets.folders().shipped)) {
@@ -56,21 +67,30 @@ bool GameApp::openEditorOn(const std::string &path) {
     } else if (std::filesystem::exists(path)) {
         levels = readLevelsQuietly(path);
     } else if (!writeLevelsTo(path, {Level()})) {
-        logLine("EE :: Cannot create the level file " + path);
+        log << "EE :: Cannot create the level file " << path << std::endl;
         return false;
     }
     const bool recoveryWaiting = std::filesystem::exists(savePath + kRecoverySuffix);
-    editor.open(displayWindow.get(), std::move(levels), savePath, recoveryWaiting);
-    editorSaved = false;
+    editor.open(window.get(), std::move(levels), savePath, recoveryWaiting);
+    savedSinceOpen = false;
     return true;
 }
 
-void GameApp::runEditorFrame() {
-    frameTimer->tick();
+void EditorWorkflow::runFrame() {
+    if (testPlay.active) {
+        frame.run(GameFrame::kPlay);
+        endTestPlayIfOver();
+    } else {
+        runEditorFrame();
+    }
+}
+
+void EditorWorkflow::runEditorFrame() {
+    session.frameTimer->tick();
     switch (editor.handleInput()) {
         case LevelEditor::Request::Save:
             if (saveEditedLevels() && editor.leaveAfterSave) {
-                leaveEditor();
+                leave();
                 return;
             }
             editor.leaveAfterSave = false;
@@ -79,7 +99,7 @@ void GameApp::runEditorFrame() {
             startTestPlay();
             return;
         case LevelEditor::Request::Leave:
-            leaveEditor();
+            leave();
             return;
         case LevelEditor::Request::Restore: {
             const std::vector<Level> recovered = readLevelsQuietly(editor.savePath + kRecoverySuffix);
@@ -94,48 +114,43 @@ void GameApp::runEditorFrame() {
             break;
     }
     editor.prepareFrame();
-    if (session.rebuildMeshes) {
-        buildMeshes();
-    }
-    openGLState->set_active();
-    renderer.drawFrame(editor.frameView(frameTimer->fps), displayWindow->get_width(),
-                       displayWindow->get_height());
-    openGLState->set_active();
+    frame.drawScene(editor.frameView(session.frameTimer->fps));
+    frame.useGameOpenGLState();
     editor.drawOverlay();
     editor.drawText();
 }
 
-bool GameApp::saveEditedLevels() {
+bool EditorWorkflow::saveEditedLevels() {
     if (!writeLevelsTo(editor.savePath, editor.model.levels())) {
         editor.status = "Could not save " + editor.savePath;
         return false;
     }
     std::filesystem::remove(editor.savePath + kRecoverySuffix);
     editor.model.markSaved();
-    editorSaved = true;
+    savedSinceOpen = true;
     editor.status = "Saved " + std::to_string(editor.model.levels().size()) + " levels to " + editor.savePath;
     return true;
 }
 
-void GameApp::startTestPlay() {
+void EditorWorkflow::startTestPlay() {
     testPlay.active = true;
     testPlay.levels = session.levels;
     testPlay.highScores = session.highScores;
     session.levels.levels.resize(1);  // the attract level
     session.levels.levels.push_back(editor.model.currentLevel());
     session.paddle.halfSize = field::kPaddleHalfSize;
-    session.menuPage = 1;
-    session.menuVisible = false;
+    menu.page = GamePage;
+    menu.visible = false;
     session.enterPhase(PhaseNewGame);
 }
 
 // Escape (or the right button) shows the menu in play; in a test play it
 // brings the editor back instead, as does the end of the game.
-void GameApp::endTestPlayIfOver() {
+void EditorWorkflow::endTestPlayIfOver() {
     if (!testPlay.active) {
         return;
     }
-    if (!session.menuVisible && session.phase != PhaseGameOver && session.phase != PhaseAttract) {
+    if (!menu.visible && session.phase != PhaseGameOver && session.phase != PhaseAttract) {
         return;
     }
     testPlay.active = false;
@@ -143,18 +158,18 @@ void GameApp::endTestPlayIfOver() {
     session.highScores = testPlay.highScores;  // a test play is no game: no score is kept
     session.messages.clear();
     session.enterPhase(PhaseAttract);
-    session.menuPage = 0;
+    menu.page = MainPage;
     editor.dropPendingInput();
 }
 
-void GameApp::leaveEditor() {
+void EditorWorkflow::leave() {
     const std::string saved = editor.savePath;
     editor.close();
     session.enterPhase(PhaseAttract);
-    session.menuVisible = true;
-    session.menuPage = 0;
+    menu.visible = true;
+    menu.page = MainPage;
     // What was saved is what the player wants to play next.
-    if (editorSaved) {
+    if (savedSinceOpen) {
         levelSets.refresh();
         if (const LevelSetEntry *set = findLevelSet(levelSets.entries(), levelSetNameOf(saved))) {
             if (set->path == saved || inFolder(saved, levelSets.folders().own)) {
@@ -165,7 +180,7 @@ void GameApp::leaveEditor() {
     }
 }
 
-void GameApp::writeEditorRecovery() {
+void EditorWorkflow::writeRecovery() {
     if (editor.isOpen() && editor.model.dirty()) {
         writeLevelsTo(editor.savePath + kRecoverySuffix, editor.model.levels());
     }

@@ -1,7 +1,14 @@
-#include <cstdio>
+#include "render/TextureLoader.h"
 
-#include "app/GameApp.h"
+#include <cstdio>
+#include <ostream>
+
+#include <ClanLib/core.h>
+#include <ClanLib/display.h>
+#include <ClanLib/gl.h>
+
 #include "game/BrickColour.h"
+#include "render/TextureSet.h"
 
 namespace {
 const char *const kArchivePath = "textures/resources.dat";
@@ -9,12 +16,18 @@ constexpr int kProgressTotal = 219;
 
 std::string descriptionFile(int level) {
     switch (level) {
-        case 1: return "low.xml";
-        case 2: return "medium.xml";
-        case 3: return "high.xml";
-        case 4: return "veryhigh.xml";
-        case 5: return "ultra.xml";
-        default: return "";
+        case 1:
+            return "low.xml";
+        case 2:
+            return "medium.xml";
+        case 3:
+            return "high.xml";
+        case 4:
+            return "veryhigh.xml";
+        case 5:
+            return "ultra.xml";
+        default:
+            return "";
     }
 }
 
@@ -25,10 +38,14 @@ std::string twoDigitName(const char *prefix, int number) {
 }
 }  // namespace
 
-int GameApp::loadTextures(int level) {
-    logLine("     Loading texture resources.");
+TextureLoader::TextureLoader(TextureSet &textures_, std::ostream &log_) : textures(textures_), log(log_) {}
+
+TextureLoader::~TextureLoader() = default;
+
+int TextureLoader::load(int level, CL_DisplayWindow &window) {
+    log << "     Loading texture resources." << std::endl;
     const std::string file = descriptionFile(level);
-    logLine("  :: Creating Resources from file " + file + ".");
+    log << "  :: Creating Resources from file " << file << "." << std::endl;
 
     // The manager owns the archive reader and closes it when it goes.
     resourceManager = std::make_unique<CL_ResourceManager>(file, new CL_Zip_Archive(kArchivePath), true);
@@ -38,23 +55,22 @@ int GameApp::loadTextures(int level) {
     };
 
     textures.gameFont = std::make_unique<CL_Font>("Font", manager);
-    applyFontScale();
     textures.whiteTexture = surface("white");
     textures.buttonTexture = surface("button");
 
-    logLine("  :: Loading Brick textures.");
+    log << "  :: Loading Brick textures." << std::endl;
     int step = 0;
     for (int colour = 0; colour < 7; ++colour) {
         textures.brickTextures[colour] = surface(brickColourWord(colour));
-        showProgress(++step, kProgressTotal);
+        showProgress(window, ++step, kProgressTotal);
     }
     for (int stage = 0; stage < 8; ++stage) {
         textures.crackTextures[stage] = surface("break" + std::to_string(stage));
         textures.crackShown[stage] = !TextureSet::fullyTransparent(*textures.crackTextures[stage]);
-        showProgress(++step, kProgressTotal);
+        showProgress(window, ++step, kProgressTotal);
     }
 
-    logLine("  :: Loading Checker textures.");
+    log << "  :: Loading Checker textures." << std::endl;
     static const struct {
         TextureSet::Wall wall;
         const char *name;
@@ -65,47 +81,50 @@ int GameApp::loadTextures(int level) {
                              {TextureSet::CheckerEnd, "checkerEnd"}};
     for (const auto &wall : kWallsInLoadOrder) {
         textures.checkerTextures[wall.wall] = surface(wall.name);
-        showProgress(++step, kProgressTotal);
+        showProgress(window, ++step, kProgressTotal);
     }
     textures.ballTexture = surface("ball");
-    showProgress(++step, kProgressTotal);
+    showProgress(window, ++step, kProgressTotal);
     textures.paddleTexture = surface("paddle");
-    showProgress(++step, kProgressTotal);
+    showProgress(window, ++step, kProgressTotal);
 
-    logLine("  :: Loading number pictures.");
+    log << "  :: Loading number pictures." << std::endl;
     for (int i = 0; i < 100; ++i) {
         textures.numberPictures[i] = surface(twoDigitName("n", i));
-        showProgress(++step, kProgressTotal);
+        showProgress(window, ++step, kProgressTotal);
     }
 
-    logLine("  :: Loading light pictures.");
+    log << "  :: Loading light pictures." << std::endl;
     for (int j = 0; j < 32; ++j) {
         textures.litPictures[j] = surface(twoDigitName("lit", j));
-        showProgress(++step, kProgressTotal);
+        showProgress(window, ++step, kProgressTotal);
         textures.unlitPictures[j] = surface(twoDigitName("unlit", j));
-        showProgress(++step, kProgressTotal);
+        showProgress(window, ++step, kProgressTotal);
     }
 
-    logLine("  :: Textures loaded successfully.");
-    logBlankLine();
+    log << "  :: Textures loaded successfully." << std::endl;
+    log << std::endl;
     return 0;
 }
 
-int GameApp::unloadTextures() {
-    logLine("     Unloading resources.");
+int TextureLoader::unload() {
+    log << "     Unloading resources." << std::endl;
     textures.releaseAll();
-    logLine("  :: Unloading resource manager.");
+    log << "  :: Unloading resource manager." << std::endl;
     resourceManager.reset();
-    logLine("  :: Textures completely unloaded and freed.");
-    logBlankLine();
+    log << "  :: Textures completely unloaded and freed." << std::endl;
+    log << std::endl;
     return 0;
 }
 
-int GameApp::showProgress(int step, int total) {
-    const int width = displayWindow->get_width();
+void TextureLoader::releaseQuietly() {
+    resourceManager.reset();
+}
+
+void TextureLoader::showProgress(CL_DisplayWindow &window, int step, int total) {
+    const int width = window.get_width();
     const int x = static_cast<int>(static_cast<double>(width) * (static_cast<double>(step) / total));
-    graphicContext->fill_rect(CL_Rect(0, 0, x, displayWindow->get_height()), CL_Color(255, 255, 255, 255));
+    window.get_gc()->fill_rect(CL_Rect(0, 0, x, window.get_height()), CL_Color(255, 255, 255, 255));
     CL_System::keep_alive(0);
-    displayWindow->flip(-1);
-    return 0;
+    window.flip(-1);
 }

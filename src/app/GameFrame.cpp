@@ -1,0 +1,69 @@
+#include "app/GameFrame.h"
+
+#include <ClanLib/core.h>
+#include <ClanLib/display.h>
+#include <ClanLib/gl.h>
+
+#include "audio/SoundSystem.h"
+#include "audio/SoundView.h"
+#include "game/GameSession.h"
+#include "game/Settings.h"
+#include "menu/MenuSystem.h"
+#include "render/FrameView.h"
+#include "render/Renderer.h"
+
+GameFrame::GameFrame(GameSession &session_, MenuSystem &menus_, Renderer &renderer_, SoundSystem &sound_,
+                     const Settings &settings_, const std::unique_ptr<CL_DisplayWindow> &window_,
+                     const std::unique_ptr<CL_OpenGLState> &openGLState_)
+    : session(session_),
+      menus(menus_),
+      renderer(renderer_),
+      sound(sound_),
+      settings(settings_),
+      window(window_),
+      openGLState(openGLState_) {}
+
+void GameFrame::run(unsigned steps) {
+    if (steps & Input) {
+        menus.handleMenuInput();
+    }
+    if (steps & Update) {
+        updateUnderMenus(session, menus.state);
+    }
+    if (steps & Sound) {
+        // The rules' events first: the menu's own kinds come last in a frame's
+        // sounds, as they always have.
+        // Heard from the camera of the frame on screen.
+        sound.frame(soundViewOf(session, settings.sound, renderer.frame.camera, menus.state.visible));
+        sound.playEvents(menus.sounds);
+        session.events.clear();
+        menus.sounds.clear();
+    }
+    if (steps & Scene) {
+        drawScene(menus.state.visible);
+    }
+    if ((steps & Menus) && menus.state.visible) {
+        menus.drawMenus();
+    }
+    if (steps & Present) {
+        window->flip(-1);
+        CL_System::keep_alive(1);
+    }
+}
+
+void GameFrame::drawScene(bool menuShown) {
+    drawScene(frameViewOf(session, menuShown));
+}
+
+void GameFrame::drawScene(const FrameView &view) {
+    if (menus.rebuildMeshes) {
+        renderer.buildMeshes(settings.objectDetail);
+        menus.rebuildMeshes = false;
+    }
+    openGLState->set_active();
+    renderer.drawFrame(view, window->get_width(), window->get_height());
+}
+
+void GameFrame::useGameOpenGLState() {
+    openGLState->set_active();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+class CL_DisplayWindow;
+class CL_OpenGLState;
+struct FrameView;
+class GameSession;
+class MenuSystem;
+class Renderer;
+class SoundSystem;
+struct Settings;
+
+// The road of one frame of play: the menus' input, the rules, the sound of
+// what happened, the picture with the menus over it, and its showing. The main
+// loop runs all of it, the editor's test play all but the showing, the GL
+// tests the steps they look at.
+class GameFrame {
+public:
+    enum Step : unsigned {
+        Input = 1u << 0,    // the menus' input: show and hide, clicks, the paddle
+        Update = 1u << 1,   // the rules, paused while the menus are up
+        Sound = 1u << 2,    // what the rules and the menus made happen, heard
+        Scene = 1u << 3,    // new meshes if asked for, the 3D frame and the head-up display
+        Menus = 1u << 4,    // the menus over it while they are up
+        Present = 1u << 5,  // the flip, and the window's events
+    };
+    static constexpr unsigned kPlay = Input | Update | Sound | Scene | Menus;
+    static constexpr unsigned kWhole = kPlay | Present;
+
+    // The window and the OpenGL state are the app's, made and remade during
+    // the run, and read anew at every frame.
+    GameFrame(GameSession &session, MenuSystem &menus, Renderer &renderer, SoundSystem &sound,
+              const Settings &settings, const std::unique_ptr<CL_DisplayWindow> &window,
+              const std::unique_ptr<CL_OpenGLState> &openGLState);
+    GameFrame(const GameFrame &) = delete;
+    GameFrame &operator=(const GameFrame &) = delete;
+
+    void run(unsigned steps);
+
+    // The Scene step alone; `menuShown` keeps the messages off, as under the menus.
+    void drawScene(bool menuShown);
+    // The Scene step for another view of the world, such as the editor's.
+    void drawScene(const FrameView &view);
+    // Makes the game's OpenGL state current again after the SDK's 2D drawing,
+    // before OpenGL of one's own.
+    void useGameOpenGLState();
+
+private:
+    GameSession &session;
+    MenuSystem &menus;
+    Renderer &renderer;
+    SoundSystem &sound;
+    const Settings &settings;
+    const std::unique_ptr<CL_DisplayWindow> &window;
+    const std::unique_ptr<CL_OpenGLState> &openGLState;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/LevelSetCatalog.h"
+
+// What the level sets page asks of the level sets: the list, a choice, and
+// which one is in force.
+class LevelSetChoices {
+public:
+    virtual ~LevelSetChoices() = default;
+
+    // Reads the level set folders again.
+    virtual void refresh() = 0;
+    // The level sets as last read.
+    virtual const std::vector<LevelSetEntry> &entries() const = 0;
+    // Puts the set in force, or leaves everything and says why not.
+    virtual bool choose(const LevelSetEntry &set, std::string &refusal) = 0;
+    virtual const std::string &nameInForce() const = 0;
+};
