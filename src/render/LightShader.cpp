@@ -33,7 +33,9 @@ void main() {
 const char *const kLightShare = R"(
 uniform sampler2D picture;
 uniform vec3 lights[LIGHTS_PER_PASS];
+#ifndef lightCount
 uniform int lightCount;
+#endif
 varying vec3 worldPosition;
 varying vec3 worldNormal;
 float lightShare(vec3 toLight, vec3 normal) {
@@ -49,9 +51,8 @@ const char *const kLitMain = R"(
 void main() {
     vec3 normal = normalize(worldNormal);
     float light = 0.0;
-    // Bounded by the uniform rather than the array: a loop the compiler
-    // cannot unroll stops after the lights there are, where an unrolled one
-    // works out every slot of the array and throws the rest away.
+    // Bounded by the light count, not the array: a constant where the
+    // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
         light += lightShare(lights[i] - worldPosition, normal);
     }
@@ -101,9 +102,8 @@ float shadowDepth(vec3 offset) {
 void main() {
     vec3 normal = normalize(worldNormal);
     float light = 0.0;
-    // Bounded by the uniform rather than the array: a loop the compiler
-    // cannot unroll stops after the lights there are, where an unrolled one
-    // works out every slot of the array and throws the rest away.
+    // Bounded by the light count, not the array: a constant where the
+    // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
         vec3 fromLight = worldPosition - lights[i];
         float share = lightShare(-fromLight, normal);
@@ -153,40 +153,68 @@ LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const Shader
     return u;
 }
 
-bool LightShader::prepare(const ShaderCalls &calls, const ShaderSources &sources, std::string &reason) {
+bool LightShader::prepare(const ShaderCalls &calls, const ShaderSources &givenSources, std::string &reason) {
     release();
     gl = calls;
     if (!gl.shaders) {
         reason = "the driver has no shaders";
         return false;
     }
-    if (!lit.build(gl, sources.vertex.c_str(), sources.litFragment.c_str(), reason)) {
+    sources = givenSources;
+    if (!lit.program.build(gl, sources.vertex.c_str(), sources.litFragment.c_str(), reason)) {
         return false;
     }
-    litUniforms = locate(gl, lit);
+    lit.uniforms = locate(gl, lit.program);
 
     shadowedReason.clear();
-    if (shadowed.build(gl, sources.vertex.c_str(), sources.shadowedFragment.c_str(), shadowedReason)) {
-        shadowedUniforms = locate(gl, shadowed);
+    if (shadowed.program.build(gl, sources.vertex.c_str(), sources.shadowedFragment.c_str(),
+                               shadowedReason)) {
+        shadowed.uniforms = locate(gl, shadowed.program);
         if (!shadowMaps.create(gl, kShadowMapSize, kShadowedLightsAtStart, shadowedReason)) {
-            shadowed.release(gl);
+            shadowed.program.release(gl);
         }
     }
     return true;
 }
 
 void LightShader::release() {
-    lit.release(gl);
-    shadowed.release(gl);
+    lit.program.release(gl);
+    shadowed.program.release(gl);
+    for (int count = 0; count <= kLightsPerShaderPass; ++count) {
+        litFor[count] = Program();
+        shadowedFor[count] = Program();
+    }
     shadowMaps.release(gl);
 }
 
-void LightShader::use(const ShaderProgram &program, const Uniforms &u, const float eyeToWorld[16]) const {
-    gl.useProgram(program.id);
+const LightShader::Program &LightShader::programFor(bool withShadows, int count) {
+    const Program &general = withShadows ? shadowed : lit;
+    Program &exact = withShadows ? shadowedFor[count] : litFor[count];
+    if (exact.program.id == 0 && !exact.failed) {
+        // The light count as a constant, defined right after the version line.
+        std::string fragment = withShadows ? sources.shadowedFragment : sources.litFragment;
+        const size_t afterVersion = fragment.find('\n') + 1;
+        fragment.insert(afterVersion, "#define lightCount " + std::to_string(count) + "\n");
+        std::string reason;
+        exact.failed = !exact.program.build(gl, sources.vertex.c_str(), fragment.c_str(), reason);
+        if (!exact.failed) {
+            exact.uniforms = locate(gl, exact.program);
+        }
+    }
+    return exact.failed ? general : exact;
+}
+
+void LightShader::use(const Program &p, const float eyeToWorld[16], const LightBatch &batch) const {
+    const Uniforms &u = p.uniforms;
+    gl.useProgram(p.program.id);
     gl.uniformMatrix4fv(u.eyeToWorld, 1, GL_FALSE, eyeToWorld);
     gl.uniform1i(u.picture, kPictureUnit);
+    gl.uniform3fv(u.lights, batch.count, batch.positions);
+    // Neither is there in every program; a location of -1 sets nothing.
+    gl.uniform1i(u.lightCount, batch.count);
     if (u.shadowMaps >= 0) {
         gl.uniform1i(u.shadowMaps, kShadowUnit);
+        gl.uniform1f(u.shadowRows, static_cast<float>(shadowMaps.lightRows));
     }
 }
 
@@ -251,13 +279,11 @@ void drawShaderLitScene(Renderer &renderer, LightShader &shader) {
     cameraToWorld(eyeToWorld);
     beginScene();
     const FrameView &frame = renderer.frame;
-    shader.use(shader.lit, shader.litUniforms, eyeToWorld);
     LightBatch batch;
     for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
          first += batch.count, ++n) {
         beginBatch(n);
-        shader.gl.uniform3fv(shader.litUniforms.lights, batch.count, batch.positions);
-        shader.gl.uniform1i(shader.litUniforms.lightCount, batch.count);
+        shader.use(shader.programFor(false, batch.count), eyeToWorld, batch);
         drawPicturedScene(renderer);
     }
     finishScene(renderer, shader.gl);
@@ -278,12 +304,8 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         pool.beginDraw();
 
         beginBatch(n);
-        shader.use(shader.shadowed, shader.shadowedUniforms, eyeToWorld);
+        shader.use(shader.programFor(true, batch.count), eyeToWorld, batch);
         shader.shadowMaps.bind(shader.gl, kShadowUnit);
-        shader.gl.uniform1f(shader.shadowedUniforms.shadowRows,
-                            static_cast<float>(shader.shadowMaps.lightRows));
-        shader.gl.uniform3fv(shader.shadowedUniforms.lights, batch.count, batch.positions);
-        shader.gl.uniform1i(shader.shadowedUniforms.lightCount, batch.count);
         drawPicturedScene(renderer);
         shader.gl.useProgram(0);
         shader.shadowMaps.unbind(shader.gl, kShadowUnit);

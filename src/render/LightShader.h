@@ -30,8 +30,8 @@ public:
     bool prepare(const ShaderCalls &calls, const ShaderSources &sources, std::string &reason);
     void release();
 
-    bool litReady() const { return lit.id != 0; }
-    bool shadowedReady() const { return shadowed.id != 0 && shadowMaps.ready(); }
+    bool litReady() const { return lit.program.id != 0; }
+    bool shadowedReady() const { return shadowed.program.id != 0 && shadowMaps.ready(); }
 
     // Why the shadowed program is missing while the lit one is there.
     std::string shadowedReason;
@@ -55,14 +55,26 @@ private:
         int shadowRows = -1;
     };
     static Uniforms locate(const ShaderCalls &gl, const ShaderProgram &program);
-    // Puts the program in use with this frame's camera and picture unit.
-    void use(const ShaderProgram &program, const Uniforms &uniforms, const float eyeToWorld[16]) const;
+
+    struct Program {
+        ShaderProgram program;
+        Uniforms uniforms;
+        bool failed = false;
+    };
+    // The program for a batch of `count` lights: one built for exactly that
+    // many, the first time a frame has them (a software rasteriser runs a
+    // loop of known length several times faster than one bounded by a
+    // uniform), or the general one where that cannot be built.
+    const Program &programFor(bool withShadows, int count);
+    // Puts the program in use with this frame's camera, picture unit and lights.
+    void use(const Program &program, const float eyeToWorld[16], const LightBatch &batch) const;
 
     ShaderCalls gl;
-    ShaderProgram lit;
-    ShaderProgram shadowed;
-    Uniforms litUniforms;
-    Uniforms shadowedUniforms;
+    ShaderSources sources;
+    Program lit;  // any number of lights up to kLightsPerShaderPass
+    Program shadowed;
+    Program litFor[kLightsPerShaderPass + 1];  // by light count
+    Program shadowedFor[kLightsPerShaderPass + 1];
     ShadowMaps shadowMaps;
 };
 
