@@ -2,15 +2,14 @@
 // play with the normal rules, leaving, and the recovery copy on the way out.
 
 #include <filesystem>
-#include <sstream>
+#include <iostream>
 
 #include "app/GameApp.h"
-#include "app/SettingsFile.h"
+#include "app/SafeFile.h"
 #include "editor/model/LevelWriter.h"
+#include "game/ShownText.h"
 
 namespace {
-
-const char *const kRecoverySuffix = ".recovery";
 
 bool inFolder(const std::string &path, const std::string &folder) {
     namespace fs = std::filesystem;
@@ -20,21 +19,7 @@ bool inFolder(const std::string &path, const std::string &folder) {
 }
 
 bool writeLevelsTo(const std::string &path, const std::vector<Level> &levels) {
-    std::error_code error;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        std::filesystem::create_directories(parent, error);
-    }
-    return replaceFileContents(path, levelFileText(levels));
-}
-
-std::vector<Level> readLevelsQuietly(const std::string &path) {
-    std::ostringstream quiet;
-    LevelSet set;
-    if (loadNamedLevelFile(path, quiet, set, nullptr) != 0) {
-        return {};
-    }
-    return std::vector<Level>(set.levels.begin() + 1, set.levels.end());
+    return makeFolders(folderOf(path)) && replaceFile(path, levelFileText(levels));
 }
 
 }  // namespace
@@ -49,17 +34,16 @@ bool GameApp::openEditorOn(const std::string &path) {
     if (inFolder(path, levelSets.folders().shipped)) {
         savePath = levelSets.folders().own + "/" + levelSetNameOf(path) + "-mine.b3d";
     }
-    std::vector<Level> levels;
-    if (std::filesystem::exists(savePath)) {
-        levels = readLevelsQuietly(savePath);
-    } else if (std::filesystem::exists(path)) {
-        levels = readLevelsQuietly(path);
-    } else if (!writeLevelsTo(path, {Level()})) {
-        logLine("EE :: Cannot create the level file " + path);
+    const std::string readPath = fileExists(savePath) ? savePath : path;
+    if (!fileExists(readPath) && !writeLevelsTo(path, {Level()})) {
+        logLine("EE :: Cannot create the level file " + escapeControl(path));
         return false;
     }
-    const bool recoveryWaiting = std::filesystem::exists(savePath + kRecoverySuffix);
-    editor.open(displayWindow.get(), std::move(levels), savePath, recoveryWaiting);
+    editedFile.open(readPath, savePath);
+    editor.open(displayWindow.get(), editedFile.levels(), savePath, !editedFile.recoveryFound().empty());
+    if (!editedFile.notice().empty()) {
+        editor.status = editedFile.notice();
+    }
     editorSaved = false;
     return true;
 }
@@ -81,11 +65,10 @@ void GameApp::runEditorFrame() {
             leaveEditor();
             return;
         case LevelEditor::Request::Restore: {
-            const std::vector<Level> recovered = readLevelsQuietly(editor.savePath + kRecoverySuffix);
-            if (!recovered.empty()) {
+            std::vector<Level> recovered;
+            if (editedFile.readRecovery(recovered, editor.status)) {
                 editor.model = EditorModel(recovered);
                 editor.model.markUnsaved();
-                editor.status = "Restored the recovery copy: save to keep it";
             }
             break;
         }
@@ -104,14 +87,12 @@ void GameApp::runEditorFrame() {
 }
 
 bool GameApp::saveEditedLevels() {
-    if (!writeLevelsTo(editor.savePath, editor.model.levels())) {
-        editor.status = "Could not save " + editor.savePath;
+    if (editedFile.save(editor.model.levels(), editor.status) != EditedFile::Save::Saved) {
         return false;
     }
-    std::filesystem::remove(editor.savePath + kRecoverySuffix);
+    editedFile.removeRecovery();
     editor.model.markSaved();
     editorSaved = true;
-    editor.status = "Saved " + std::to_string(editor.model.levels().size()) + " levels to " + editor.savePath;
     return true;
 }
 
@@ -163,8 +144,15 @@ void GameApp::leaveEditor() {
     }
 }
 
+// On the way out the window is going: where the copy went is said on stderr.
 void GameApp::writeEditorRecovery() {
     if (editor.isOpen() && editor.model.dirty()) {
-        writeLevelsTo(editor.savePath + kRecoverySuffix, editor.model.levels());
+        std::string problem;
+        const std::string place = editedFile.writeRecovery(editor.model.levels(), problem);
+        if (place.empty()) {
+            std::cerr << "zorvex: the unsaved levels could not be kept: " << problem << std::endl;
+        } else if (place != editor.savePath + ".recovery") {
+            std::cerr << "zorvex: the unsaved levels are kept in " << escapeControl(place) << std::endl;
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "app/EditedFile.h"
 #include "app/LevelSets.h"
 #include "editor/LevelEditor.h"
 #include "audio/SoundSystem.h"
@@ -123,6 +124,7 @@ public:
         std::vector<int> highScores;
     } testPlay;
     bool editorSaved = false;  // the editor wrote its file since it opened
+    EditedFile editedFile;     // what the editor opened: unread rest, stamp, recovery copy
 
     void logLine(const std::string &line);
     void logBlankLine();

@@ -5,6 +5,7 @@
 
 #include <ClanLib/display.h>
 
+#include "game/ShownText.h"
 #include "menu/MenuSystem.h"
 
 namespace {
@@ -35,7 +36,7 @@ void MenuSystem::layOutLevelSetsPage() {
     page.items.clear();
     for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
         MenuItem &shown = item(kSlots[slot]);
-        shown.label = sets[static_cast<size_t>(firstLevelSetShown + slot)].name;
+        shown.label = levelSetLabel(sets[static_cast<size_t>(firstLevelSetShown + slot)].name);
         page.items.push_back(&shown);
     }
     if (count > kLevelSetsPerPage) {
@@ -50,9 +51,8 @@ void MenuSystem::clickLevelSetsPage(int x, int y) {
         const size_t index = static_cast<size_t>(firstLevelSetShown + slot);
         if (index < sets.size() && item(kSlots[slot]).contains(x, y)) {
             const LevelSetEntry chosen = sets[index];
-            if (actions.chooseLevelSet(chosen, levelSetRefusal)) {
-                levelSetRefusal.clear();
-            }
+            // A refusal, or a choice played but not kept, stays said under the list.
+            actions.chooseLevelSet(chosen, levelSetRefusal);
             layOutLevelSetsPage();
         }
     }
@@ -72,7 +72,7 @@ void MenuSystem::drawLevelSetsPage() {
         const bool onPage =
             std::find(menuPages[LevelSetsPage].items.begin(), menuPages[LevelSetsPage].items.end(), &shown) !=
             menuPages[LevelSetsPage].items.end();
-        if (onPage && shown.label == inForce) {
+        if (onPage && shown.label == levelSetLabel(inForce)) {
             drawDetailMarker(&shown);
         }
     }
