@@ -71,9 +71,9 @@ void EditedFile::open(const std::string &readPath, const std::string &savePath_)
         rest.clear();
     }
     if (!stop.why.empty() || stop.noLevel) {
-        openNotice = "Line " + std::to_string(stop.line) + " of " + shown + " did not read" +
-                     (stop.why.empty() ? std::string() : " (" + stop.why + ")") + ": " +
-                     std::to_string(readLevels.size()) + " levels shown, the rest kept on save";
+        // One line of the editor's status, short enough for 800 x 600.
+        openNotice = "Line " + std::to_string(stop.line) + ": " + (stop.why.empty() ? "no level" : stop.why) +
+                     "; the rest is kept on save";
     }
 }
 
@@ -86,7 +86,7 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
     FolderLock lock(savePath);
     if (stampOf(savePath) != stamp && !askedToOverwrite) {
         askedToOverwrite = true;
-        status = shown + " changed since it was opened: Ctrl+S again overwrites it";
+        status = "Changed on disk since opened: Ctrl+S again overwrites";
         return Save::ChangedMeanwhile;
     }
     std::string text = levelFileText(levels);
@@ -160,8 +160,7 @@ bool EditedFile::readRecovery(std::vector<Level> &levels, std::string &status) c
     LevelReadStop stop;
     std::vector<Level> recovered = levelsOf(bytes, shown, stop);
     if (recovered.empty()) {
-        status = "The recovery copy " + shown + " does not read (line " + std::to_string(stop.line) +
-                 "): nothing restored";
+        status = "Recovery copy unreadable (line " + std::to_string(stop.line) + "): nothing restored";
         return false;
     }
     levels = std::move(recovered);

@@ -43,6 +43,7 @@ bool GameApp::openEditorOn(const std::string &path) {
     editor.open(displayWindow.get(), editedFile.levels(), savePath, !editedFile.recoveryFound().empty());
     if (!editedFile.notice().empty()) {
         editor.status = editedFile.notice();
+        logLine("EE :: " + editor.status);
     }
     editorSaved = false;
     return true;
@@ -69,6 +70,8 @@ void GameApp::runEditorFrame() {
             if (editedFile.readRecovery(recovered, editor.status)) {
                 editor.model = EditorModel(recovered);
                 editor.model.markUnsaved();
+            } else {
+                logLine("EE :: " + editor.status);
             }
             break;
         }
@@ -88,6 +91,7 @@ void GameApp::runEditorFrame() {
 
 bool GameApp::saveEditedLevels() {
     if (editedFile.save(editor.model.levels(), editor.status) != EditedFile::Save::Saved) {
+        logLine("EE :: " + editor.status);
         return false;
     }
     editedFile.removeRecovery();
@@ -150,6 +154,7 @@ void GameApp::writeEditorRecovery() {
         std::string problem;
         const std::string place = editedFile.writeRecovery(editor.model.levels(), problem);
         if (place.empty()) {
+            logLine("EE :: The unsaved levels could not be kept: " + problem);
             std::cerr << "zorvex: the unsaved levels could not be kept: " << problem << std::endl;
         } else if (place != editor.savePath + ".recovery") {
             std::cerr << "zorvex: the unsaved levels are kept in " << escapeControl(place) << std::endl;

@@ -118,7 +118,16 @@ bool parseCoordinate(const std::string &token, float &value) {
     return error == std::errc() && end == last && std::isfinite(value);
 }
 
-enum class Stop { None, BadToken, EndOfInput, NegativeCount, TooManyBricks, TooManyLevels, Cancelled };
+enum class Stop {
+    None,
+    BadToken,
+    EndOfInput,
+    NegativeCount,
+    TooManyBricks,
+    TooManyInAll,
+    TooManyLevels,
+    Cancelled
+};
 
 class LevelFileReader {
 public:
@@ -190,8 +199,9 @@ public:
             case Stop::NegativeCount:
                 return "negative brick count";
             case Stop::TooManyBricks:
-                return "more than " + std::to_string(kMaxBricksPerLevel) + " bricks in a level or " +
-                       std::to_string(kMaxBricksPerFile) + " in the file";
+                return "more than " + std::to_string(kMaxBricksPerLevel) + " bricks";
+            case Stop::TooManyInAll:
+                return "more than " + std::to_string(kMaxBricksPerFile) + " bricks in all";
             case Stop::TooManyLevels:
                 return "more than " + std::to_string(kMaxLevelsPerFile) + " levels";
             case Stop::Cancelled:
@@ -298,8 +308,10 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::st
         if (complete && brickCount < 0) {
             complete = reader.refuse(Stop::NegativeCount);
         }
-        if (complete && (brickCount > kMaxBricksPerLevel || bricksInFile + brickCount > kMaxBricksPerFile)) {
+        if (complete && brickCount > kMaxBricksPerLevel) {
             complete = reader.refuse(Stop::TooManyBricks);
+        } else if (complete && bricksInFile + brickCount > kMaxBricksPerFile) {
+            complete = reader.refuse(Stop::TooManyInAll);
         }
         for (int i = 0; complete && i < brickCount; ++i) {
             Brick brick;

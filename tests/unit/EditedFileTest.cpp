@@ -61,11 +61,9 @@ TEST_F(EditedFileDir, ASaveKeepsWhatDidNotReadAfterTheLevels) {
     } const cases[] = {
         {"a typo in level 3 of 4",
          levelFileText({oneBrick(10), oneBrick(11)}) + "\n" + broken + "numbricks 0\n", 2,
-         "Line 8 of set.b3d did not read (not a number): 2 levels shown, the rest kept on save",
-         broken + "numbricks 0\n"},
+         "Line 8: not a number; the rest is kept on save", broken + "numbricks 0\n"},
         {"line 3 of the first level broken", broken + "numbricks 0\n", 0,
-         "Line 2 of set.b3d did not read (not a number): 0 levels shown, the rest kept on save",
-         broken + "numbricks 0\n"},
+         "Line 2: not a number; the rest is kept on save", broken + "numbricks 0\n"},
         {"a trailing word", levelFileText({oneBrick(10)}) + "end\nnotes of the author\n", 1, "",
          "end\nnotes of the author\n"},
         {"a whole file", levelFileText({oneBrick(10)}), 1, "", ""},
@@ -104,7 +102,7 @@ TEST_F(EditedFileDir, ASecondEditorsSaveAsksBeforeOverwritingTheFirstsBrick) {
     const std::string firstSaved = slurp(at("set.b3d"));
 
     EXPECT_EQ(second.save({oneBrick(12)}, status), EditedFile::Save::ChangedMeanwhile);
-    EXPECT_EQ(status, at("set.b3d") + " changed since it was opened: Ctrl+S again overwrites it");
+    EXPECT_EQ(status, "Changed on disk since opened: Ctrl+S again overwrites");
     EXPECT_EQ(slurp(at("set.b3d")), firstSaved);
     EXPECT_EQ(second.save({oneBrick(12)}, status), EditedFile::Save::Saved);  // asked, answered
     EXPECT_EQ(slurp(at("set.b3d")), levelFileText({oneBrick(12)}));
@@ -153,8 +151,7 @@ TEST_F(EditedFileDir, AGarbageRecoveryCopySaysSoAndChangesNothing) {
     std::vector<Level> levels{oneBrick(3)};
     std::string status;
     EXPECT_FALSE(file.readRecovery(levels, status));
-    EXPECT_EQ(status,
-              "The recovery copy " + at("set.b3d.recovery") + " does not read (line 1): nothing restored");
+    EXPECT_EQ(status, "Recovery copy unreadable (line 1): nothing restored");
     EXPECT_EQ(levels.size(), 1u);
 }
 

@@ -208,7 +208,7 @@ std::string limitAt(const std::string &why, int line) {
            "; the levels before it are kept.";
 }
 
-const std::string kTooManyBricks = "more than 10000 bricks in a level or 1000000 in the file";
+const std::string kTooManyBricks = "more than 10000 bricks";
 
 std::string endsAt(int line) {
     return "EE :: Level file ends inside a level at line " + std::to_string(line) +
