@@ -12,7 +12,11 @@ const std::vector<LevelSetEntry> &GameApp::levelSetEntries() {
 
 bool GameApp::chooseLevelSet(const LevelSetEntry &set, std::string &refusal) {
     // The attract phase shows no level of the set, so nothing else changes.
-    return levelSets.choose(set, refusal);
+    const bool chosen = levelSets.choose(set, refusal);
+    if (chosen && !refusal.empty()) {
+        logLine("EE :: " + refusal);  // in play, but not kept
+    }
+    return chosen;
 }
 
 const std::string &GameApp::levelSetInForce() const {
