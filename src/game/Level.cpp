@@ -51,7 +51,7 @@ public:
                     overlong = true;
                 }
             } while (get(ch) && !isSpace(ch));
-            if (ch == '\n' && in) {
+            if (ch == '\n' && !ended) {
                 ++line;
             }
             return !cancelled;
@@ -75,9 +75,15 @@ private:
             cancelled = true;
             return false;
         }
-        if (!in.get(ch)) {
+        // Straight from the buffer: a formatted get per character costs more
+        // than the rest of the reading together on a large set.
+        std::streambuf *buffer = in.rdbuf();
+        const int next = buffer != nullptr && in.good() ? buffer->sbumpc() : std::char_traits<char>::eof();
+        if (next == std::char_traits<char>::eof()) {
+            ended = true;
             return false;
         }
+        ch = static_cast<char>(next);
         ++offset;
         return true;
     }
@@ -90,6 +96,7 @@ private:
     long long tokenOffset = 0;
     bool overlong = false;
     bool cancelled = false;
+    bool ended = false;
 };
 
 // The whole token must be the number: "3.5" where an integer belongs or "12abc"
