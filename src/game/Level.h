@@ -33,9 +33,10 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set);
 // What one level file may hold. Far above any real set: the shipped sets have
 // at most 38 bricks a level and 14 levels, and the editor's field has room for
 // 2,688 bricks (16 x 12 x 14 of the smallest) in a level. Far below what hangs
-// the game: the largest set allowed reads in a few seconds in a few hundred
-// MB, honouring the quit flag as it goes, and a level of the most bricks
-// allowed still draws a frame.
+// the game: the largest set allowed (a million bricks, 17 MB of text) reads in
+// a few seconds in under 200 MB, honouring the quit flag every 64 KiB, and a
+// frame of 10,000 bricks takes well under a second on software OpenGL and
+// gives way to a quit signal every 256 bricks.
 constexpr int kMaxBricksPerLevel = 10000;
 constexpr int kMaxLevelsPerFile = 10000;
 constexpr long long kMaxBricksPerFile = 1000000;

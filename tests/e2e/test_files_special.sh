@@ -14,6 +14,7 @@ printf 'numbricks -5\n red 2 0 0 16 7\n' >negative.b3d
 awk 'BEGIN { print "numbricks 10001"; for (i = 0; i < 10001; i++) print " red 1 0 0 16 7" }' >overcap.b3d
 printf 'numbricks 1\n red 2 0 0 16 7\n' >huge.b3d
 truncate -s 100M huge.b3d
+LONG=$(printf 'n%.0s' $(seq 1 300)).b3d
 
 # name | arguments | the one line on stderr
 REFUSALS=(
@@ -24,6 +25,7 @@ REFUSALS=(
   "a negative brick count|--levels negative.b3d|zorvex: negative.b3d: no complete level (reading stopped at line 1: negative brick count)"
   "a level over the brick cap|--levels overcap.b3d|zorvex: overcap.b3d: no complete level (reading stopped at line 1: more than 10000 bricks)"
   "a 100 MB level file|--levels huge.b3d|zorvex: huge.b3d: larger than 64 MiB"
+  "a 300-character name to edit|--edit $LONG|zorvex: $LONG: cannot be created (File name too long)"
 )
 for row in "${REFUSALS[@]}"; do
   IFS='|' read -r name args line <<<"$row"

@@ -45,6 +45,26 @@ for row in "${EDITS[@]}"; do
   drop_workdir
 done
 
+# A symlink loop where the editor's copy of the shipped set goes: the editor
+# opens, the game ends in order and keeps its scores.
+echo "== a symlink loop in the way of the editor"
+make_workdir
+mkdir -p "$WORK/mylevels"
+ln -s loop2 "$WORK/mylevels/default-mine.b3d"
+ln -s default-mine.b3d "$WORK/mylevels/loop2"
+check "the game opens" open_game
+MENU_PRESS=0.5
+click_item 0.7  # Level Editor
+MENU_PRESS=0.3
+ctrl_s
+check "the failed save is said" log_has "EE :: Could not save mylevels/default-mine.b3d: Too many levels of symbolic links"
+kill -s TERM "$GAME_PID"
+wait_game 30
+check "the game ends in order" [ "$GAME_RC" = 0 ]
+check "and writes zorvex.dat" [ "$(wc -l <"$WORK/zorvex.dat" 2>/dev/null)" = 17 ]
+[ "$E2E_FAILURES" = 0 ] || finish
+drop_workdir
+
 # zorvex.dat and zorvex.cfg behind symlinks, and a private zorvex.dat.
 echo "== the settings files"
 make_workdir
