@@ -58,7 +58,11 @@ void Renderer::drawPlainScene() {
 }
 
 void Renderer::drawBricksOfColour(int colour) {
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone && brick.colour == colour) {
             drawBrickFaces(brick);
         }
@@ -67,7 +71,11 @@ void Renderer::drawBricksOfColour(int colour) {
 
 void Renderer::drawBricksWithHealth(int stage) {
     const int health = Brick::kFullHealth - stage;
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone && brick.health == health) {
             drawBrickFaces(brick);
         }
@@ -75,7 +83,11 @@ void Renderer::drawBricksWithHealth(int stage) {
 }
 
 void Renderer::drawAllBricks() {
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone) {
             drawBrickFaces(brick);
         }
@@ -87,7 +99,11 @@ void Renderer::drawBrickFaces(const Brick &brick) {
 }
 
 void Renderer::drawBricksLitFrom(const Vector3 &light) {
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone) {
             drawFaces(brick, facesSeenByEye(brick) & facesTurnedTo(brick, light));
         }
