@@ -6,13 +6,6 @@
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 MENU_PRESS=0.3
-ctrl_s() {
-  xdotool keydown ctrl
-  sleep 0.1
-  tap_key s
-  xdotool keyup ctrl
-  sleep 0.5
-}
 levels_in() { grep -c '^numbricks' "$1"; }
 open_game() {  # open_game ARG...: the game in $WORK, its window and its loop
   start_game_with "$@"
@@ -76,11 +69,5 @@ case_garbage_recovery_copy() {
 }
 
 CASES=(typo_in_level_3_of_4 broken_copy_from_the_menu garbage_recovery_copy)
-for name in "${CASES[@]}"; do
-  echo "== $name"
-  make_workdir
-  "case_$name"
-  [ "$E2E_FAILURES" = 0 ] || break
-  drop_workdir
-done
+run_cases "${CASES[@]}"
 finish

@@ -59,11 +59,5 @@ case_escapes_in_arguments() {
 }
 
 CASES=(a_blank_at_the_end_of_a_name a_shipped_name_elsewhere escapes_in_arguments)
-for name in "${CASES[@]}"; do
-  echo "== $name"
-  make_workdir
-  "case_$name"
-  [ "$E2E_FAILURES" = 0 ] || break
-  drop_workdir
-done
+run_cases "${CASES[@]}"
 finish

@@ -20,13 +20,6 @@ open_game() {
   start_game_with "$@"
   wait_window && pointer_to 400 300 && sleep 1.5
 }
-ctrl_s() {
-  xdotool keydown ctrl
-  sleep 0.1
-  tap_key s
-  xdotool keyup ctrl
-  sleep 0.5
-}
 said() { grep -qxF -- "$1" "$WORK.stdout"; }
 unmount_all() {
   for m in "${MOUNTS[@]}"; do umount "$m" 2>/dev/null; done

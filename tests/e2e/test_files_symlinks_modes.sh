@@ -11,13 +11,6 @@ open_game() {
   start_game_with "$@"
   wait_window && wait_log "     Beginning game loop." && pointer_to 400 300 && sleep 0.5
 }
-ctrl_s() {
-  xdotool keydown ctrl
-  sleep 0.1
-  tap_key s
-  xdotool keyup ctrl
-  sleep 0.5
-}
 mode_of() { stat -c %a "$1"; }
 
 # name | what to set up in $WORK | the file to edit | the file that must receive the brick | the link, if any | its mode after

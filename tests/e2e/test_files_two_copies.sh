@@ -20,13 +20,6 @@ other_copy_writes() {
   printf '%s' "$2" >"$WORK/.other"
   mv "$WORK/.other" "$WORK/$1"
 }
-ctrl_s() {
-  xdotool keydown ctrl
-  sleep 0.1
-  tap_key s
-  xdotool keyup ctrl
-  sleep 0.5
-}
 bricks() { grep -c '^ ' "$WORK/set.b3d"; }
 
 case_the_other_copys_new_score_in_zorvex_dat() {
@@ -111,11 +104,5 @@ case_two_editors_on_one_file() {
 
 CASES=(the_other_copys_new_score_in_zorvex_dat the_other_copys_table_in_zorvex_cfg two_copies_quitting_at_once
   two_editors_on_one_file)
-for name in "${CASES[@]}"; do
-  echo "== $name"
-  make_workdir
-  "case_$name"
-  [ "$E2E_FAILURES" = 0 ] || break
-  drop_workdir
-done
+run_cases "${CASES[@]}"
 finish
