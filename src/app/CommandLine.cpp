@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/Version.h"
+#include "game/ShownText.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ int answerCommandLine(const CommandLine &commandLine, std::ostream &out, std::os
             out << versionText() << std::flush;
             return 0;
         case CommandLine::Request::Invalid:
-            err << "zorvex: " << commandLine.error << "\n" << usageText() << std::flush;
+            err << "zorvex: " << escapeControl(commandLine.error) << "\n" << usageText() << std::flush;
             return 2;
         case CommandLine::Request::Play:
             break;

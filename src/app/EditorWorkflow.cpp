@@ -1,21 +1,20 @@
 #include "app/EditorWorkflow.h"
 
 #include <filesystem>
+#include <iostream>
 #include <ostream>
-#include <sstream>
 
 #include <ClanLib/display.h>
 
 #include "app/GameFrame.h"
 #include "app/LevelSets.h"
-#include "app/SettingsFile.h"
+#include "app/SafeFile.h"
 #include "editor/model/LevelWriter.h"
 #include "game/Field.h"
+#include "game/ShownText.h"
 #include "menu/MenuState.h"
 
 namespace {
-
-const char *const kRecoverySuffix = ".recovery";
 
 bool inFolder(const std::string &path, const std::string &folder) {
     namespace fs = std::filesystem;
@@ -25,21 +24,7 @@ bool inFolder(const std::string &path, const std::string &folder) {
 }
 
 bool writeLevelsTo(const std::string &path, const std::vector<Level> &levels) {
-    std::error_code error;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        std::filesystem::create_directories(parent, error);
-    }
-    return replaceFileContents(path, levelFileText(levels));
-}
-
-std::vector<Level> readLevelsQuietly(const std::string &path) {
-    std::ostringstream quiet;
-    LevelSet set;
-    if (loadNamedLevelFile(path, quiet, set, nullptr) != 0) {
-        return {};
-    }
-    return std::vector<Level>(set.levels.begin() + 1, set.levels.end());
+    return makeFolders(folderOf(path)) && replaceFile(path, levelFileText(levels));
 }
 
 }  // namespace
@@ -61,17 +46,17 @@ bool EditorWorkflow::openOn(const std::string &path) {
     if (inFolder(path, levelSets.folders().shipped)) {
         savePath = levelSets.folders().own + "/" + levelSetNameOf(path) + "-mine.b3d";
     }
-    std::vector<Level> levels;
-    if (std::filesystem::exists(savePath)) {
-        levels = readLevelsQuietly(savePath);
-    } else if (std::filesystem::exists(path)) {
-        levels = readLevelsQuietly(path);
-    } else if (!writeLevelsTo(path, {Level()})) {
-        log << "EE :: Cannot create the level file " << path << std::endl;
+    const std::string readPath = fileExists(savePath) ? savePath : path;
+    if (!fileExists(readPath) && !writeLevelsTo(path, {Level()})) {
+        log << "EE :: Cannot create the level file " << escapeControl(path) << std::endl;
         return false;
     }
-    const bool recoveryWaiting = std::filesystem::exists(savePath + kRecoverySuffix);
-    editor.open(window.get(), std::move(levels), savePath, recoveryWaiting);
+    editedFile.open(readPath, savePath);
+    editor.open(window.get(), editedFile.levels(), savePath, !editedFile.recoveryFound().empty());
+    if (!editedFile.notice().empty()) {
+        editor.status = editedFile.notice();
+        log << "EE :: " << editor.status << std::endl;
+    }
     savedSinceOpen = false;
     return true;
 }
@@ -102,11 +87,12 @@ void EditorWorkflow::runEditorFrame() {
             leave();
             return;
         case LevelEditor::Request::Restore: {
-            const std::vector<Level> recovered = readLevelsQuietly(editor.savePath + kRecoverySuffix);
-            if (!recovered.empty()) {
+            std::vector<Level> recovered;
+            if (editedFile.readRecovery(recovered, editor.status)) {
                 editor.model = EditorModel(recovered);
                 editor.model.markUnsaved();
-                editor.status = "Restored the recovery copy: save to keep it";
+            } else {
+                log << "EE :: " << editor.status << std::endl;
             }
             break;
         }
@@ -121,14 +107,13 @@ void EditorWorkflow::runEditorFrame() {
 }
 
 bool EditorWorkflow::saveEditedLevels() {
-    if (!writeLevelsTo(editor.savePath, editor.model.levels())) {
-        editor.status = "Could not save " + editor.savePath;
+    if (editedFile.save(editor.model.levels(), editor.status) != EditedFile::Save::Saved) {
+        log << "EE :: " << editor.status << std::endl;
         return false;
     }
-    std::filesystem::remove(editor.savePath + kRecoverySuffix);
+    editedFile.removeRecovery();
     editor.model.markSaved();
     savedSinceOpen = true;
-    editor.status = "Saved " + std::to_string(editor.model.levels().size()) + " levels to " + editor.savePath;
     return true;
 }
 
@@ -180,8 +165,16 @@ void EditorWorkflow::leave() {
     }
 }
 
+// On the way out the window is going: where the copy went is said on stderr.
 void EditorWorkflow::writeRecovery() {
     if (editor.isOpen() && editor.model.dirty()) {
-        writeLevelsTo(editor.savePath + kRecoverySuffix, editor.model.levels());
+        std::string problem;
+        const std::string place = editedFile.writeRecovery(editor.model.levels(), problem);
+        if (place.empty()) {
+            log << "EE :: The unsaved levels could not be kept: " << problem << std::endl;
+            std::cerr << "zorvex: the unsaved levels could not be kept: " << problem << std::endl;
+        } else if (place != editor.savePath + ".recovery") {
+            std::cerr << "zorvex: the unsaved levels are kept in " << escapeControl(place) << std::endl;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EditedFile.h"
 #include "editor/LevelEditor.h"
 #include "game/GameSession.h"
 #include "game/Level.h"
@@ -60,4 +61,5 @@ private:
         std::vector<int> highScores;
     } testPlay;
     bool savedSinceOpen = false;  // the editor wrote its file
+    EditedFile editedFile;        // what the editor opened: unread rest, stamp, recovery copy
 };

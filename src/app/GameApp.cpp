@@ -35,11 +35,10 @@ int GameApp::main(int argc, char **argv) {
         return answerCommandLine(commandLine, std::cout, std::cerr);
     }
     // A set that cannot be played is said before any window opens; so is a
-    // file to edit that is there but holds no level (a missing one is created).
-    const bool editFileThere = !commandLine.editFile.empty() && std::ifstream(commandLine.editFile).is_open();
-    for (const std::string &file :
-         {commandLine.levelsFile, editFileThere ? commandLine.editFile : std::string()}) {
-        const std::string problem = file.empty() ? std::string() : checkLevelFile(file);
+    // file to edit that is there but holds no level, or that cannot be created.
+    for (const std::string &problem :
+         {commandLine.levelsFile.empty() ? std::string() : checkLevelFile(commandLine.levelsFile),
+          commandLine.editFile.empty() ? std::string() : checkEditFile(commandLine.editFile)}) {
         if (!problem.empty()) {
             std::cerr << problem << std::endl;
             return 2;
@@ -115,6 +114,7 @@ int GameApp::startUp() {
     settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
     renderPath = computeRenderPath(settings);
     currentVertexPool = &renderer.meshes.vertexPool;
+    renderer.abandonFrame = [] { return receivedQuitSignal() != 0; };
     renderer.twoSidedStencil = capabilities.openGLVersion >= 2.0f;
     useBufferObjects = settings.vertexBufferObjects;
 
@@ -153,9 +153,17 @@ int GameApp::readSettings() {
     return readSettingsFile(kSettingsPath, settings, session.highScores, themeColor);
 }
 
+// At shutdown the window is on its way out: what could not be kept is said on stderr.
 void GameApp::writeSettings() {
-    writeSettingsFile(kSettingsPath, settings, levelSets.settingsFileScores(), themeColor);
-    levelSets.saveScores();
+    std::string notice;
+    saveSettingsFile(kSettingsPath, settings, levelSets.settingsFileScoresWhenRead(),
+                     levelSets.settingsFileScores(), themeColor, notice);
+    if (!notice.empty()) {
+        std::cerr << "zorvex: " << notice << std::endl;
+    }
+    if (!levelSets.saveScores()) {
+        std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+    }
 }
 
 int GameApp::loadLevels() {

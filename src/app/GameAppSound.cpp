@@ -1,6 +1,8 @@
 // The sound's part of the application: its choices in "zorvex.cfg" and the
 // opening of the device.
 
+#include <iostream>
+
 #include "app/GameApp.h"
 #include "app/PreferencesFile.h"
 
@@ -17,7 +19,11 @@ const char *const kMusicVolumeKey = "sound.musicVolume";
 
 void GameApp::readPreferences() {
     Preferences preferences;
-    readPreferencesFile(kPreferencesPath, preferences);
+    std::string problem;
+    readPreferencesFile(kPreferencesPath, preferences, &problem);
+    if (!problem.empty()) {
+        std::cerr << "zorvex: " << problem << ": its choices are not read, nor this run's kept" << std::endl;
+    }
     SoundSettings &s = settings.sound;
     const SoundSettings defaults;
     s.effects = preferences.getInt(kEffectsKey, defaults.effects ? 1 : 0, 0, 1) == 1;
@@ -38,20 +44,26 @@ void GameApp::writePreferences() {
     if (!soundChanged && !shadersChanged) {
         return;
     }
-    Preferences preferences;
-    readPreferencesFile(kPreferencesPath, preferences);
-    if (soundChanged) {
-        preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
-        preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
-        preferences.setInt(kMusicKey, s.music ? 1 : 0);
-        preferences.setInt(kMusicVolumeKey, s.musicVolume);
-    }
-    writeShaderChoice(preferences);
-    if (writePreferencesFile(kPreferencesPath, preferences)) {
+    std::string problem;
+    const bool stored = updatePreferencesFile(
+        kPreferencesPath,
+        [&](Preferences &preferences) {
+            if (soundChanged) {
+                preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
+                preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
+                preferences.setInt(kMusicKey, s.music ? 1 : 0);
+                preferences.setInt(kMusicVolumeKey, s.musicVolume);
+            }
+            writeShaderChoice(preferences);
+        },
+        problem);
+    if (stored) {
         storedSound = s;
         if (shadersChanged) {
             storedShaderChoice = settings.programmableShaders ? 1 : 0;
         }
+    } else {
+        std::cerr << "zorvex: sound and shader choices not saved: " << problem << std::endl;
     }
 }
 

@@ -1,27 +1,40 @@
 #include "app/LevelSets.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/PreferencesFile.h"
+#include "app/QuitSignals.h"
+#include "app/SafeFile.h"
+#include "app/ScoreMerge.h"
+#include "editor/model/LevelWriter.h"
+#include "game/ShownText.h"
 
 namespace {
 
 const char *const kSetKey = "levels.set";
 const std::string kScoresKeyPrefix = "levels.scores.";
 
-bool sameFile(const std::string &a, const std::string &b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+// A long load of a large set gives way to a quit signal.
+bool quitRequested() {
+    return receivedQuitSignal() != 0;
 }
 
 std::string stopText(const std::string &path, const LevelReadStop &stop) {
     std::ostringstream text;
     // Short enough for one line under the list, even at 800 x 600.
-    text << levelSetNameOf(path) << ".b3d: no complete level (line " << stop.line << ")";
+    text << escapeControl(levelSetNameOf(path)) << ".b3d: ";
+    if (stop.line == 0 && !stop.why.empty()) {
+        text << stop.why;
+    } else {
+        text << "no complete level (line " << stop.line << ")";
+    }
     return text.str();
+}
+
+// The reasons the first readers of this message already knew keep their short form.
+bool plainStop(const LevelReadStop &stop) {
+    return stop.why.empty() || stop.why == "not a number" || stop.why == "ends inside a level";
 }
 
 }  // namespace
@@ -53,18 +66,32 @@ std::string formatScoreTable(const std::vector<int> &scores) {
 }
 
 std::string checkLevelFile(const std::string &path) {
-    std::ifstream file(path);
-    if (!file.is_open()) {
-        return "zorvex: " + path + ": cannot be read";
+    const std::string shown = "zorvex: " + escapeControl(path) + ": ";
+    if (!fileExists(path)) {
+        return shown + "cannot be read";
     }
     std::ostringstream quietLog;
     LevelSet levels;
     LevelReadStop stop;
-    if (readLevels(file, quietLog, levels, path, &stop) == 0) {
+    if (loadNamedLevelFile(path, quietLog, levels, &stop, quitRequested) == 0) {
         return std::string();
     }
-    return "zorvex: " + path + ": no complete level (reading stopped at line " + std::to_string(stop.line) +
-           ")";
+    if (stop.line == 0 && !stop.why.empty()) {
+        return shown + stop.why;
+    }
+    return shown + "no complete level (reading stopped at line " + std::to_string(stop.line) +
+           (plainStop(stop) ? std::string() : ": " + stop.why) + ")";
+}
+
+std::string checkEditFile(const std::string &path) {
+    if (fileExists(path)) {
+        return checkLevelFile(path);
+    }
+    std::string reason = "cannot create its folder";
+    if (makeFolders(folderOf(path)) && replaceFile(path, levelFileText({Level()}), &reason)) {
+        return std::string();
+    }
+    return "zorvex: " + escapeControl(path) + ": cannot be created (" + reason + ")";
 }
 
 LevelSets::LevelSets(GameSession &session_, std::ostream &log_) : LevelSets(session_, log_, Folders()) {}
@@ -78,6 +105,7 @@ void LevelSets::refresh() {
 
 int LevelSets::loadAtStartUp(const std::string &commandLineFile) {
     shippedScores = session.highScores;
+    shippedScoresWhenRead = session.highScores;
     refresh();
     const std::string shippedPath = paths.shipped + "/" + kShippedSetName + ".b3d";
 
@@ -85,8 +113,14 @@ int LevelSets::loadAtStartUp(const std::string &commandLineFile) {
     if (path.empty()) {
         Preferences preferences;
         readPreferencesFile(paths.config, preferences);
-        const LevelSetEntry *remembered = findLevelSet(sets, preferences.getString(kSetKey, kShippedSetName));
-        path = remembered ? remembered->path : shippedPath;
+        // Stored as written: a name with blanks at its ends is kept escaped.
+        const std::string remembered = preferences.getString(kSetKey, kShippedSetName);
+        path = shippedPath;
+        for (const LevelSetEntry &set : sets) {
+            if (preferenceText(set.name) == remembered) {
+                path = set.path;
+            }
+        }
     }
     if (load(path, nullptr)) {
         return 0;
@@ -102,45 +136,65 @@ int LevelSets::loadAtStartUp(const std::string &commandLineFile) {
 bool LevelSets::load(const std::string &path, std::string *refusal) {
     LevelSet levels;
     LevelReadStop stop;
-    if (loadNamedLevelFile(path, log, levels, &stop) != 0) {
+    if (loadNamedLevelFile(path, log, levels, &stop, quitRequested) != 0) {
         if (refusal) {
             *refusal = stopText(path, stop);
         }
         return false;
     }
+    lastProblem.clear();
     if (!inForcePath.empty()) {
         saveScores();
     }
     session.levels = std::move(levels);
     inForcePath = path;
     inForceName = levelSetNameOf(path);
-    takeScoresOf(inForceName, sameFile(path, paths.shipped + "/" + kShippedSetName + ".b3d"));
+    takeScoresOf(scoresKeyFor(path), sameFile(path, paths.shipped + "/" + kShippedSetName + ".b3d"));
     return true;
 }
 
-void LevelSets::takeScoresOf(const std::string &name, bool inSettingsFile) {
+// A listed set keeps its table under its name. Any other file (given on the
+// command line) under its full path: "other/gentle.b3d" is not the shipped
+// gentle, and no name can hold a '/'.
+std::string LevelSets::scoresKeyFor(const std::string &path) const {
+    for (const LevelSetEntry &set : sets) {
+        if (set.path == path || sameFile(set.path, path)) {
+            return preferenceText(set.name);
+        }
+    }
+    return preferenceText(absolutePath(path));
+}
+
+void LevelSets::takeScoresOf(const std::string &key, bool inSettingsFile) {
     if (scoresInSettingsFile) {
         shippedScores = session.highScores;
     }
     scoresInSettingsFile = inSettingsFile;
+    inForceKey = key;
     if (inSettingsFile) {
         session.highScores = shippedScores;
         return;
     }
     Preferences preferences;
     readPreferencesFile(paths.config, preferences);
-    session.highScores = parseScoreTable(preferences.getString(kScoresKeyPrefix + name, ""));
+    session.highScores = parseScoreTable(preferences.getString(kScoresKeyPrefix + key, ""));
+    scoresWhenTaken = session.highScores;
 }
 
 bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
     if (!load(set.path, &refusal)) {
         return false;
     }
-    Preferences preferences;
-    readPreferencesFile(paths.config, preferences);
-    preferences.setString(kSetKey, set.name);
-    if (preferences.changed()) {
-        writePreferencesFile(paths.config, preferences);
+    std::string problem;
+    const std::string value = preferenceText(set.name);
+    if (!updatePreferencesFile(
+            paths.config, [&value](Preferences &preferences) { preferences.setString(kSetKey, value); },
+            problem)) {
+        lastProblem = problem;
+    }
+    refusal = lastProblem.empty() ? std::string() : "Not kept: " + escapeControl(lastProblem);
+    if (!refusal.empty()) {
+        log << "EE :: " << refusal << std::endl;  // in play, but not kept
     }
     return true;
 }
@@ -149,14 +203,27 @@ const std::vector<int> &LevelSets::settingsFileScores() const {
     return scoresInSettingsFile ? session.highScores : shippedScores;
 }
 
-void LevelSets::saveScores() {
-    if (scoresInSettingsFile || inForceName.empty()) {
-        return;
+bool LevelSets::saveScores() {
+    // A table no game changed is not written: one that did not read stays as it is.
+    if (scoresInSettingsFile || inForceKey.empty() || session.highScores == scoresWhenTaken) {
+        return true;
     }
-    Preferences preferences;
-    readPreferencesFile(paths.config, preferences);
-    preferences.setString(kScoresKeyPrefix + inForceName, formatScoreTable(session.highScores));
-    if (preferences.changed()) {
-        writePreferencesFile(paths.config, preferences);
+    const std::string key = kScoresKeyPrefix + inForceKey;
+    const std::vector<int> &whenRead = scoresWhenTaken;
+    const std::vector<int> &now = session.highScores;
+    std::string problem;
+    const bool stored = updatePreferencesFile(
+        paths.config,
+        [&](Preferences &preferences) {
+            const std::vector<int> onDisk = parseScoreTable(preferences.getString(key, ""));
+            preferences.setString(
+                key, formatScoreTable(mergeScoreTables(onDisk, whenRead, now, GameSession::kHighScoreCount)));
+        },
+        problem);
+    if (!stored) {
+        lastProblem = problem;
+        return false;
     }
+    scoresWhenTaken = session.highScores;
+    return true;
 }

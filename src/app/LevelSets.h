@@ -38,24 +38,32 @@ public:
 
     // Loads the set into the session and remembers it. A set that yields no
     // playable level is refused: everything stays as it was and `refusal`
-    // says why, naming the line where reading stopped. The attract phase
-    // shows no level of the set, so nothing else changes.
+    // says why, naming the line where reading stopped. A set that loads but
+    // whose choice (or the last set's scores) could not be stored is played
+    // all the same, with true and a `refusal` that says what was not kept.
     bool choose(const LevelSetEntry &set, std::string &refusal) override;
 
     const std::string &nameInForce() const override { return inForceName; }
     const std::string &pathInForce() const { return inForcePath; }
     bool shippedInForce() const { return scoresInSettingsFile; }
 
-    // The table zorvex.dat keeps: the shipped set's, whichever set is in force.
+    // The table zorvex.dat keeps: the shipped set's, whichever set is in force;
+    // and that table as zorvex.dat held it at start, to merge with the file as
+    // it is by the time this run writes it.
     const std::vector<int> &settingsFileScores() const;
-    // Stores the table of the set in force, unless zorvex.dat keeps it.
-    void saveScores();
+    const std::vector<int> &settingsFileScoresWhenRead() const { return shippedScoresWhenRead; }
+    // Stores the table of the set in force, unless zorvex.dat keeps it or no
+    // game changed it: only this run's new scores, merged into the table the
+    // file holds by now. False, with problem() saying why, when that failed.
+    bool saveScores();
+    const std::string &problem() const { return lastProblem; }
 
     const Folders &folders() const { return paths; }
 
 private:
     bool load(const std::string &path, std::string *refusal);
-    void takeScoresOf(const std::string &name, bool inSettingsFile);
+    void takeScoresOf(const std::string &key, bool inSettingsFile);
+    std::string scoresKeyFor(const std::string &path) const;
 
     GameSession &session;
     std::ostream &log;
@@ -63,8 +71,12 @@ private:
     std::vector<LevelSetEntry> sets;
     std::string inForceName;
     std::string inForcePath;
+    std::string inForceKey;  // the part after levels.scores. in zorvex.cfg
     bool scoresInSettingsFile = true;
     std::vector<int> shippedScores;
+    std::vector<int> shippedScoresWhenRead;
+    std::vector<int> scoresWhenTaken;  // the set in force's table as the file gave it
+    std::string lastProblem;
 };
 
 // "10 20 ..." <-> ten ascending scores; anything unreadable gives ten zeros.
@@ -73,5 +85,10 @@ std::string formatScoreTable(const std::vector<int> &scores);
 
 // Reads the file that FILE names as a level set before any window opens.
 // Returns an empty string when it holds a playable level, else the one line
-// for stderr that names the file and the line where reading stopped.
+// for stderr that names the file (escaped) and the line where reading stopped,
+// or says that it is no regular file.
 std::string checkLevelFile(const std::string &path);
+
+// The same for --edit FILE, which may be missing: then it is created now, with
+// one empty level, and a folder where it cannot be is said before any window.
+std::string checkEditFile(const std::string &path);

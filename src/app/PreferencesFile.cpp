@@ -1,9 +1,8 @@
 #include "app/PreferencesFile.h"
 
 #include <charconv>
-#include <fstream>
 
-#include "app/SettingsFile.h"
+#include "app/SafeFile.h"
 
 namespace {
 
@@ -94,8 +93,9 @@ int Preferences::getInt(std::string_view key, int fallback, int low, int high) c
 }
 
 bool Preferences::setString(std::string_view key, std::string_view value) {
-    key = trimmed(key);
-    value = trimmed(value);
+    if (key != trimmed(key) || value != trimmed(value)) {
+        return false;
+    }
     if (key.empty() || key.front() == '#' || key.find('=') != std::string_view::npos || holdsLineBreak(key) ||
         holdsLineBreak(value)) {
         return false;
@@ -120,21 +120,61 @@ bool Preferences::setInt(std::string_view key, int value) {
     return setString(key, std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
 }
 
-bool readPreferencesFile(const std::string &path, Preferences &preferences) {
+bool readPreferencesFile(const std::string &path, Preferences &preferences, std::string *problem) {
     preferences.parse(std::string_view());
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        return false;
+    if (problem) {
+        problem->clear();
     }
     std::string text;
-    char block[4096];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        text.append(block, static_cast<std::size_t>(in.gcount()));
+    const ReadStatus status = readFileBounded(path, kPreferencesFileLimit, text);
+    if (status != ReadStatus::Ok) {
+        if (problem && status != ReadStatus::Missing) {
+            *problem = path + ": " + readStatusText(status, kPreferencesFileLimit);
+        }
+        return false;
     }
     preferences.parse(text);
     return true;
 }
 
-bool writePreferencesFile(const std::string &path, const Preferences &preferences) {
-    return replaceFileContents(path, preferences.text());
+bool writePreferencesFile(const std::string &path, const Preferences &preferences, std::string *problem) {
+    std::string reason;
+    if (replaceFile(path, preferences.text(), &reason)) {
+        return true;
+    }
+    if (problem) {
+        *problem = path + ": " + reason;
+    }
+    return false;
+}
+
+bool updatePreferencesFile(const std::string &path, const std::function<void(Preferences &)> &change,
+                           std::string &problem) {
+    problem.clear();
+    FolderLock lock(path);
+    Preferences preferences;
+    if (!readPreferencesFile(path, preferences, &problem) && !problem.empty()) {
+        return false;
+    }
+    change(preferences);
+    return !preferences.changed() || writePreferencesFile(path, preferences, &problem);
+}
+
+std::string preferenceText(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        const bool blank = byte == ' ' || byte == '\t';
+        const bool atEdge = i == 0 || i + 1 == text.size();
+        if (byte < 0x20 || byte == 0x7f || byte == '%' || byte == '=' || (blank && atEdge) ||
+            (byte == '#' && i == 0)) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,9 @@ public:
     int getInt(std::string_view key, int fallback, int low, int high) const;
 
     // Changes the last line with this key, or appends one. Keys hold no '=' and
-    // no line break, values no line break; anything else is refused.
+    // no line break, values no line break, and neither begins or ends with
+    // blanks (those would not read back as written); anything else is refused.
+    // preferenceText() makes any text fit.
     bool setString(std::string_view key, std::string_view value);
     bool setInt(std::string_view key, int value);
 
@@ -41,7 +45,26 @@ private:
     bool dirty = false;
 };
 
-// A missing or unreadable file gives empty preferences and false.
-bool readPreferencesFile(const std::string &path, Preferences &preferences);
+// Real files hold a few hundred bytes; 256 KiB is room for thousands of level
+// sets' tables and still parses in a few milliseconds. A larger file is not
+// read, and so never rewritten.
+constexpr std::size_t kPreferencesFileLimit = 256 * 1024;
+
+// A missing or unreadable file gives empty preferences and false; `problem`,
+// if given, says why a file that is there could not be read (empty otherwise).
+bool readPreferencesFile(const std::string &path, Preferences &preferences, std::string *problem = nullptr);
 // Replaces the file atomically, as "zorvex.dat" is; false leaves the old one.
-bool writePreferencesFile(const std::string &path, const Preferences &preferences);
+bool writePreferencesFile(const std::string &path, const Preferences &preferences,
+                          std::string *problem = nullptr);
+
+// Read, change, write back if a value changed: all under a lock on the folder,
+// so that lines another running copy wrote meanwhile are kept. A file that is
+// there but does not read is left as it is. False with `problem` set ("NAME:
+// why") when the change could not be stored.
+bool updatePreferencesFile(const std::string &path, const std::function<void(Preferences &)> &change,
+                           std::string &problem);
+
+// Any text as a key part or a value that reads back exactly: '%', '=', control
+// characters, a leading '#' and blanks at either end become %XX. Plain names
+// ("gentle", "my set") stay as they are.
+std::string preferenceText(std::string_view text);

@@ -1,14 +1,12 @@
 #include "app/SettingsFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
+
+#include "app/SafeFile.h"
+#include "app/ScoreMerge.h"
 
 namespace {
 
@@ -22,8 +20,9 @@ bool readInt(std::istream &in, int &value) {
     return true;
 }
 
-// Stops at the first value that cannot be read; it and all later ones keep what they held.
-void readValues(std::istream &in, Settings &settings, std::vector<int> &highScores, Vector3 &theme) {
+// Stops at the first value that cannot be read; it and all later ones keep what
+// they held. True when all seventeen were read.
+bool readValues(std::istream &in, Settings &settings, std::vector<int> &highScores, Vector3 &theme) {
     highScores.clear();
     for (int i = 0; i < kHighScoreCount; ++i) {
         int score = 0;
@@ -31,25 +30,26 @@ void readValues(std::istream &in, Settings &settings, std::vector<int> &highScor
             // A score that cannot be read, and every one after it, counts as 0:
             // the table always holds ten, and 0 is what a fresh table holds.
             highScores.resize(kHighScoreCount, 0);
-            return;
+            return false;
         }
         highScores.push_back(score);
     }
     for (bool *flag : {&settings.dynamicLighting, &settings.dynamicShadows, &settings.fullscreen}) {
         int value = 0;
         if (!readInt(in, value) || (value != 0 && value != 1))
-            return;
+            return false;
         *flag = value == 1;
     }
     for (int *value : {&settings.objectDetail, &settings.textureDetail, &settings.screenResolution}) {
         if (!readInt(in, *value))
-            return;
+            return false;
     }
     int themeIndex = 0;
     if (!readInt(in, themeIndex))
-        return;
+        return false;
     if (themeIndex >= 0 && themeIndex < kThemeColourCount)
         theme = kThemeColours[themeIndex];
+    return true;
 }
 
 void sortAndClamp(Settings &settings, std::vector<int> &highScores) {
@@ -58,31 +58,6 @@ void sortAndClamp(Settings &settings, std::vector<int> &highScores) {
     settings.textureDetail = std::clamp(settings.textureDetail, 1, 5);
     if (settings.screenResolution < 0 || settings.screenResolution > 4)
         settings.screenResolution = 2;
-}
-
-bool writeAll(int fd, const std::string &bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power cut. Best effort: some file systems
-// refuse to sync a directory, and the file is already complete either way.
-void syncDirectoryOf(const std::string &path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -117,15 +92,65 @@ void writeSettingsTo(std::ostream &out, const Settings &settings, const std::vec
 }
 
 int readSettingsFile(const std::string &path, Settings &settings, std::vector<int> &highScores,
-                     Vector3 &theme) {
-    std::ifstream in(path);
-    if (in.is_open()) {
-        readValues(in, settings, highScores, theme);
+                     Vector3 &theme, bool *complete) {
+    // Only a regular file of sensible size: a FIFO or /dev/zero in its place
+    // must not hold up the start.
+    std::string bytes;
+    const ReadStatus status = readFileBounded(path, kSettingsFileLimit, bytes);
+    bool readWhole = false;
+    if (status == ReadStatus::Ok) {
+        std::istringstream in(bytes);
+        readWhole = readValues(in, settings, highScores, theme);
     } else {
         highScores.assign(kHighScoreCount, 0);
     }
     sortAndClamp(settings, highScores);
+    if (complete) {
+        *complete = readWhole;
+    }
     return 0;
+}
+
+bool saveSettingsFile(const std::string &path, const Settings &settings,
+                      const std::vector<int> &scoresWhenRead, const std::vector<int> &scoresNow,
+                      const Vector3 &theme, std::string &notice) {
+    notice.clear();
+    FolderLock lock(path);
+    std::string bytes;
+    const ReadStatus status = readFileBounded(path, kSettingsFileLimit, bytes);
+    std::vector<int> onDisk = scoresWhenRead;
+    if (status == ReadStatus::Ok) {
+        Settings ignored;
+        Vector3 ignoredTheme;
+        std::vector<int> scores;
+        std::istringstream in(bytes);
+        const bool whole = readValues(in, ignored, scores, ignoredTheme);
+        sortAndClamp(ignored, scores);
+        onDisk = scores;
+        if (!whole) {
+            // Read as far as it goes, as always; but the player's own file is not thrown away.
+            std::string reason;
+            if (!replaceFile(path + ".bad", bytes, &reason)) {
+                notice = path + " did not read as a whole and could not be kept as " + path + ".bad (" +
+                         reason + "); it is left as it is";
+                return false;
+            }
+            notice = path + " did not read as a whole; the old file is kept as " + path + ".bad";
+        }
+    } else if (status != ReadStatus::Missing) {
+        notice = path + ": " + readStatusText(status, kSettingsFileLimit) + "; scores and settings not saved";
+        return false;
+    }
+    const std::vector<int> scores = mergeScoreTables(onDisk, scoresWhenRead, scoresNow, kHighScoreCount);
+    std::ostringstream text;
+    writeSettingsTo(text, settings, scores, theme);
+    std::string reason;
+    if (!replaceFile(path, text.str(), &reason)) {
+        notice = (notice.empty() ? std::string() : notice + "; ") + "cannot write " + path + " (" + reason +
+                 "): scores and settings not saved";
+        return false;
+    }
+    return true;
 }
 
 // The high scores live only in this file, so it is never truncated in place: a
@@ -137,25 +162,6 @@ bool writeSettingsFile(const std::string &path, const Settings &settings, const 
     return replaceFileContents(path, text.str());
 }
 
-// The new contents go to a temporary file beside the old one, reach the disk,
-// and only then replace it in a single rename. When any of that fails the old
-// file stays as it was.
 bool replaceFileContents(const std::string &path, const std::string &bytes) {
-    const std::string tempPath = path + ".tmp";
-    // A temp file left by a crash is stale; O_EXCL then refuses whatever the
-    // unlink could not remove (a directory) rather than writing through it.
-    ::unlink(tempPath.c_str());
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    syncDirectoryOf(path);
-    return true;
+    return replaceFile(path, bytes);
 }

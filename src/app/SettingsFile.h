@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -22,15 +23,29 @@ void readSettingsFrom(std::istream &in, Settings &settings, std::vector<int> &hi
 void writeSettingsTo(std::ostream &out, const Settings &settings, const std::vector<int> &highScores,
                      const Vector3 &theme);
 
+// The file is a few dozen bytes; anything past this is not ours to read.
+constexpr std::size_t kSettingsFileLimit = 64 * 1024;
+
 // A file that cannot be opened gives ten zero scores and leaves the settings and
-// the theme as they are. Returns 0.
+// the theme as they are. Returns 0. `complete`, if given, tells whether all
+// seventeen values were read.
 int readSettingsFile(const std::string &path, Settings &settings, std::vector<int> &highScores,
-                     Vector3 &theme);
+                     Vector3 &theme, bool *complete = nullptr);
 
 // Replaces the file at `path` as a whole, or leaves it untouched and returns
 // false when the new one cannot be written.
 bool writeSettingsFile(const std::string &path, const Settings &settings, const std::vector<int> &highScores,
                        const Vector3 &theme);
+
+// The shutdown write: under a lock on the folder, the scores this run added
+// (`scoresNow` less `scoresWhenRead`) join the table the file holds by now;
+// the settings are this run's. A file there that does not read as a whole is
+// first kept beside it as PATH.bad. `notice` receives what the player should
+// be told (the backup, or why nothing could be written); false when the file
+// was not written.
+bool saveSettingsFile(const std::string &path, const Settings &settings,
+                      const std::vector<int> &scoresWhenRead, const std::vector<int> &scoresNow,
+                      const Vector3 &theme, std::string &notice);
 
 // Replaces the file at `path` with `bytes` in one rename after they reach the
 // disk; on any failure the old file stays untouched and the result is false.

@@ -10,12 +10,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "audio/synth/EffectSynth.h"
+#include "game/BoundedRead.h"
+#include "game/ShownText.h"
 
 namespace {
 
@@ -72,16 +72,28 @@ private:
 // configuration, so for the moment the device opens it reads one more, kept
 // in memory (nothing is written to disk): the short period first, then the
 // file ALSOFT_CONF names, so that a player's or a test's own choices still win.
+// A real configuration is a few KiB, its commented sample some 30 KiB.
+constexpr std::size_t kSoundConfigurationLimit = 1024 * 1024;
+
 class ShortPeriodConfiguration {
 public:
-    ShortPeriodConfiguration() {
+    // Anything but a regular file of sensible size in ALSOFT_CONF's place (a
+    // directory, a FIFO, /dev/zero) is read by neither us nor OpenAL, which
+    // then reads ours alone; `problem` says so.
+    explicit ShortPeriodConfiguration(std::string &problem) {
         const char *own = std::getenv("ALSOFT_CONF");
         std::string text = kShortPeriod;
         if (own && *own) {
             saved = own;
             hadOwn = true;
-            std::ifstream in(own, std::ios::binary);
-            text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            std::string bytes;
+            const ReadStatus status = readFileBounded(own, kSoundConfigurationLimit, bytes);
+            if (status == ReadStatus::Ok) {
+                text += bytes;
+            } else if (status != ReadStatus::Missing) {
+                problem = "ALSOFT_CONF names " + escapeControl(own) + ": " +
+                          readStatusText(status, kSoundConfigurationLimit) + "; it is not read";
+            }
         }
         fd = ::memfd_create("zorvex-openal", MFD_CLOEXEC);
         if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
@@ -120,9 +132,10 @@ bool SoundSystem::open() {
     if (context) {
         return true;
     }
+    std::string configurationProblem;
     {
         const QuietStderr quiet;
-        const ShortPeriodConfiguration shortPeriod;
+        const ShortPeriodConfiguration shortPeriod(configurationProblem);
         device.reset(alcOpenDevice(nullptr));
         if (device) {
             const ALCint attributes[] = {ALC_FREQUENCY,
@@ -136,6 +149,9 @@ bool SoundSystem::open() {
                                          0};
             context = alcCreateContext(device.get(), attributes);
         }
+    }
+    if (!configurationProblem.empty()) {
+        std::fprintf(stderr, "zorvex: %s\n", configurationProblem.c_str());
     }
     if (!device) {
         std::fprintf(stderr, "Zorvex: no sound device, playing silently\n");

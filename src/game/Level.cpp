@@ -5,7 +5,10 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,14 +23,15 @@ constexpr size_t kMaxTokenLength = 256;
 // read error can point the level author at the line to fix.
 class TokenReader {
 public:
-    explicit TokenReader(std::istream &in) : in(in) {}
+    TokenReader(std::istream &in, LevelReadCancel cancel) : in(in), cancel(cancel) {}
 
-    // False at the end of the input, or at once on a stream that never opened.
+    // False at the end of the input, or at once on a stream that never opened,
+    // or when the quit flag asks to stop.
     bool next(std::string &token) {
         token.clear();
         overlong = false;
         char ch;
-        while (in.get(ch)) {
+        while (get(ch)) {
             if (isSpace(ch)) {
                 if (ch == '\n') {
                     ++line;
@@ -35,33 +39,60 @@ public:
                 continue;
             }
             tokenLine = line;
+            tokenOffset = offset - 1;
             do {
                 if (token.size() < kMaxTokenLength) {
                     token.push_back(ch);
                 } else {
                     overlong = true;
                 }
-            } while (in.get(ch) && !isSpace(ch));
-            if (ch == '\n' && in) {
+            } while (get(ch) && !isSpace(ch));
+            if (ch == '\n' && !ended) {
                 ++line;
             }
-            return true;
+            return !cancelled;
         }
         return false;
     }
 
     bool lastTokenOverlong() const { return overlong; }
     long long lastTokenLine() const { return tokenLine; }
+    long long lastTokenOffset() const { return tokenOffset; }
+    bool wasCancelled() const { return cancelled; }
 
 private:
     static bool isSpace(char ch) {
         return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
     }
 
+    // A quit flag is looked at every 64 KiB, a few times a millisecond.
+    bool get(char &ch) {
+        if ((offset & 0xffff) == 0 && offset != 0 && cancel && cancel()) {
+            cancelled = true;
+            return false;
+        }
+        // Straight from the buffer: a formatted get per character costs more
+        // than the rest of the reading together on a large set.
+        std::streambuf *buffer = in.rdbuf();
+        const int next = buffer != nullptr && in.good() ? buffer->sbumpc() : std::char_traits<char>::eof();
+        if (next == std::char_traits<char>::eof()) {
+            ended = true;
+            return false;
+        }
+        ch = static_cast<char>(next);
+        ++offset;
+        return true;
+    }
+
     std::istream &in;
+    LevelReadCancel cancel;
     long long line = 1;  // a file of newlines alone must not overflow it
     long long tokenLine = 1;
+    long long offset = 0;
+    long long tokenOffset = 0;
     bool overlong = false;
+    bool cancelled = false;
+    bool ended = false;
 };
 
 // The whole token must be the number: "3.5" where an integer belongs or "12abc"
@@ -90,19 +121,36 @@ bool parseCoordinate(const std::string &token, float &value) {
     return error == std::errc() && end == last && std::isfinite(value);
 }
 
-enum class Stop { None, BadToken, EndOfInput };
+enum class Stop {
+    None,
+    BadToken,
+    EndOfInput,
+    NegativeCount,
+    TooManyBricks,
+    TooManyInAll,
+    TooManyLevels,
+    Cancelled
+};
 
 class LevelFileReader {
 public:
-    explicit LevelFileReader(std::istream &in) : tokens(in) {}
+    LevelFileReader(std::istream &in, LevelReadCancel cancel) : tokens(in, cancel) {}
 
     bool word(std::string &out) {
         if (!tokens.next(out)) {
-            stop = Stop::EndOfInput;
+            stop = tokens.wasCancelled() ? Stop::Cancelled : Stop::EndOfInput;
             return false;
         }
         return true;
     }
+
+    // A limit of the file rather than of one token.
+    bool refuse(Stop why) {
+        stop = why;
+        return false;
+    }
+    Stop reason() const { return stop; }
+    long long tokenOffset() const { return tokens.lastTokenOffset(); }
 
     bool integer(int &out) {
         std::string token;
@@ -136,10 +184,35 @@ public:
         if (stop == Stop::BadToken) {
             log << "EE :: Level file unreadable at line " << tokens.lastTokenLine()
                 << "; the levels before it are kept." << std::endl;
-        } else {
+        } else if (stop == Stop::EndOfInput) {
             log << "EE :: Level file ends inside a level at line " << tokens.lastTokenLine()
                 << "; the levels before it are kept." << std::endl;
+        } else {
+            log << "EE :: Level file: " << stopReason() << " at line " << tokens.lastTokenLine()
+                << "; the levels before it are kept." << std::endl;
         }
+    }
+
+    std::string stopReason() const {
+        switch (stop) {
+            case Stop::BadToken:
+                return "not a number";
+            case Stop::EndOfInput:
+                return "ends inside a level";
+            case Stop::NegativeCount:
+                return "negative brick count";
+            case Stop::TooManyBricks:
+                return "more than " + std::to_string(kMaxBricksPerLevel) + " bricks";
+            case Stop::TooManyInAll:
+                return "more than " + std::to_string(kMaxBricksPerFile) + " bricks in all";
+            case Stop::TooManyLevels:
+                return "more than " + std::to_string(kMaxLevelsPerFile) + " levels";
+            case Stop::Cancelled:
+                return "reading stopped by a quit request";
+            case Stop::None:
+                break;
+        }
+        return std::string();
     }
 
 private:
@@ -193,7 +266,7 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set) {
 }
 
 int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::string &fileName,
-               LevelReadStop *stop) {
+               LevelReadStop *stop, LevelReadCancel cancel) {
     LevelReadStop ignored;
     LevelReadStop &where = stop ? *stop : ignored;
     where = LevelReadStop();
@@ -202,7 +275,7 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::st
     set.levels.push_back(makeAttractLevel());
     log << "  :: Opening " << fileName << std::endl;
 
-    LevelFileReader reader(in);
+    LevelFileReader reader(in, cancel);
     std::string word;
     if (!reader.word(word) || word != kLevelKeyword) {
         where.line = reader.line();
@@ -215,10 +288,25 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::st
     // first brick there is none, so it is blue.
     int colour = Blue;
     bool complete = true;
+    long long bricksInFile = 0;
     do {
+        // Where the unread rest begins should this level not complete.
+        where.restOffset = reader.tokenOffset();
+        if (set.count() - 1 >= kMaxLevelsPerFile) {
+            complete = reader.refuse(Stop::TooManyLevels);
+            break;
+        }
         Level level;
         int brickCount = 0;
         complete = reader.integer(brickCount);
+        if (complete && brickCount < 0) {
+            complete = reader.refuse(Stop::NegativeCount);
+        }
+        if (complete && brickCount > kMaxBricksPerLevel) {
+            complete = reader.refuse(Stop::TooManyBricks);
+        } else if (complete && bricksInFile + brickCount > kMaxBricksPerFile) {
+            complete = reader.refuse(Stop::TooManyInAll);
+        }
         for (int i = 0; complete && i < brickCount; ++i) {
             Brick brick;
             complete = readBrick(reader, colour, brick);
@@ -229,12 +317,21 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::st
         if (!complete) {
             break;
         }
+        bricksInFile += brickCount;
         set.levels.push_back(std::move(level));
+        where.restOffset = -1;
         // Any other word, or the end of the file, ends the levels.
     } while (reader.word(word) && word == kLevelKeyword);
 
+    if (complete && reader.reason() == Stop::None) {
+        where.restOffset = reader.tokenOffset();  // the word that ended the file
+    } else if (complete && reader.reason() == Stop::Cancelled) {
+        complete = false;
+    }
     if (!complete) {
         where.line = reader.line();
+        where.why = reader.stopReason();
+        where.cancelled = reader.reason() == Stop::Cancelled;
         reader.reportStop(log);
     }
     if (set.count() < 2) {
@@ -246,10 +343,26 @@ int readLevels(std::istream &in, std::ostream &log, LevelSet &set, const std::st
     return 0;
 }
 
-int loadNamedLevelFile(const std::string &path, std::ostream &log, LevelSet &set, LevelReadStop *stop) {
+int loadNamedLevelFile(const std::string &path, std::ostream &log, LevelSet &set, LevelReadStop *stop,
+                       LevelReadCancel cancel) {
     const size_t slash = path.find_last_of('/');
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    // A FIFO would block the open, /dev/zero would never end, a directory reads as nothing.
+    struct stat info {};
+    const bool there = ::stat(path.c_str(), &info) == 0;
+    if (there && (!S_ISREG(info.st_mode) || info.st_size > kMaxLevelFileBytes)) {
+        std::istringstream nothing;
+        const int result = readLevels(nothing, log, set, fileName, stop, cancel);
+        if (stop) {
+            stop->why = S_ISREG(info.st_mode)
+                            ? "larger than " + std::to_string(kMaxLevelFileBytes >> 20) + " MiB"
+                            : "not a regular file";
+            stop->line = 0;
+        }
+        return result;
+    }
     std::ifstream file(path);
-    return readLevels(file, log, set, slash == std::string::npos ? path : path.substr(slash + 1), stop);
+    return readLevels(file, log, set, fileName, stop, cancel);
 }
 
 int loadLevelFile(const std::string &path, std::ostream &log, LevelSet &set) {

@@ -16,10 +16,10 @@ void addFolder(const std::string &folder, bool shipped, std::vector<LevelSetEntr
     namespace fs = std::filesystem;
     std::error_code error;
     fs::directory_iterator it(folder, error);
-    if (error) {
-        return;
-    }
-    for (const fs::directory_entry &file : it) {
+    // Stepped by hand: the range-for's step throws on an error halfway through
+    // (a folder made unreadable meanwhile), this one reports it.
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const fs::directory_entry &file = *it;
         const std::string fileName = file.path().filename().string();
         if (fileName.size() <= kExtension.size() ||
             fileName.compare(fileName.size() - kExtension.size(), kExtension.size(), kExtension) != 0) {

@@ -15,7 +15,8 @@ public:
     virtual void refresh() = 0;
     // The level sets as last read.
     virtual const std::vector<LevelSetEntry> &entries() const = 0;
-    // Puts the set in force, or leaves everything and says why not.
+    // Puts the set in force, or leaves everything and says why not; a set in
+    // force whose choice could not be kept is played, and `refusal` says so.
     virtual bool choose(const LevelSetEntry &set, std::string &refusal) = 0;
     virtual const std::string &nameInForce() const = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <ClanLib/display.h>
 
+#include "game/ShownText.h"
 #include "menu/MenuSystem.h"
 
 namespace {
@@ -36,7 +37,7 @@ void MenuSystem::layOutLevelSetsPage() {
     page.items.reserve(kLevelSetsPerPage + 2);  // with Next Page and Back: no allocation per turn
     for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
         MenuItem &shown = item(kSlots[slot]);
-        shown.label = sets[static_cast<size_t>(firstLevelSetShown + slot)].name;
+        shown.label = levelSetLabel(sets[static_cast<size_t>(firstLevelSetShown + slot)].name);
         page.items.push_back(&shown);
     }
     if (count > kLevelSetsPerPage) {
@@ -52,9 +53,8 @@ void MenuSystem::chooseLevelSet(int, int slot) {
         return;
     }
     const LevelSetEntry chosen = sets[index];
-    if (levelSets.choose(chosen, levelSetRefusal)) {
-        levelSetRefusal.clear();
-    }
+    // A refusal, or a choice played but not kept, stays said under the list.
+    levelSets.choose(chosen, levelSetRefusal);
     layOutLevelSetsPage();
 }
 
@@ -72,7 +72,7 @@ void MenuSystem::drawLevelSetsPage() {
         const bool onPage =
             std::find(menuPages[LevelSetsPage].items.begin(), menuPages[LevelSetsPage].items.end(), &shown) !=
             menuPages[LevelSetsPage].items.end();
-        if (onPage && shown.label == inForce) {
+        if (onPage && shown.label == levelSetLabel(inForce)) {
             drawDetailMarker(&shown);
         }
     }

@@ -42,6 +42,13 @@ public:
     // further OpenGL of its own.
     void drawFrame(const FrameView &view, int windowWidth, int windowHeight);
 
+    // Asked every 256 bricks in the brick loops: true leaves the rest of the
+    // frame undrawn, so a quit signal is not held up by a level of thousands.
+    bool (*abandonFrame)() = nullptr;
+    bool frameAbandoned(int bricksDone) const {
+        return (bricksDone & 255) == 0 && abandonFrame != nullptr && abandonFrame();
+    }
+
     // --- Scene passes and their building blocks (SceneDrawing.cpp) ---------
 
     // Pictures only, no lights; clears depth but not colour (the walls cover

@@ -61,7 +61,11 @@ void Renderer::drawPlainScene() {
 }
 
 void Renderer::drawBricksOfColour(int colour) {
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone && brick.colour == colour) {
             drawBrickFaces(brick);
         }
@@ -70,7 +74,11 @@ void Renderer::drawBricksOfColour(int colour) {
 
 void Renderer::drawBricksWithHealth(int stage) {
     const int health = Brick::kFullHealth - stage;
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone && brick.health == health) {
             drawBrickFaces(brick);
         }
@@ -78,7 +86,11 @@ void Renderer::drawBricksWithHealth(int stage) {
 }
 
 void Renderer::drawAllBricks() {
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone) {
             drawBrickFaces(brick);
         }
@@ -90,7 +102,11 @@ void Renderer::drawBrickFaces(const Brick &brick) {
 }
 
 void Renderer::drawBricksLitFrom(const Vector3 &light) {
+    int done = 0;
     for (const Brick &brick : *frame.bricks) {
+        if (frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state != Gone) {
             drawFaces(brick, facesSeenByEye(brick) & facesTurnedTo(brick, light));
         }

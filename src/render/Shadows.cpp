@@ -68,7 +68,11 @@ void drawShadowQuad(const Vector3 &a, const Vector3 &b, const Vector3 &farB, con
 void drawShadowVolumes(Renderer &renderer, const Vector3 &light) {
     // One volume at a time on the stack, drawn as soon as it is built.
     ShadowVolume volume;
+    int done = 0;
     for (const Brick &brick : *renderer.frame.bricks) {
+        if (renderer.frameAbandoned(++done)) {
+            return;
+        }
         if (brick.state == Gone) {
             continue;
         }

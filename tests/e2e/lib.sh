@@ -249,3 +249,25 @@ tap_key() {
     sleep 0.2
   done
 }
+
+# Ctrl+S, held across frames as the game polls it.
+ctrl_s() {
+  xdotool keydown ctrl
+  sleep 0.1
+  tap_key s
+  xdotool keyup ctrl
+  sleep 0.5
+}
+
+# A table of cases: case_NAME for each NAME, each in a fresh working folder;
+# the first failing case stops the table and keeps its folder for a look.
+run_cases() {
+  local name
+  for name in "$@"; do
+    echo "== $name"
+    make_workdir
+    "case_$name"
+    [ "$E2E_FAILURES" = 0 ] || break
+    drop_workdir
+  done
+}

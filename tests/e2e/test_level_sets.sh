@@ -43,7 +43,8 @@ check "Quit ends the game with exit code 0" [ "$GAME_RC" = 0 ]
 check "zorvex.dat keeps its 17 lines" [ "$(wc -l <"$WORK/zorvex.dat")" = 17 ]
 check "the shipped set's scores stay in zorvex.dat" \
   diff <(head -n 10 "$WORK/zorvex.dat") <(printf '%s\n' 0 0 0 0 0 0 0 0 0 0)
-check "the set's own table is kept" grep -q '^levels.scores.depths=' "$WORK/zorvex.cfg"
+# A game of no points changes no table, and a table no game changed is not written.
+check "the set's unchanged table is not written" bash -c "! grep -q '^levels.scores.depths=' '$WORK/zorvex.cfg'"
 
 # The next start opens on the remembered set.
 start_game

@@ -26,10 +26,12 @@ bool finite(const Vector3 &v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char *>(data), size));
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    std::istringstream in(bytes);
     std::ostringstream log;
     LevelSet set;
-    const int result = readLevels(in, log, set);
+    LevelReadStop stop;
+    const int result = readLevels(in, log, set, "fuzz.b3d", &stop);
 
     check(result == 0 || result == -1);
     check(result == 0 ? set.count() >= 2 : set.count() == 1);
@@ -52,6 +54,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             brick.hit();
             brick.advance(0.016f);
             check(brick.health >= 0 && brick.health <= Brick::kFullHealth);
+        }
+    }
+
+    // The caps hold, and a stop says where and why.
+    check(set.count() - 1 <= kMaxLevelsPerFile);
+    long long bricks = 0;
+    for (int i = 1; i < set.count(); ++i) {
+        check(static_cast<int>(set[i].bricks.size()) <= kMaxBricksPerLevel);
+        bricks += static_cast<long long>(set[i].bricks.size());
+    }
+    check(bricks <= kMaxBricksPerFile);
+    check(stop.why.empty() || stop.line >= 1);
+    check(stop.restOffset >= -1 && stop.restOffset < static_cast<long long>(size) + 1);
+    if (stop.restOffset >= 0) {
+        const char first = bytes[static_cast<size_t>(stop.restOffset)];
+        check(first != ' ' && first != '\n' && first != '\t' && first != '\r');
+    }
+
+    // What the editor saves for a file that did not read to its end: the
+    // levels, then the unread rest. Read again, it gives the same levels and
+    // stops where the file stopped, so no save holds fewer levels.
+    {
+        std::vector<Level> levels(set.levels.begin() + 1, set.levels.end());
+        std::string rest;
+        if (stop.restOffset >= 0) {
+            rest = bytes.substr(static_cast<size_t>(stop.restOffset));
+        } else if (stop.noLevel) {
+            rest = bytes;
+        }
+        if (levels.empty()) {
+            levels.emplace_back();
+        }
+        std::istringstream saved(levelFileText(levels) + (rest.empty() ? "" : "\n" + rest));
+        std::ostringstream quiet;
+        LevelSet reread;
+        readLevels(saved, quiet, reread, "fuzz.b3d", nullptr);
+        check(reread.count() >= set.count());
+        for (int i = 1; i < set.count(); ++i) {
+            check(reread[i].bricks.size() == set[i].bricks.size());
         }
     }
 

@@ -99,7 +99,6 @@ TEST_P(GoodFileTest, LevelsAndBricks) {
 
 const GoodFile kGoodFiles[] = {
     {"OnlyAnEmptyLevel", "numbricks 0", {0}},
-    {"NegativeCountIsEmpty", "numbricks -3\n", {0}},
     {"EndsWithoutANewline", "numbricks 2 blue 1 0 0 0 1 green 1 0 0 0 1", {2}},
     {"AnyOtherWordEndsTheFile",
      "numbricks 1 blue 1 0 0 0 1\nnumbricks 2\nred 1 0 0 0 1\nred 1 1 1 1 1\nend\nnumbricks 5 rubbish 1.2.3",
@@ -216,6 +215,13 @@ std::string unreadableAt(int line) {
     return "EE :: Level file unreadable at line " + std::to_string(line) + "; the levels before it are kept.";
 }
 
+std::string limitAt(const std::string &why, int line) {
+    return "EE :: Level file: " + why + " at line " + std::to_string(line) +
+           "; the levels before it are kept.";
+}
+
+const std::string kTooManyBricks = "more than 10000 bricks";
+
 std::string endsAt(int line) {
     return "EE :: Level file ends inside a level at line " + std::to_string(line) +
            "; the levels before it are kept.";
@@ -258,9 +264,14 @@ const BadFile kBadFiles[] = {
     {"CoordinateBelowFloat", secondLevelWith("red 1 1e-50 0 0 1"), 0, 2, unreadableAt(3)},
     {"StrengthBeyondInt", secondLevelWith("red 1 0 0 0 99999999999"), 0, 2, unreadableAt(3)},
     {"CountBeyondInt", "numbricks 1 blue 1 0 0 0 1\nnumbricks 2147483648\n", 0, 2, unreadableAt(2)},
-    // The count is never trusted for memory: the level just runs out of records.
-    {"AbsurdCount", "numbricks 1 blue 1 0 0 0 1\nnumbricks 2000000000\nred 1 0 0 0 1\n", 0, 2, endsAt(3)},
-    {"AbsurdFirstCount", "numbricks 2147483647 blue 1 0 0 0 1", -1, 1, endsAt(1)},
+    // A count beyond the cap is a fault of the file, said where it stands.
+    {"AbsurdCount", "numbricks 1 blue 1 0 0 0 1\nnumbricks 2000000000\nred 1 0 0 0 1\n", 0, 2,
+     limitAt(kTooManyBricks, 2)},
+    {"AbsurdFirstCount", "numbricks 2147483647 blue 1 0 0 0 1", -1, 1, limitAt(kTooManyBricks, 1)},
+    {"CountJustOverTheCap", "numbricks 0\nnumbricks 10001\n", 0, 2, limitAt(kTooManyBricks, 2)},
+    {"NegativeCount", "numbricks -3\n", -1, 1, limitAt("negative brick count", 1)},
+    {"NegativeCountInTheSecondLevel", "numbricks 1 blue 1 0 0 0 1\n\nnumbricks -5\nred 1 0 0 0 1\n", 0, 2,
+     limitAt("negative brick count", 3)},
     {"CountTooLow", "numbricks 1\nblue 1 0 0 0 1\nred 1 0 0 0 1\n", 0, 2, ""},
     {"CountTooHigh", "numbricks 3\nblue 1 0 0 0 1\nred 1 0 0 0 1\n", -1, 1, endsAt(3)},
     {"LineNumbersCountEveryLine", badTokenOnLine17(), -1, 1, unreadableAt(17)},
@@ -273,6 +284,76 @@ const BadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.name; });
+
+// Where the unread rest begins: the editor writes it back after the levels.
+TEST(LevelFileTest, TellsWhereTheUnreadRestBegins) {
+    struct Case {
+        const char *name;
+        std::string text;
+        long long restOffset;
+        std::string why;
+    } const cases[] = {
+        {"read to its end", "numbricks 1 blue 1 0 0 0 1\n", -1, ""},
+        {"a word ends it", "numbricks 0\nend of levels\n", 12, ""},
+        {"a broken second level", "numbricks 0\n  numbricks 1 red x 0 0 1\nnumbricks 0\n", 14,
+         "not a number"},
+        {"a negative count", "numbricks 0 numbricks -1", 12, "negative brick count"},
+        {"ends inside a level", "numbricks 0\nnumbricks 2 red 1 0 0 0 1", 12, "ends inside a level"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        std::ostringstream log;
+        LevelSet set;
+        LevelReadStop stop;
+        readLevels(in, log, set, "x.b3d", &stop);
+        EXPECT_EQ(stop.restOffset, c.restOffset);
+        EXPECT_EQ(stop.why, c.why);
+    }
+}
+
+TEST(LevelFileTest, TheLevelCapKeepsTheLevelsBeforeIt) {
+    std::string text;
+    for (int i = 0; i <= kMaxLevelsPerFile; ++i) {
+        text += "numbricks 0\n";
+    }
+    std::istringstream in(text);
+    std::ostringstream log;
+    LevelSet set;
+    LevelReadStop stop;
+    EXPECT_EQ(readLevels(in, log, set, "x.b3d", &stop), 0);
+    EXPECT_EQ(set.count(), kMaxLevelsPerFile + 1);
+    EXPECT_EQ(stop.why, "more than 10000 levels");
+    EXPECT_EQ(stop.line, kMaxLevelsPerFile + 1);
+    EXPECT_EQ(stop.restOffset, static_cast<long long>(kMaxLevelsPerFile) * 12);
+}
+
+bool alwaysCancel() {
+    return true;
+}
+
+TEST(LevelFileTest, AQuitRequestStopsALongRead) {
+    std::string text = "numbricks 1 blue 1 0 0 0 1\n" + std::string(200000, ' ') + "numbricks 0\n";
+    std::istringstream in(text);
+    std::ostringstream log;
+    LevelSet set;
+    LevelReadStop stop;
+    EXPECT_EQ(readLevels(in, log, set, "x.b3d", &stop, alwaysCancel), 0);
+    EXPECT_TRUE(stop.cancelled);
+    EXPECT_EQ(set.count(), 2);
+}
+
+TEST(LevelFileTest, OnlyRegularFilesAreOpened) {
+    for (const char *path : {"/dev/zero", "/tmp"}) {
+        SCOPED_TRACE(path);
+        std::ostringstream log;
+        LevelSet set;
+        LevelReadStop stop;
+        EXPECT_EQ(loadNamedLevelFile(path, log, set, &stop), -1);
+        EXPECT_EQ(stop.why, "not a regular file");
+        EXPECT_EQ(stop.line, 0);
+    }
+}
 
 TEST(LevelFileTest, OverlongColourWordIsJustUnknown) {
     const Loaded loaded = load("numbricks 2 red 1 0 0 0 1 " + std::string(100000, 'q') + " 1 0 0 0 1");

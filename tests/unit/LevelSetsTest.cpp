@@ -124,6 +124,109 @@ TEST_F(LevelSetsTest, TheCommandLineFileIsPlayedButNotRemembered) {
               "zorvex: " + (root / "bad.b3d").string() + ": no complete level (reading stopped at line 3)");
 }
 
+// Names with blanks at their ends are keyed exactly: "foo " is not "foo".
+TEST_F(LevelSetsTest, NamesWithBlanksAtTheEndsKeepTablesOfTheirOwn) {
+    write("mine/foo.b3d", kOneLevel);
+    write("mine/foo .b3d", kOneLevel);
+    write("mine/ bar.b3d", kOneLevel);
+    write("zorvex.cfg", "levels.scores.foo=1 1 1 1 1 1 1 1 1 500\n");
+    for (const char *name : {"foo ", " bar"}) {
+        SCOPED_TRACE(name);
+        {
+            LevelSets sets(session, log, folders);
+            ASSERT_EQ(sets.loadAtStartUp(""), 0);
+            std::string refusal;
+            ASSERT_TRUE(sets.choose(*findLevelSet(sets.entries(), name), refusal));
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(session.highScores, std::vector<int>(10, 0));
+            session.insertHighScore(77);
+            ASSERT_TRUE(sets.saveScores());
+        }
+        session.highScores = std::vector<int>(10, 0);
+        LevelSets again(session, log, folders);
+        ASSERT_EQ(again.loadAtStartUp(""), 0);
+        EXPECT_EQ(again.nameInForce(), name);  // remembered
+        EXPECT_EQ(session.highScores.back(), 77);
+    }
+    EXPECT_NE(config().find("levels.scores.foo=1 1 1 1 1 1 1 1 1 500\n"), std::string::npos) << config();
+}
+
+TEST_F(LevelSetsTest, ATableThatDoesNotReadIsLeftAsItIsUnlessAGameChangedIt) {
+    write("mine/depths.b3d", kOneLevel);
+    const std::string stored = "levels.set=depths\nlevels.scores.depths=1 2 3 4 5 6 7 8 9 99999999999\n";
+    write("zorvex.cfg", stored);
+    {
+        LevelSets sets(session, log, folders);
+        ASSERT_EQ(sets.loadAtStartUp(""), 0);
+        EXPECT_TRUE(sets.saveScores());  // the exit of a run with no game
+    }
+    EXPECT_EQ(config(), stored);
+}
+
+// Two copies of the game in one folder, each with a game of its own.
+TEST_F(LevelSetsTest, TwoCopiesQuittingInTurnKeepBothScores) {
+    write("mine/tower.b3d", kOneLevel);
+    write("zorvex.cfg", "levels.set=tower\n");
+    GameSession other;
+    LevelSets first(session, log, folders);
+    LevelSets second(other, log, folders);
+    ASSERT_EQ(first.loadAtStartUp(""), 0);
+    ASSERT_EQ(second.loadAtStartUp(""), 0);
+    session.insertHighScore(300);
+    other.insertHighScore(120);
+    ASSERT_TRUE(first.saveScores());
+    ASSERT_TRUE(second.saveScores());
+    EXPECT_NE(config().find("levels.scores.tower=0 0 0 0 0 0 0 0 120 300\n"), std::string::npos) << config();
+}
+
+TEST_F(LevelSetsTest, AFileOfTheCommandLineKeepsItsTableUnderItsFullPath) {
+    fs::create_directories(root / "other");
+    write("levels/gentle.b3d", kOneLevel);
+    write("other/gentle.b3d", kOneLevel);
+    write("a=b.b3d", kOneLevel);
+    write("zorvex.cfg", "levels.scores.gentle=5 5 5 5 5 5 5 5 5 5\n");
+    for (const std::string file : {"other/gentle.b3d", "a=b.b3d"}) {
+        SCOPED_TRACE(file);
+        LevelSets sets(session, log, folders);
+        ASSERT_EQ(sets.loadAtStartUp((root / file).string()), 0);
+        EXPECT_EQ(session.highScores, std::vector<int>(10, 0));
+        session.insertHighScore(42);
+        ASSERT_TRUE(sets.saveScores());
+        EXPECT_NE(config().find("levels.scores." + preferenceText((root / file).lexically_normal().string()) +
+                                "=0 0 0 0 0 0 0 0 0 42\n"),
+                  std::string::npos)
+            << config();
+    }
+    EXPECT_NE(config().find("levels.scores.gentle=5 5 5 5 5 5 5 5 5 5\n"), std::string::npos);
+}
+
+TEST_F(LevelSetsTest, AChoiceThatCannotBeKeptIsPlayedAndSaysSo) {
+    write("mine/tower.b3d", kOneLevel);
+    fs::create_directories(root / "zorvex.cfg");
+    LevelSets sets(session, log, folders);
+    ASSERT_EQ(sets.loadAtStartUp(""), 0);
+    std::string refusal;
+    EXPECT_TRUE(sets.choose(*findLevelSet(sets.entries(), "tower"), refusal));
+    EXPECT_EQ(sets.nameInForce(), "tower");
+    EXPECT_EQ(refusal, "Not kept: " + folders.config + ": not a regular file");
+}
+
+TEST_F(LevelSetsTest, SpecialFilesAndCapsAreRefusedByName) {
+    write("neg.b3d", "numbricks -5\n");
+    const std::string neg = (root / "neg.b3d").string();
+    EXPECT_EQ(checkLevelFile("/dev/zero"), "zorvex: /dev/zero: not a regular file");
+    EXPECT_EQ(checkLevelFile(neg),
+              "zorvex: " + neg + ": no complete level (reading stopped at line 1: negative brick count)");
+    EXPECT_EQ(checkLevelFile(std::string("/tmp/\x1b[31mred")), "zorvex: /tmp/\\x1b[31mred: cannot be read");
+    EXPECT_EQ(checkEditFile((root / "new" / "set.b3d").string()), "");
+    EXPECT_EQ(levelSetNameOf((root / "new" / "set.b3d").string()), "set");
+    EXPECT_TRUE(fs::is_regular_file(root / "new" / "set.b3d"));
+    write("blocker", "");
+    EXPECT_EQ(checkEditFile((root / "blocker" / "set.b3d").string()),
+              "zorvex: " + (root / "blocker" / "set.b3d").string() +
+                  ": cannot be created (cannot create its folder)");
+}
+
 TEST(ScoreTable, ReadsTenScoresOrGivesTenZeros) {
     EXPECT_EQ(parseScoreTable("30 10 20 0 0 0 0 0 0 0"), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 10, 20, 30}));
     for (const char *bad :

@@ -1,7 +1,11 @@
 #include "app/PreferencesFile.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -124,11 +128,47 @@ TEST_F(PreferencesDir, FileRoundTripReplacesAtomicallyAndMissingFileIsEmpty) {
 }
 
 TEST_F(PreferencesDir, FailedReplacementLeavesTheOldFile) {
-    // A directory where the temporary file would go: even root cannot write there.
+    // A file size limit stops the write halfway: even root cannot pass it.
     const fs::path path = dir / "zorvex.cfg";
     std::ofstream(path) << "sound.music=1\n";
-    fs::create_directories(dir / "zorvex.cfg.tmp" / "occupied");
-    Preferences p = parsed("sound.music=0\n");
-    EXPECT_FALSE(writePreferencesFile(path.string(), p));
+    Preferences p = parsed("sound.music=0\nsound.effects=1\nsound.musicVolume=50\n");
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 8;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool written = writePreferencesFile(path.string(), p);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
     EXPECT_EQ(fileText(path), "sound.music=1\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
+
+namespace {
+
+// Keys and values read back exactly as they were meant: nothing is trimmed away.
+TEST(Preferences, EscapedTextReadsBackExactly) {
+    struct Case {
+        std::string text;
+        std::string escaped;
+    } const cases[] = {
+        {"gentle", "gentle"},    {"my set", "my set"}, {"foo ", "foo%20"}, {" bar", "%20bar"},
+        {"a=b", "a%3Db"},        {"50%", "50%25"},     {"#1", "%231"},     {"tab\there", "tab%09here"},
+        {"\x1b[31m", "%1B[31m"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(preferenceText(c.text), c.escaped);
+        Preferences p;
+        ASSERT_TRUE(p.setString("levels.scores." + preferenceText(c.text), preferenceText(c.text)));
+        const Preferences back = parsed(p.text());
+        EXPECT_EQ(back.getString("levels.scores." + preferenceText(c.text), "?"), preferenceText(c.text));
+    }
+    Preferences p;
+    EXPECT_FALSE(p.setString("levels.scores.foo ", "1"));  // would read back as another key
+    EXPECT_FALSE(p.setString("levels.set", " foo"));
+}
+
+}  // namespace

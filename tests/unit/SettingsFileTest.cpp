@@ -322,12 +322,23 @@ TEST_F(SettingsFileOnDisk, ReadsWhatWasWritten) {
     EXPECT_EQ(theme, kThemeColours[4]);
 }
 
-TEST_F(SettingsFileOnDisk, ReplacesTheOldFileAndAStaleTempFile) {
-    spit(file, "old contents that are much longer than the new file will be, to catch a missing truncate\n");
-    spit(dir / "zorvex.dat.tmp", "left over from a crash");
-    ASSERT_TRUE(writeSettingsFile(file.string(), Settings(), std::vector<int>(10, 0), kCyan));
-    EXPECT_EQ(slurp(file), kDefaultsFile);
-    EXPECT_EQ(entries(), std::set<std::string>{"zorvex.dat"});
+// Every write takes a temporary name of its own, so what an older build or a
+// second copy left under the old fixed name neither stops it nor is touched.
+TEST_F(SettingsFileOnDisk, ReplacesTheOldFileWhateverLiesUnderTheOldTempName) {
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "a directory" : "a file");
+        spit(file,
+             "old contents that are much longer than the new file will be, to catch a missing truncate\n");
+        if (directory) {
+            fs::create_directory(dir / "zorvex.dat.tmp");
+        } else {
+            spit(dir / "zorvex.dat.tmp", "left over from a crash");
+        }
+        ASSERT_TRUE(writeSettingsFile(file.string(), Settings(), std::vector<int>(10, 0), kCyan));
+        EXPECT_EQ(slurp(file), kDefaultsFile);
+        EXPECT_EQ(entries(), (std::set<std::string>{"zorvex.dat", "zorvex.dat.tmp"}));
+        fs::remove_all(dir / "zorvex.dat.tmp");
+    }
 }
 
 // Each of these makes writing fail at a different point; the old scores must
@@ -342,9 +353,6 @@ struct FailingWrite {
 TEST_F(SettingsFileOnDisk, FailedWriteKeepsTheOldFile) {
     const std::string oldText = "100\n200\n300\n400\n500\n600\n700\n800\n900\n1000\n1\n1\n0\n1\n2\n2\n3\n";
     const FailingWrite cases[] = {
-        {"temp name taken by a directory",
-         [](const fs::path &d) { fs::create_directory(d / "zorvex.dat.tmp"); },
-         {"zorvex.dat.tmp"}},
         {"file size limit reached mid-write",
          [](const fs::path &) {
              rlimit limit{};
@@ -388,6 +396,63 @@ TEST_F(SettingsFileOnDisk, TargetThatCannotBeReplacedLeavesNoTempFile) {
     EXPECT_FALSE(writeSettingsFile(file.string(), Settings(), std::vector<int>(10, 0), kCyan));
     EXPECT_EQ(entries(), std::set<std::string>{"zorvex.dat"});
     EXPECT_EQ(slurp(file / "keep"), "x");
+}
+
+// The shutdown write: a file that did not read as a whole is kept beside as
+// zorvex.dat.bad; another copy's new scores written meanwhile are kept.
+TEST_F(SettingsFileOnDisk, SaveKeepsAnUnreadableFileAndTheOtherCopysScores) {
+    const std::vector<int> zeros(10, 0);
+    std::vector<int> mine = zeros;
+    mine.back() = 250;
+    struct Case {
+        const char *name;
+        std::string onDisk;  // empty: no file
+        std::string written;
+        std::string bad;  // the backup, empty when none
+        std::string notice;
+    } const cases[] = {
+        {"no file", "", "0\n0\n0\n0\n0\n0\n0\n0\n0\n250\n1\n1\n0\n1\n2\n2\n1\n", "", ""},
+        {"the other copy added 400", "0\n0\n0\n0\n0\n0\n0\n0\n0\n400\n1\n1\n0\n1\n2\n2\n1\n",
+         "0\n0\n0\n0\n0\n0\n0\n0\n250\n400\n1\n1\n0\n1\n2\n2\n1\n", "", ""},
+        {"a letter on line 3", "5\n6\nx\n", "0\n0\n0\n0\n0\n0\n0\n5\n6\n250\n1\n1\n0\n1\n2\n2\n1\n",
+         "5\n6\nx\n", "did not read as a whole; the old file is kept as "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        fs::remove(dir / "zorvex.dat.bad");
+        if (!c.onDisk.empty()) {
+            spit(file, c.onDisk);
+        }
+        std::string notice;
+        EXPECT_TRUE(saveSettingsFile(file.string(), Settings(), zeros, mine, kCyan, notice));
+        EXPECT_EQ(slurp(file), c.written);
+        if (c.bad.empty()) {
+            EXPECT_FALSE(fs::exists(dir / "zorvex.dat.bad"));
+            EXPECT_EQ(notice, "");
+        } else {
+            EXPECT_EQ(slurp(dir / "zorvex.dat.bad"), c.bad);
+            EXPECT_EQ(notice, file.string() + " " + c.notice + file.string() + ".bad");
+        }
+    }
+    fs::remove(file);
+    fs::create_directory(file);
+    std::string notice;
+    EXPECT_FALSE(saveSettingsFile(file.string(), Settings(), zeros, mine, kCyan, notice));
+    EXPECT_EQ(notice, file.string() + ": not a regular file; scores and settings not saved");
+}
+
+TEST_F(SettingsFileOnDisk, ReadTellsWhetherAllSeventeenValuesWereRead) {
+    for (const auto &[text, whole] : std::vector<std::pair<std::string, bool>>{
+             {kDefaultsFile, true}, {"1\n2\nx\n", false}, {"", false}}) {
+        spit(file, text);
+        Settings s;
+        std::vector<int> scores;
+        Vector3 theme;
+        bool complete = !whole;
+        readSettingsFile(file.string(), s, scores, theme, &complete);
+        EXPECT_EQ(complete, whole) << text;
+    }
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ bool EditorModel::removeBrick(int brickIndex) {
 }
 
 bool EditorModel::insertLevelAfterCurrent() {
+    // A file of more levels would not read back whole.
+    if (edited.size() >= static_cast<size_t>(kMaxLevelsPerFile)) {
+        return false;
+    }
     run(makeInsertLevel(current + 1));
     return true;
 }

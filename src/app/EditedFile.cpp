@@ -1,0 +1,175 @@
+#include "app/EditedFile.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/QuitSignals.h"
+#include "editor/model/LevelWriter.h"
+#include "game/ShownText.h"
+
+namespace {
+
+const char *const kRecoverySuffix = ".recovery";
+
+bool quitRequested() {
+    return receivedQuitSignal() != 0;
+}
+
+std::string fileNameOf(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool onlyBlanks(const std::string &text) {
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+// Reads `bytes` as a level file; the levels without the attract level.
+std::vector<Level> levelsOf(const std::string &bytes, const std::string &name, LevelReadStop &stop) {
+    std::istringstream in(bytes);
+    std::ostringstream quiet;
+    LevelSet set;
+    readLevels(in, quiet, set, name, &stop, quitRequested);
+    return std::vector<Level>(set.levels.begin() + 1, set.levels.end());
+}
+
+}  // namespace
+
+void EditedFile::open(const std::string &readPath, const std::string &savePath_) {
+    savePath = savePath_;
+    readLevels.clear();
+    rest.clear();
+    openNotice.clear();
+    unreadable.clear();
+    askedToOverwrite = false;
+    stamp = stampOf(savePath);
+    if (!fileExists(readPath)) {
+        return;
+    }
+    std::string bytes;
+    const ReadStatus status = readFileBounded(readPath, static_cast<std::size_t>(kMaxLevelFileBytes), bytes);
+    const std::string shown = escapeControl(fileNameOf(readPath));
+    if (status != ReadStatus::Ok) {
+        // Never replace what could not be read.
+        unreadable = shown + ": " + readStatusText(status, static_cast<std::size_t>(kMaxLevelFileBytes));
+        openNotice = unreadable + ": it cannot be saved over";
+        return;
+    }
+    LevelReadStop stop;
+    readLevels = levelsOf(bytes, shown, stop);
+    if (stop.cancelled) {
+        unreadable = shown + ": reading stopped";
+        openNotice = unreadable;
+        return;
+    }
+    if (stop.restOffset >= 0 && static_cast<std::size_t>(stop.restOffset) < bytes.size()) {
+        rest = bytes.substr(static_cast<std::size_t>(stop.restOffset));
+    } else if (stop.noLevel) {
+        rest = bytes;
+    }
+    if (onlyBlanks(rest)) {
+        rest.clear();
+    }
+    if (!stop.why.empty() || stop.noLevel) {
+        // One line of the editor's status, short enough for 800 x 600.
+        openNotice = "Line " + std::to_string(stop.line) + ": " + (stop.why.empty() ? "no level" : stop.why) +
+                     "; the rest is kept on save";
+    }
+}
+
+EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string &status) {
+    const std::string shown = escapeControl(savePath);
+    if (!unreadable.empty()) {
+        status = "Not saved: " + unreadable;
+        return Save::Failed;
+    }
+    FolderLock lock(savePath);
+    if (stampOf(savePath) != stamp && !askedToOverwrite) {
+        askedToOverwrite = true;
+        status = "Changed on disk since opened: Ctrl+S again overwrites";
+        return Save::ChangedMeanwhile;
+    }
+    std::string text = levelFileText(levels);
+    if (!rest.empty()) {
+        text += "\n";
+        text += rest;
+    }
+    std::string reason;
+    if (!makeFolders(folderOf(savePath)) || !replaceFile(savePath, text, &reason)) {
+        status = "Could not save " + shown + ": " + (reason.empty() ? "no folder" : reason);
+        return Save::Failed;
+    }
+    stamp = stampOf(savePath);
+    askedToOverwrite = false;
+    status = "Saved " + std::to_string(levels.size()) + " levels to " + shown +
+             (rest.empty() ? std::string() : " with the unread rest");
+    return Save::Saved;
+}
+
+std::vector<std::string> EditedFile::recoveryPlaces() const {
+    const std::string name = fileNameOf(savePath) + kRecoverySuffix;
+    std::vector<std::string> places{savePath + kRecoverySuffix};
+    if (folderOf(savePath) != "." && !sameFile(folderOf(savePath), ".")) {
+        places.push_back(name);
+    }
+    const char *dataHome = std::getenv("XDG_DATA_HOME");
+    const char *home = std::getenv("HOME");
+    if (dataHome && *dataHome == '/') {
+        places.push_back(std::string(dataHome) + "/zorvex/" + name);
+    } else if (home && *home == '/') {
+        places.push_back(std::string(home) + "/.local/share/zorvex/" + name);
+    }
+    return places;
+}
+
+std::string EditedFile::writeRecovery(const std::vector<Level> &levels, std::string &problem) const {
+    problem.clear();
+    const std::string text = levelFileText(levels);
+    for (const std::string &place : recoveryPlaces()) {
+        std::string reason;
+        if (makeFolders(folderOf(place)) && replaceFile(place, text, &reason)) {
+            return place;
+        }
+        if (problem.empty()) {
+            problem = escapeControl(place) + ": " + (reason.empty() ? "no folder" : reason);
+        }
+    }
+    return std::string();
+}
+
+std::string EditedFile::recoveryFound() const {
+    for (const std::string &place : recoveryPlaces()) {
+        if (fileExists(place)) {
+            return place;
+        }
+    }
+    return std::string();
+}
+
+bool EditedFile::readRecovery(std::vector<Level> &levels, std::string &status) const {
+    const std::string place = recoveryFound();
+    const std::string shown = escapeControl(place);
+    std::string bytes;
+    const ReadStatus read = readFileBounded(place, static_cast<std::size_t>(kMaxLevelFileBytes), bytes);
+    if (place.empty() || read != ReadStatus::Ok) {
+        status = "No recovery copy restored: " +
+                 (place.empty() ? std::string("none found")
+                                : shown + ": " + readStatusText(read, kMaxLevelFileBytes));
+        return false;
+    }
+    LevelReadStop stop;
+    std::vector<Level> recovered = levelsOf(bytes, shown, stop);
+    if (recovered.empty()) {
+        status = "Recovery copy unreadable (line " + std::to_string(stop.line) + "): nothing restored";
+        return false;
+    }
+    levels = std::move(recovered);
+    status = "Restored the recovery copy: save to keep it";
+    return true;
+}
+
+void EditedFile::removeRecovery() const {
+    for (const std::string &place : recoveryPlaces()) {
+        removeFile(place);
+    }
+}
