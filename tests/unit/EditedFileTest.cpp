@@ -14,34 +14,21 @@
 #include "app/EditedFile.h"
 #include "editor/model/LevelWriter.h"
 
+#include "ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class EditedFileDir : public ::testing::Test {
+class EditedFileDir : public ScratchDir {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("zorvex-edited-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string at(const std::string &name) const { return (dir / name).string(); }
-    static void spit(const std::string &path, const std::string &text) { std::ofstream(path) << text; }
-    static std::string slurp(const std::string &path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    EditedFileDir() : ScratchDir("zorvex-edited-") {}
     static int levelCount(const std::string &path) {
         std::ostringstream log;
         LevelSet set;
         loadNamedLevelFile(path, log, set, nullptr);
         return set.count() - 1;
     }
-
-    fs::path dir;
 };
 
 Level oneBrick(float z) {
