@@ -200,13 +200,22 @@ void MenuSystem::drawToggleLamp(const MenuItem &toggle, bool on, float alpha) {
     }
 }
 
-// Right of the button, on its line.
+// Right of the button, on its line; smaller where the window's edge is near.
 void MenuSystem::drawBeside(const MenuItem &item, const std::string &text) {
     const PixelRect button = item.buttonRect();
-    const CL_Size size = textures.gameFont->get_size(text);
-    const int x = button.right + (button.bottom - button.top) / 2;
-    const int y = (button.top + button.bottom) / 2 - size.height / 2;
-    textures.gameFont->draw(x, y, text, screen.window->get_gc());
+    const int x = button.right + (button.bottom - button.top) / 4;
+    CL_Font &font = *textures.gameFont;
+    float scaleX, scaleY;
+    font.get_scale(scaleX, scaleY);
+    const int room = screen.window->get_width() - x - (button.bottom - button.top) / 4;
+    const float scale = scaleToFit(scaleY, room, [&](float s) {
+        font.set_scale(s, s);
+        return font.get_size(text).width;
+    });
+    font.set_scale(scale, scale);
+    const CL_Size size = font.get_size(text);
+    font.draw(x, (button.top + button.bottom) / 2 - size.height / 2, text, screen.window->get_gc());
+    font.set_scale(scaleX, scaleY);
 }
 
 // Centred under the button, in the gap before the next item down.

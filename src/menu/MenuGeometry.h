@@ -77,12 +77,13 @@ inline PixelRect helpTextArea(int windowWidth, int windowHeight, int clearAbove,
 }
 
 // The largest font scale, from `scale` down in steps of a tenth, at which
-// text laid out by `heightAt(scale)` is no taller than `room`; a quarter of
-// `scale` at the least, so that a tiny window still shows letters.
-template <class HeightAt>
-float scaleToFit(float scale, int room, HeightAt heightAt) {
+// text measures no more than `room` (its height or width, as `measure(scale)`
+// gives it); a quarter of `scale` at the least, so that a tiny window still
+// shows letters.
+template <class Measure>
+float scaleToFit(float scale, int room, Measure measure) {
     const float smallest = scale / 4.0f;
-    while (scale > smallest && heightAt(scale) > room) {
+    while (scale > smallest && measure(scale) > room) {
         scale = scale * 0.9f < smallest ? smallest : scale * 0.9f;
     }
     return scale;
