@@ -37,6 +37,7 @@ sleep 3
 screenshot "$WORK/play-depths.png"
 hold_key Escape
 click_item 0.85  # End Game
+click_item 0.5   # Yes
 click_item 0.85  # Quit
 wait_game 30
 check "Quit ends the game with exit code 0" [ "$GAME_RC" = 0 ]

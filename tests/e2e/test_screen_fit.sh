@@ -125,6 +125,7 @@ for screen in 1366x768:800x600 1920x1080:1024x768 2560x1080:1024x768; do
 
   hold_key Escape  # the menu of the running game
   click_item 0.85  # End Game
+  click_item 0.5   # Yes
   click_item 0.85  # Quit, at 0.85 of the screen's height
   wait_game 30
   check "$size: Quit in full screen ends the game" [ "$GAME_RC" = 0 ]
