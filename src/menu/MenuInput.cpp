@@ -38,6 +38,8 @@ void MenuSystem::handleMenuInput() {
         pointerSeen = true;
     }
 
+    takeLevelSetKeys();  // the level sets page's keys and wheel (MenuLevelSets.cpp)
+
     if (state.visible) {
         updateGlow(mouseX, mouseY);
         if (leftButtonDown(window) && !clickLatch) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <ClanLib/signals.h>
+
 #include "game/GameEvents.h"
 #include "game/GameSession.h"
 #include "game/LevelSetCatalog.h"
@@ -16,6 +18,7 @@
 #include "render/TextureSet.h"
 
 class CL_DisplayWindow;
+class CL_InputEvent;
 
 // What a menu click can ask of the application beyond the session, the
 // settings and the level sets: a new screen mode, a reload of the pictures
@@ -226,5 +229,14 @@ private:
     void layOutLevelSetsPage();
     int firstLevelSetShown = 0;
     std::string levelSetRefusal;
+    // Its keys and wheel, as the SDK signals them between frames; handled once a frame.
+    void takeLevelSetKeys();
+    void levelSetKeyDown(const CL_InputEvent &key);
+    void levelSetWheelTurned(const CL_InputEvent &button);
+    CL_Slot levelSetKeySlot;
+    CL_Slot levelSetWheelSlot;
+    const CL_DisplayWindow *levelSetKeysWindow = nullptr;
+    std::array<int, 16> levelSetKeys{};
+    int levelSetKeyCount = 0;
     const MenuItem *hoveredItem = nullptr;
 };
