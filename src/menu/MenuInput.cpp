@@ -106,6 +106,8 @@ void MenuSystem::handlePress(const PressedKey &press) {
         }
     } else if (isReturnPress(press) && state.visible && state.page == ConfirmPage) {
         answerYes(ConfirmPage, 0);
+    } else if (state.visible && state.page == LevelSetsPage) {
+        turnLevelSetsPage(press);
     }
 }
 

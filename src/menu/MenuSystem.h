@@ -265,5 +265,7 @@ private:
     void layOutLevelSetsPage();
     int firstLevelSetShown = 0;
     std::string levelSetRefusal;
+    // Page Up/Down, the wheel and a letter move through the sets.
+    void turnLevelSetsPage(const PressedKey &press);
     const MenuItem *hoveredItem = nullptr;
 };
