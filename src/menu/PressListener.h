@@ -29,8 +29,10 @@ private:
     void onKeyDown(const CL_InputEvent &event) { note(event, false); }
     void onButtonDown(const CL_InputEvent &event) { note(event, true); }
     void note(const CL_InputEvent &event, bool mouse) {
-        // A held key repeats; only its first press is one.
-        if (event.repeat_count == 0) {
+        // A held key repeats; only its first press is one. The mouse does not
+        // repeat, and its events carry no count worth reading (the wheel's
+        // notches came through with counts of their own).
+        if (mouse || event.repeat_count == 0) {
             presses.add(event.id, mouse, event.str);
         }
     }
