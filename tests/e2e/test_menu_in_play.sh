@@ -67,14 +67,15 @@ case_questions() {
   check "the game is not ended before the answer" kill -0 "$GAME_PID"
 
   tap Escape
-  sleep 0.5
+  sleep 1
   screenshot "$WORK/cancelled.png"
   check "Escape leaves the question" different_image "$WORK/question1.png" "$WORK/cancelled.png"
   check "... for the game page, the game still paused" still_for cancelled
 
   # A double-click on End Game: the first press asks, the second lands where
-  # no answer stands.
-  xdotool mousedown 1 sleep 0.08 mouseup 1 sleep 0.12 mousedown 1 sleep 0.08 mouseup 1
+  # no answer stands. Slow for a hand, so that the button, read once a frame,
+  # is seen down both times even on a busy machine.
+  xdotool mousedown 1 sleep 0.15 mouseup 1 sleep 0.15 mousedown 1 sleep 0.15 mouseup 1
   sleep 1
   screenshot "$WORK/question2.png"
   check "a double-click on End Game only asks" same_image "$WORK/question1.png" "$WORK/question2.png"
