@@ -175,6 +175,30 @@ void setFixedSize(Display *display, Window window, ScreenSize size) {
     XFree(hints);
 }
 
+// The window's outermost ancestor below the root: the manager's frame, or the
+// window itself. Its corner is what a move of the window places under the
+// usual north-west gravity.
+void readPlace(Display *display, Window window, WindowedPlace &place) {
+    Window outer = window;
+    for (;;) {
+        Window root = None, parent = None, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, outer, &root, &parent, &children, &count))
+            return;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        outer = parent;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, outer, &attributes))
+        return;
+    place.x = attributes.x;
+    place.y = attributes.y;
+    place.saved = true;
+}
+
 }  // namespace
 
 ScreenProbe::ScreenProbe() : display(XOpenDisplay(nullptr)) {}
@@ -198,7 +222,7 @@ ScreenInfo ScreenProbe::read() const {
     return info;
 }
 
-void requestFullscreenState(bool fullscreen, ScreenSize size) {
+void requestFullscreenState(bool fullscreen, ScreenSize size, WindowedPlace &place) {
     Display *display = glXGetCurrentDisplay();
     const Window drawable = glXGetCurrentDrawable();
     if (!display || drawable == None)
@@ -209,12 +233,22 @@ void requestFullscreenState(bool fullscreen, ScreenSize size) {
     // The window is not resizable by the player: its size hints pin it to
     // one size, which has to follow it both ways.
     setFixedSize(display, window, size);
+    if (managed)
+        waitUntilManaged(display, window);
+    // A new full-screen size while full screen keeps the place saved first.
+    if (fullscreen && !place.saved)
+        readPlace(display, window, place);
     if (fullscreen)
         XMoveWindow(display, window, 0, 0);
     if (managed) {
-        waitUntilManaged(display, window);
         sendStateMessage(display, window, "_NET_WM_STATE", fullscreen ? 1 : 0,
                          static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
+    }
+    // After the state change: a manager puts the window back where it was when
+    // it went full screen, which is (0, 0) after the move above.
+    if (!fullscreen && place.saved) {
+        XMoveWindow(display, window, place.x, place.y);
+        place.saved = false;
     }
     XFlush(display);
 }

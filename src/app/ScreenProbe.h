@@ -25,9 +25,17 @@ private:
     struct _XDisplay *display;
 };
 
+// Where the window stood before it went full screen: the top-left corner of
+// its frame (of the window itself without a manager) on the screen.
+struct WindowedPlace {
+    int x = 0;
+    int y = 0;
+    bool saved = false;  // false while windowed, or when the run began full screen
+};
+
 // Makes the game's window cover the whole screen at (0, 0) at the desktop's own
-// resolution, or gives it back its windowed size, and asks a window manager
-// for the matching _NET_WM_STATE. The display's mode is never changed. Works on
-// the window of the current OpenGL context; the caller resizes the SDK's
-// window to `size` after the call.
-void requestFullscreenState(bool fullscreen, ScreenSize size);
+// resolution, or gives it back its windowed size and the place it had before,
+// and asks a window manager for the matching _NET_WM_STATE. The display's mode
+// is never changed. Works on the window of the current OpenGL context; the
+// caller resizes the SDK's window to `size` after the call.
+void requestFullscreenState(bool fullscreen, ScreenSize size, WindowedPlace &place);
