@@ -1,5 +1,7 @@
 // The 2D layer over the frame: score wheels, lives, level, the rising
 // messages and the frame rate, drawn with the SDK's surfaces and font.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <ClanLib/display.h>
@@ -31,7 +33,10 @@ CL_Rect shifted(const CL_Rect &r, int dx, int dy) {
 void drawOutlined(CL_Font &font, const CL_Rect &place, const std::string &text, int rim, float alpha) {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
     font.get_color(r, g, b, a);
-    font.set_color(0.0f, 0.0f, 0.0f, alpha * a);
+    // The eight copies overlap, and overlapping copies darken together: most
+    // rim pixels lie under two of them, which together give the text's alpha.
+    const float rimAlpha = 1.0f - std::sqrt(1.0f - std::min(1.0f, alpha * a));
+    font.set_color(0.0f, 0.0f, 0.0f, rimAlpha);
     for (int dy = -rim; dy <= rim; dy += rim) {
         for (int dx = -rim; dx <= rim; dx += rim) {
             if (dx != 0 || dy != 0) {
