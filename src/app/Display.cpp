@@ -149,6 +149,9 @@ void GameApp::resizeWindow(ScreenSize size, bool fullscreen) {
     // the head-up display and the menus are drawn offset or clipped until the
     // next change.
     displayWindow->sig_resize()(size.width, size.height);
+    if (!fullscreen) {
+        returnToWindowedPlace(windowedPlace);
+    }
 }
 
 int GameApp::setScreenMode() {

@@ -230,25 +230,31 @@ void requestFullscreenState(bool fullscreen, ScreenSize size, WindowedPlace &pla
     const Window window = titledWindow(display, drawable);
     const bool managed =
         windowManager(display) != None && managerSupports(display, "_NET_WM_STATE_FULLSCREEN");
+    // Before the new size hints: a manager may move a window that grows to
+    // the screen's size at once. A new full-screen size while full screen
+    // keeps the place saved first.
+    if (fullscreen && !place.saved)
+        readPlace(display, window, place);
     // The window is not resizable by the player: its size hints pin it to
     // one size, which has to follow it both ways.
     setFixedSize(display, window, size);
     if (managed)
         waitUntilManaged(display, window);
-    // A new full-screen size while full screen keeps the place saved first.
-    if (fullscreen && !place.saved)
-        readPlace(display, window, place);
     if (fullscreen)
         XMoveWindow(display, window, 0, 0);
     if (managed) {
         sendStateMessage(display, window, "_NET_WM_STATE", fullscreen ? 1 : 0,
                          static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
     }
-    // After the state change: a manager puts the window back where it was when
-    // it went full screen, which is (0, 0) after the move above.
-    if (!fullscreen && place.saved) {
-        XMoveWindow(display, window, place.x, place.y);
-        place.saved = false;
-    }
+    XFlush(display);
+}
+
+void returnToWindowedPlace(WindowedPlace &place) {
+    Display *display = glXGetCurrentDisplay();
+    const Window drawable = glXGetCurrentDrawable();
+    if (!display || drawable == None || !place.saved)
+        return;
+    XMoveWindow(display, titledWindow(display, drawable), place.x, place.y);
+    place.saved = false;
     XFlush(display);
 }
