@@ -142,24 +142,27 @@ void waitUntilManaged(Display *display, Window window) {
     }
 }
 
+// The window's parent, or None at the top (a child of the root) or when the
+// server cannot say.
+Window parentBelowRoot(Display *display, Window window) {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return None;
+    if (children)
+        XFree(children);
+    return parent == root ? None : parent;
+}
+
 // The SDK draws into a child of its window; the manager deals with the
 // window itself, the first one up the tree that carries a title.
 Window titledWindow(Display *display, Window window) {
-    for (Window at = window; at != None;) {
+    for (Window at = window; at != None; at = parentBelowRoot(display, at)) {
         char *name = nullptr;
         if (XFetchName(display, at, &name) && name) {
             XFree(name);
             return at;
         }
-        Window root = None, parent = None, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, at, &root, &parent, &children, &count))
-            break;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        at = parent;
     }
     return window;
 }
@@ -180,16 +183,8 @@ void setFixedSize(Display *display, Window window, ScreenSize size) {
 // usual north-west gravity.
 void readPlace(Display *display, Window window, WindowedPlace &place) {
     Window outer = window;
-    for (;;) {
-        Window root = None, parent = None, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, outer, &root, &parent, &children, &count))
-            return;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == None)
-            break;
-        outer = parent;
+    for (Window up = parentBelowRoot(display, outer); up != None; up = parentBelowRoot(display, up)) {
+        outer = up;
     }
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, outer, &attributes))

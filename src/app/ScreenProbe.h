@@ -30,7 +30,7 @@ private:
 struct WindowedPlace {
     int x = 0;
     int y = 0;
-    bool saved = false;  // false while windowed, or when the run began full screen
+    bool saved = false;  // from going full screen until back in a window
 };
 
 // Makes the game's window cover the whole screen at (0, 0) at the desktop's own
