@@ -124,6 +124,7 @@ void EditorWorkflow::startTestPlay() {
     session.levels.levels.resize(1);  // the attract level
     session.levels.levels.push_back(editor.model.currentLevel());
     session.paddle.halfSize = field::kPaddleHalfSize;
+    session.scoresKept = false;
     menu.page = GamePage;
     menu.visible = false;
     session.enterPhase(PhaseNewGame);
@@ -139,6 +140,7 @@ void EditorWorkflow::endTestPlayIfOver() {
         return;
     }
     testPlay.active = false;
+    session.scoresKept = true;
     session.levels = std::move(testPlay.levels);
     session.highScores = testPlay.highScores;  // a test play is no game: no score is kept
     session.messages.clear();

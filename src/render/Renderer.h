@@ -88,7 +88,7 @@ public:
 
     // Score wheels, lives and level text.
     void drawHeadUpDisplay();
-    // The messages that are due, in list order.
+    // The message due last and the level banner, large and outlined.
     void drawMessages();
     void drawFpsCounter();
 

@@ -266,7 +266,8 @@ TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) 
         {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10, {"#10 High Score!"}},
         {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, 50, {"#2 High Score!"}},
         {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 110, {}},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"#1 High Score!", "Extra Life!"}},
+        // One message at a time: the extra life, posted last, replaces the notice.
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"Extra Life!"}},
     };
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
     startPlay();
