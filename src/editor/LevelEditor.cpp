@@ -4,25 +4,7 @@
 
 #include <ClanLib/gl.h>
 
-const std::vector<std::string> kEditorHelpPairs = {
-    "Wheel, PgUp/PgDn depth",
-    "left place",
-    "right remove",
-    // The camera holds still while the player aims: it turns only while asked.
-    "hold Space or middle to turn the view",
-    "Home view ahead",
-    "C colour",
-    "V size",
-    "B strength",
-    "N/P level",
-    "Ins new",
-    "Del delete",
-    "Ctrl+Z undo",
-    "Ctrl+Y redo",
-    "Ctrl+S save",
-    "T test play",
-    "Esc leave",
-};
+#include "editor/model/KeyHelp.h"
 
 LevelEditor::LevelEditor(TextureSet &textures_) : textures(textures_) {
     presses.actOncePerPress(CL_KEY_ESCAPE);
@@ -304,7 +286,7 @@ void LevelEditor::prepareFrame() {
     if (textures.gameFont) {
         CL_Font &font = *textures.gameFont;
         const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
-        helpLines = wrapPairs(kEditorHelpPairs, "   ", helpWidth(w), measure);
+        helpLines = wrapPairs(kEditorHelpPairs, kEditorHelpGap, helpWidth(w), measure);
         layout = layoutEditor(w, h, font.get_height(), static_cast<int>(helpLines.size()));
     } else {
         helpLines.clear();

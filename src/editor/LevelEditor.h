@@ -117,6 +117,3 @@ private:
     EditorLayout layout;
     std::vector<std::string> helpLines;
 };
-
-// The key help at the foot of the editor: each a key and its action, kept on one line.
-extern const std::vector<std::string> kEditorHelpPairs;
