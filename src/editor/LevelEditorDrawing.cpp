@@ -13,9 +13,9 @@
 namespace {
 
 // Brick colours for the ghost and the plan, near the pictures' own.
-const float kBrickColours[BrickColourCount][3] = {{0.3f, 0.4f, 1.0f}, {0.2f, 0.9f, 0.9f}, {0.3f, 0.9f, 0.3f},
-                                                  {0.9f, 0.5f, 0.2f}, {0.8f, 0.3f, 0.9f}, {0.95f, 0.9f, 0.2f},
-                                                  {0.7f, 0.7f, 0.75f}};
+const float kBrickColours[BrickColourCount][3] = {
+    {0.3f, 0.4f, 1.0f}, {0.2f, 0.9f, 0.9f},  {0.3f, 0.9f, 0.3f}, {0.95f, 0.3f, 0.25f},
+    {0.8f, 0.3f, 0.9f}, {0.95f, 0.9f, 0.2f}, {0.7f, 0.7f, 0.75f}};
 const float kDepthColour[3] = {1.0f, 0.9f, 0.2f};
 
 const float *brickColour(int colour) {

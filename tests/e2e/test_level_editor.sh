@@ -21,6 +21,21 @@ ctrl_key() {
   sleep 0.2
 }
 MENU_PRESS=0.2
+# rows A B TOP HEIGHT: the two pictures agree in that band of rows.
+same_rows() {
+  convert "$1" -crop "800x$4+0+$3" +repage "$WORK/rows-a.png"
+  convert "$2" -crop "800x$4+0+$3" +repage "$WORK/rows-b.png"
+  same_image "$WORK/rows-a.png" "$WORK/rows-b.png"
+}
+different_rows() { ! same_rows "$@"; }
+# without_ghost A B X Y: the two pictures agree but for a square about the
+# pointer at X,Y, where the ghost brick beats.
+without_ghost() {
+  local box="rectangle $(($3 - 70)),$(($4 - 70)) $(($3 + 70)),$(($4 + 70))"
+  convert "$1" -fill black -draw "$box" "$WORK/masked-a.png"
+  convert "$2" -fill black -draw "$box" "$WORK/masked-b.png"
+  same_image "$WORK/masked-a.png" "$WORK/masked-b.png"
+}
 
 start_game_with --edit mylevels/mine.b3d
 check "window appears" wait_window
@@ -59,12 +74,37 @@ check "T test-plays the level" different_image "$WORK/editor-before-test.png" "$
 hold_key Escape
 editor_shot "$WORK/editor-after-test.png"
 check "Escape comes back to the editor exactly as it was" \
-  same_image "$WORK/editor-before-test.png" "$WORK/editor-after-test.png"
+  without_ghost "$WORK/editor-before-test.png" "$WORK/editor-after-test.png" 420 320
 check "a test play keeps no score" [ ! -e "$WORK/zorvex.dat" ]
 
 # An unsaved change, then a signal: the recovery copy.
 tap_key Next Next Next Next Next Next Next Next
 place_at 400 300
+
+# A quick tap of Escape in a test play: back in the editor, and that Escape is
+# not also the editor's (with unsaved changes it would ask about them).
+pointer_to 400 150
+editor_shot "$WORK/editor-unsaved.png"
+tap_key t
+sleep 3
+xdotool key Escape
+editor_shot "$WORK/editor-after-tap.png"
+check "a quick Escape in a test play comes back to the editor, asking nothing" \
+  same_rows "$WORK/editor-unsaved.png" "$WORK/editor-after-tap.png" 280 40
+# Held on, the key repeats: none of the repeats is the editor's either.
+tap_key t
+sleep 3
+xdotool keydown Escape
+sleep 1.5
+xdotool keyup Escape
+editor_shot "$WORK/editor-after-hold.png"
+check "Escape held long in a test play comes back to the editor, asking nothing" \
+  same_rows "$WORK/editor-unsaved.png" "$WORK/editor-after-hold.png" 280 40
+tap_key Escape
+editor_shot "$WORK/editor-asks.png"
+check "the next Escape asks about the unsaved changes as usual" \
+  different_rows "$WORK/editor-unsaved.png" "$WORK/editor-asks.png" 280 40
+tap_key c  # cancel: still editing
 kill -s TERM "$GAME_PID"
 wait_game 30
 check "the signal ends the game with exit code 0" [ "$GAME_RC" = 0 ]
