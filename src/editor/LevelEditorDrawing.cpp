@@ -186,13 +186,14 @@ void LevelEditor::drawGhost(const Brick &ghost, bool allowed, float pulse) {
     glDepthMask(GL_TRUE);
 }
 
-// The brick that went, white and swelling a little as it fades.
+// The brick that went, in its colour, swelling a little as it fades, with white edges.
 void LevelEditor::drawRemoval(float fade) {
     const Brick &gone = removal.brick;
-    const Vector3 size = gone.size * splat(1.0f + 0.25f * (1.0f - fade));
+    const Vector3 size = gone.size * splat(1.0f + 0.3f * (1.0f - fade));
+    const float *rgb = brickColour(gone.colour);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glColor4f(1.0f, 1.0f, 1.0f, 0.35f * fade);
+    glColor4f(rgb[0], rgb[1], rgb[2], 0.6f * fade);
     boxFaces(gone.position, size);
     glLineWidth(2.0f);
     glColor4f(1.0f, 1.0f, 1.0f, fade);
@@ -224,11 +225,11 @@ void LevelEditor::drawPlan(bool ghostAllowed, float fade) {
         rectFill(a.x, a.y, b.x, b.y);
     }
 
-    const PlanPoint left = corner(-field::kHalfWidth, depth);
+    const float depthY = corner(0.0f, depth).y;
     glColor4f(kDepthColour[0], kDepthColour[1], kDepthColour[2], 1.0f);
     glBegin(GL_LINES);
-    glVertex2f(left.x, left.y);
-    glVertex2f(static_cast<float>(plan.right), left.y);
+    glVertex2f(static_cast<float>(plan.left), depthY);
+    glVertex2f(static_cast<float>(plan.right), depthY);
     glEnd();
 
     if (removal.shown) {

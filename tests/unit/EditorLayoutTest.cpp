@@ -129,8 +129,9 @@ TEST(EditorLayout, PlanPointsPutTheBoxInThePlan) {
         float x, z;
         float px, py;
     } cases[] = {
-        {-field::kHalfWidth, field::kPaddlePlane, 600.0f, 160.0f},  // near left: the foot of the plan
-        {field::kHalfWidth, field::kFarWall, 750.0f, 10.0f},        // far right: its top
+        // The view down the box has +x on its left; so has the plan.
+        {field::kHalfWidth, field::kPaddlePlane, 600.0f, 160.0f},  // near left: the foot of the plan
+        {-field::kHalfWidth, field::kFarWall, 750.0f, 10.0f},      // far right: its top
         {0.0f, field::kFarWall / 2.0f, 675.0f, 85.0f},
     };
     for (const auto &c : cases) {

@@ -110,7 +110,8 @@ float removalFade(unsigned millisecondsSince) {
 }
 
 PlanPoint planPoint(const EditorRect &plan, float x, float z) {
-    const float across = (x + field::kHalfWidth) / (2.0f * field::kHalfWidth);
+    // Seen down the box from the paddle, +x is on the left: the plan keeps that side there.
+    const float across = (field::kHalfWidth - x) / (2.0f * field::kHalfWidth);
     const float deep = (z - field::kPaddlePlane) / (field::kFarWall - field::kPaddlePlane);
     return {static_cast<float>(plan.left) + across * static_cast<float>(plan.width()),
             static_cast<float>(plan.bottom) - deep * static_cast<float>(plan.height())};

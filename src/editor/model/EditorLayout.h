@@ -57,7 +57,8 @@ constexpr unsigned kRemovalFadeMs = 900;
 float removalFade(unsigned millisecondsSince);
 
 // A point of the box seen from above, in pixels of the plan: the side walls
-// at its left and right, the end wall at its top, the paddle's plane at its foot.
+// at its left and right as the view shows them, the end wall at its top, the
+// paddle's plane at its foot.
 struct PlanPoint {
     float x = 0.0f;
     float y = 0.0f;
