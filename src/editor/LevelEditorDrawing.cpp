@@ -101,11 +101,11 @@ void LevelEditor::drawOverlay() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    // The outline stops above the key help, so no line runs through its text.
+    // The outline and the ghost stop above the key help, so no line runs
+    // through its text; the plan still shows a ghost aimed down there.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, h - layout.help.top, w, layout.help.top);
     drawDepthOutline();
-    glDisable(GL_SCISSOR_TEST);
 
     const unsigned now = CL_System::get_time();
     const float pulse = ghostPulse(now);
@@ -118,6 +118,7 @@ void LevelEditor::drawOverlay() {
     if (prompt == Prompt::Nothing) {
         drawGhost(model.ghostBrick(), allowed, pulse);
     }
+    glDisable(GL_SCISSOR_TEST);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
