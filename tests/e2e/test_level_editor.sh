@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The level editor from the command line: a missing file is created; bricks are
+# The level editor from the command line: a missing file is created; the view
+# holds still while the pointer aims and turns only when asked; bricks are
 # placed and removed with the mouse, undone and redone with the keys, saved in
-# the level grammar; one key test-plays and Escape comes back to the editor as
-# it was; a signal with unsaved changes leaves a recovery copy that the next
+# the level grammar; one key test-plays and Escape, tapped or held, comes back
+# to the editor as it was and is not also the editor's; a signal with unsaved changes leaves a recovery copy that the next
 # opening offers; the saved file plays with --levels. Then the editor from the
 # menu on a shipped set saves to a copy of the player's own.
 . "$(dirname "$0")/lib.sh"
@@ -21,13 +22,15 @@ ctrl_key() {
   sleep 0.2
 }
 MENU_PRESS=0.2
-# rows A B TOP HEIGHT: the two pictures agree in that band of rows.
-same_rows() {
-  convert "$1" -crop "800x$4+0+$3" +repage "$WORK/rows-a.png"
-  convert "$2" -crop "800x$4+0+$3" +repage "$WORK/rows-b.png"
-  same_image "$WORK/rows-a.png" "$WORK/rows-b.png"
+# same_crop A B GEOMETRY: the two pictures agree in that part (WxH+X+Y).
+same_crop() {
+  convert "$1" -crop "$3" +repage "$WORK/crop-a.png"
+  convert "$2" -crop "$3" +repage "$WORK/crop-b.png"
+  same_image "$WORK/crop-a.png" "$WORK/crop-b.png"
 }
-different_rows() { ! same_rows "$@"; }
+different_crop() { ! same_crop "$@"; }
+# The band of rows across the middle where the question on leaving shows.
+MIDDLE_ROWS=800x40+0+280
 # without_ghost A B X Y: the two pictures agree but for a square about the
 # pointer at X,Y, where the ghost brick beats.
 without_ghost() {
@@ -44,6 +47,28 @@ check "the missing file is created" [ -f "$SET" ]
 pointer_to 400 300
 sleep 0.5
 editor_shot "$WORK/editor-empty.png"
+
+# The view holds still while the pointer aims, turns while Space is held and
+# stays turned; Home looks straight down the box again. The walls at the
+# lower left show it, away from both ghosts and above the key help.
+WALLS=150x60+0+380
+pointer_to 200 200
+editor_shot "$WORK/aim-1.png"
+pointer_to 600 400
+editor_shot "$WORK/aim-2.png"
+check "the view holds still while the pointer aims" same_crop "$WORK/aim-1.png" "$WORK/aim-2.png" $WALLS
+xdotool keydown space
+sleep 0.2
+pointer_to 250 250
+sleep 0.4
+xdotool keyup space
+pointer_to 600 400
+editor_shot "$WORK/turned.png"
+check "held Space turns the view, and it stays turned" \
+  different_crop "$WORK/aim-2.png" "$WORK/turned.png" $WALLS
+tap_key Home
+editor_shot "$WORK/ahead.png"
+check "Home looks straight down the box again" same_crop "$WORK/aim-2.png" "$WORK/ahead.png" $WALLS
 
 place_at 400 300  # the centre of an empty level
 place_at 470 300
@@ -90,7 +115,7 @@ sleep 3
 xdotool key Escape
 editor_shot "$WORK/editor-after-tap.png"
 check "a quick Escape in a test play comes back to the editor, asking nothing" \
-  same_rows "$WORK/editor-unsaved.png" "$WORK/editor-after-tap.png" 280 40
+  same_crop "$WORK/editor-unsaved.png" "$WORK/editor-after-tap.png" $MIDDLE_ROWS
 # Held on, the key repeats: none of the repeats is the editor's either.
 tap_key t
 sleep 3
@@ -99,11 +124,11 @@ sleep 1.5
 xdotool keyup Escape
 editor_shot "$WORK/editor-after-hold.png"
 check "Escape held long in a test play comes back to the editor, asking nothing" \
-  same_rows "$WORK/editor-unsaved.png" "$WORK/editor-after-hold.png" 280 40
+  same_crop "$WORK/editor-unsaved.png" "$WORK/editor-after-hold.png" $MIDDLE_ROWS
 tap_key Escape
 editor_shot "$WORK/editor-asks.png"
 check "the next Escape asks about the unsaved changes as usual" \
-  different_rows "$WORK/editor-unsaved.png" "$WORK/editor-asks.png" 280 40
+  different_crop "$WORK/editor-unsaved.png" "$WORK/editor-asks.png" $MIDDLE_ROWS
 tap_key c  # cancel: still editing
 kill -s TERM "$GAME_PID"
 wait_game 30
