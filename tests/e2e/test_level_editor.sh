@@ -69,6 +69,12 @@ check "held Space turns the view, and it stays turned" \
 tap_key Home
 editor_shot "$WORK/ahead.png"
 check "Home looks straight down the box again" same_crop "$WORK/aim-2.png" "$WORK/ahead.png" $WALLS
+# Near the paddle the plane's outline runs to the foot of the window, but
+# never through the key help there.
+tap_key Next Next Next Next Next Next Next Next Next Next
+editor_shot "$WORK/near.png"
+check "the depth outline stays out of the key help" same_crop "$WORK/ahead.png" "$WORK/near.png" 800x130+0+470
+tap_key Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
 
 place_at 400 300  # the centre of an empty level
 place_at 470 300
