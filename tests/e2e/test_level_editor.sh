@@ -29,6 +29,12 @@ same_crop() {
   same_image "$WORK/crop-a.png" "$WORK/crop-b.png"
 }
 different_crop() { ! same_crop "$@"; }
+# refusal_shown PICTURE: the status lines hold text in the refusal's orange.
+refusal_shown() {
+  [ "$(convert "$1" -crop 500x90+0+28 +repage -fuzz 8% -fill black +opaque 'rgb(255,191,76)' \
+    -fill white -opaque 'rgb(255,191,76)' -format '%[fx:mean > 0]' info:)" = 1 ]
+}
+no_refusal_shown() { ! refusal_shown "$1"; }
 # The band of rows across the middle where the question on leaving shows.
 MIDDLE_ROWS=800x40+0+280
 # without_ghost A B X Y: the two pictures agree but for a square about the
@@ -76,7 +82,12 @@ editor_shot "$WORK/near.png"
 check "the depth outline stays out of the key help" same_crop "$WORK/ahead.png" "$WORK/near.png" 800x130+0+470
 tap_key Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
 
+place_at 780 300  # beyond the side wall at this depth
+editor_shot "$WORK/refused.png"
+check "a refused brick says why in the status line" refusal_shown "$WORK/refused.png"
 place_at 400 300  # the centre of an empty level
+editor_shot "$WORK/placed.png"
+check "the refusal gives way once a brick is placed" no_refusal_shown "$WORK/placed.png"
 place_at 470 300
 place_at 330 300
 tap_key v v v Prior Prior Prior Prior Prior Prior Prior Prior c  # a small brick deeper in, another colour
