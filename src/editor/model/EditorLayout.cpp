@@ -83,15 +83,14 @@ int helpWidth(int windowWidth) {
 EditorLayout layoutEditor(int windowWidth, int windowHeight, int lineHeight, int helpLines) {
     const int m = EditorLayout::kMargin;
     EditorLayout layout;
-    // The game draws its frame-rate line at the very corner, one line high;
-    // the editor keeps that row free even while it is off, so nothing jumps
-    // when it is switched on.
-    layout.fpsCounter = {0, 0, windowWidth / 3, lineHeight};
     layout.help = {0, windowHeight - helpLines * lineHeight - 2 * m, windowWidth, windowHeight};
     // A square, as the box is as wide as it is deep; big enough to read, small
     // enough to leave the view its room.
     const int side = std::clamp(std::min(windowWidth, windowHeight) / 4, 48, 240);
     layout.plan = {windowWidth - m - side, m, windowWidth - m, m + side};
+    // The game draws its frame-rate line at the very corner, one line high;
+    // that row stays free even while it is off, so nothing jumps when it is
+    // switched on.
     layout.status = {m, lineHeight + m / 2, layout.plan.left - m, layout.help.top};
     return layout;
 }

@@ -35,10 +35,10 @@ bool overlaps(const EditorRect &a, const EditorRect &b);
 struct EditorLayout {
     static constexpr int kMargin = 6;
 
-    EditorRect fpsCounter;  // the game's frame-rate line, top left, whether shown or not
-    EditorRect status;      // the editor's lines, under the frame-rate line
-    EditorRect plan;        // the map of the level, top right
-    EditorRect help;        // the key help, a band at the foot
+    // The game's frame-rate line takes the first line at the top left.
+    EditorRect status;  // the editor's lines, under it
+    EditorRect plan;    // the map of the level, top right
+    EditorRect help;    // the key help, a band at the foot
 };
 
 // `lineHeight` is the font's; `helpLines` how many lines the key help takes
