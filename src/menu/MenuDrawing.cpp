@@ -8,6 +8,7 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "game/FontText.h"
 #include "menu/MenuGlow.h"
 #include "menu/MenuSystem.h"
 #include "render/HudLayout.h"
@@ -144,10 +145,21 @@ void MenuSystem::drawHighScores() {
     const int windowWidth = screen.window->get_width();
     const int step = screen.window->get_height() / 20;
     // Every level set keeps its own table: say whose this is.
+    // Shown as the set's button shows it, in the font's glyphs and fitted to
+    // the window; made anew only when the set or the window changes.
     const std::string &setName = levelSets.nameInForce();
-    if (!setName.empty()) {
-        const CL_Size size = textures.gameFont->get_size(setName);
-        textures.gameFont->draw(windowWidth / 2 - size.width / 2, 2 * step, setName, screen.window->get_gc());
+    if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth) {
+        const CL_Font &font = *textures.gameFont;
+        highScoresTitle.name = setName;
+        highScoresTitle.windowWidth = windowWidth;
+        highScoresTitle.glyphs =
+            levelSetButtonText(setName, windowWidth * 9 / 10,
+                               [&font](const std::string &glyphs) { return font.get_size(glyphs).width; });
+    }
+    if (!highScoresTitle.glyphs.empty()) {
+        const CL_Size size = textures.gameFont->get_size(highScoresTitle.glyphs);
+        textures.gameFont->draw(windowWidth / 2 - size.width / 2, 2 * step, highScoresTitle.glyphs,
+                                screen.window->get_gc());
     }
     // Lowest score first, at the bottom as place 10; the best ends at the top.
     int place = 10;

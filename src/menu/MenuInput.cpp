@@ -78,6 +78,12 @@ void MenuSystem::handleMenuInput() {
             }
         }
     } else {
+        // Glows die down behind the hidden menus too: a button hovered before
+        // a game must not come back half lit when the game is paused.
+        const float step = session.frameTimer ? session.frameTimer->step : 0.0f;
+        for (MenuItem &each : menuItems) {
+            each.highlight = nextGlow(each.highlight, false, step);
+        }
         if (paddleWaits && (mouseX != waitMouseX || mouseY != waitMouseY)) {
             paddleWaits = false;
         }

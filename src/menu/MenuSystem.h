@@ -265,6 +265,12 @@ private:
     void layOutLevelSetsPage();
     int firstLevelSetShown = 0;
     std::string levelSetRefusal;
+    // The high scores' title: the set in force as the font draws it.
+    struct {
+        std::string name;
+        int windowWidth = 0;
+        std::string glyphs;
+    } highScoresTitle;
     // Page Up/Down, the wheel and a letter move through the sets.
     void turnLevelSetsPage(const PressedKey &press);
     const MenuItem *hoveredItem = nullptr;

@@ -86,6 +86,7 @@ TEST_F(EditedFileDir, ASecondEditorsSaveAsksBeforeOverwritingTheFirstsBrick) {
     Level withBrick = oneBrick(10);
     withBrick.bricks.emplace_back(Vector3(4, 0, 10), Vector3(1, 1, 1), Blue, 1);
     ASSERT_EQ(first.save({withBrick}, status), EditedFile::Save::Saved);
+    EXPECT_EQ(status.rfind("Saved 1 level to ", 0), 0u) << status;
     const std::string firstSaved = slurp(at("set.b3d"));
 
     EXPECT_EQ(second.save({oneBrick(12)}, status), EditedFile::Save::ChangedMeanwhile);
@@ -94,7 +95,8 @@ TEST_F(EditedFileDir, ASecondEditorsSaveAsksBeforeOverwritingTheFirstsBrick) {
     EXPECT_EQ(second.save({oneBrick(12)}, status), EditedFile::Save::Saved);  // asked, answered
     EXPECT_EQ(slurp(at("set.b3d")), levelFileText({oneBrick(12)}));
     // Its own saves change nothing it would need to ask about.
-    EXPECT_EQ(second.save({oneBrick(13)}, status), EditedFile::Save::Saved);
+    EXPECT_EQ(second.save({oneBrick(13), oneBrick(14)}, status), EditedFile::Save::Saved);
+    EXPECT_EQ(status.rfind("Saved 2 levels to ", 0), 0u) << status;
 }
 
 TEST_F(EditedFileDir, AFileThatCouldNotBeReadIsNeverSavedOver) {
