@@ -9,6 +9,7 @@
 
 #include "editor/LevelEditor.h"
 #include "game/Field.h"
+#include "render/Renderer.h"
 
 namespace {
 
@@ -88,15 +89,7 @@ void rectEdges(float left, float top, float right, float bottom) {
 void LevelEditor::drawOverlay() {
     const int w = window->get_width();
     const int h = window->get_height();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // The frame's own lens and camera, so the ghost sits where the bricks are drawn.
-    const Lens lens = lensFor(w, h);
-    gluPerspective(lens.fieldOfView, lens.aspect, lens.nearClip, lens.farClip);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z,
-              0.0, 1.0, 0.0);
+    loadLensAndCamera(camera, w, h);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
