@@ -17,15 +17,19 @@
 
 namespace {
 
+// The frame timer reads the clock once a frame: each reading is a frame later.
 class SteadyClock : public FrameClock {
 public:
     explicit SteadyClock(int rate) : framesPerSecond_(rate) {}
-    int framesPerSecond() const override { return framesPerSecond_; }
     bool slowMotionKeyDown(int) const override { return false; }
-    unsigned milliseconds() const override { return 0; }
+    unsigned milliseconds() const override {
+        ++frames;
+        return static_cast<unsigned>(frames * 1000 / framesPerSecond_);
+    }
 
 private:
     int framesPerSecond_;
+    mutable long frames = 0;
 };
 
 void BM_PlayFrame(benchmark::State &state) {

@@ -86,11 +86,17 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFramesPerSecond = 60;
 
+// The frame timer reads the clock once a frame: each reading is a frame later.
 class SteadyClock : public FrameClock {
 public:
-    int framesPerSecond() const override { return kFramesPerSecond; }
     bool slowMotionKeyDown(int) const override { return false; }
-    unsigned milliseconds() const override { return 0; }
+    unsigned milliseconds() const override {
+        ++frames;
+        return static_cast<unsigned>(frames * 1000 / kFramesPerSecond);
+    }
+
+private:
+    mutable long frames = 0;
 };
 
 double threadCpuSeconds() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/FontText.h"
+
 namespace {
 
 // Every cell pixel needs some alpha, or the cutter trims the cell to the ink.
@@ -15,32 +17,25 @@ struct Cell {
     int inkOffset = 0;  // where the bitmap's left edge sits inside the cell
 };
 
-}  // namespace
+Cell cellOf(const GlyphFace &face, char32_t codePoint, int outline) {
+    Cell cell;
+    cell.glyph = face.render(codePoint);
+    // The cell spans the advance, widened only where ink (or its rim) would be cut off.
+    int inkLeft = cell.glyph.left - outline, inkRight = cell.glyph.left + cell.glyph.width + outline;
+    int lo = std::min(0, inkLeft), hi = std::max(cell.glyph.advance, inkRight);
+    cell.width = std::max(1, hi - lo);
+    cell.inkOffset = cell.glyph.left - lo;
+    return cell;
+}
 
-FontStrip buildFontStrip(const GlyphFace &face, int outline) {
-    FontStrip strip;
-    std::vector<Cell> cells;
-    for (char ch = 33; ch <= 126; ++ch) {
-        Cell cell;
-        cell.glyph = face.render(static_cast<char32_t>(ch));
-        // The cell spans the advance, widened only where ink (or its rim) would be cut off.
-        int inkLeft = cell.glyph.left - outline, inkRight = cell.glyph.left + cell.glyph.width + outline;
-        int lo = std::min(0, inkLeft), hi = std::max(cell.glyph.advance, inkRight);
-        cell.width = std::max(1, hi - lo);
-        cell.inkOffset = cell.glyph.left - lo;
-        cells.push_back(cell);
-        strip.letters.push_back(ch);
-    }
-    strip.cellCount = static_cast<int>(cells.size());
-    strip.spaceLength = face.render(U' ').advance;
-
+Raster paintStrip(const GlyphFace &face, const std::vector<Cell> &cells, int outline) {
     int height = face.lineHeight();
     int width = 0;
     for (const Cell &c : cells) {
         width += c.width + 1;
     }
     width -= 1;
-    strip.picture = Raster(width, height, rgb(1, 1, 1, 0));
+    Raster picture(width, height, rgb(1, 1, 1, 0));
 
     int x = 0;
     for (const Cell &c : cells) {
@@ -84,10 +79,29 @@ FontStrip buildFontStrip(const GlyphFace &face, int outline) {
                     p = rgb(grey, grey, grey, a);
                 }
                 p.a = std::max(p.a, alphaFloor);
-                strip.picture.at(x + cx, cy) = p;
+                picture.at(x + cx, cy) = p;
             }
         }
         x += c.width + 1;
     }
+    return picture;
+}
+
+}  // namespace
+
+FontStrip buildFontStrip(const GlyphFace &face, int outline) {
+    FontStrip strip;
+    const std::vector<FontLetter> &letters = fontLetters();
+    const std::vector<size_t> runs = fontLetterRuns();
+    for (size_t run = 0; run + 1 < runs.size(); ++run) {
+        std::vector<Cell> cells;
+        for (size_t i = runs[run]; i < runs[run + 1]; ++i) {
+            cells.push_back(cellOf(face, letters[i].codePoint, outline));
+            strip.letters.push_back(static_cast<char>(letters[i].glyph));
+        }
+        strip.cellCount += static_cast<int>(cells.size());
+        strip.pictures.push_back(paintStrip(face, cells, outline));
+    }
+    strip.spaceLength = face.render(U' ').advance;
     return strip;
 }

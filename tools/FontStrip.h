@@ -1,16 +1,19 @@
-// The game's bitmap font: every printable ASCII letter in one horizontal strip for the SDK's alpha
-// cutter. Each cell is the letter's advance by the full line height on a shared baseline, with an
-// alpha floor so the cutter keeps the whole cell, and cells are parted by one clear column.
+// The game's bitmap font: every glyph of the game's font text (game/FontText.h) in horizontal
+// strips for the SDK's alpha cutter, one strip per run of letters, so the ASCII strip is the same
+// whatever joins it and no strip outgrows an old card's texture size. Each cell is the letter's
+// advance by the full line height on a shared baseline, with an alpha floor so the cutter keeps
+// the whole cell, and cells are parted by one clear column.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GlyphFace.h"
 #include "Raster.h"
 
 struct FontStrip {
-    Raster picture;
-    std::string letters;  // in strip order, raw (escape for XML)
+    std::vector<Raster> pictures;  // one per run, in order
+    std::string letters;           // glyph bytes in strip order, raw (escape for XML)
     int spaceLength = 0;
     int cellCount = 0;
 };

@@ -71,6 +71,12 @@ const BrickColour brickColours[] = {
 
 }  // namespace
 
+const std::vector<std::string> &TextureCatalog::fontFiles() {
+    static const std::vector<std::string> files = {"fonts/font.png", "fonts/font_latin1.png",
+                                                   "fonts/font_extra.png"};
+    return files;
+}
+
 const std::vector<DetailLevel> &detailLevels() {
     static const std::vector<DetailLevel> levels = {
         {"low.xml", 32}, {"medium.xml", 64}, {"high.xml", 128}, {"veryhigh.xml", 256}, {"ultra.xml", 512},
@@ -92,7 +98,9 @@ TextureCatalog::TextureCatalog(const std::string &ttfPath, int fontPixelHeight, 
             return;
         }
     }
-    pictureJobs.push_back({fontFile, [this] { return fontStrip.picture; }});
+    for (size_t run = 0; run < fontStrip.pictures.size(); ++run) {
+        pictureJobs.push_back({fontFiles()[run], [this, run] { return fontStrip.pictures[run]; }});
+    }
 }
 
 void TextureCatalog::addSurface(size_t level, const std::string &name, const std::string &file,
@@ -162,10 +170,13 @@ std::string TextureCatalog::descriptionXml(size_t level) const {
     for (const SurfaceEntry &e : levelSurfaces[level]) {
         xml << "  <surface name=\"" << e.resourceName << "\" file=\"" << e.file << "\" />\n";
     }
-    // The alpha cutter with a zero limit keeps every full-height cell of the strip as one frame.
-    xml << "  <sprite name=\"" << fontGlyphsName << "\">\n"
-        << "    <image file=\"" << fontFile << "\"><alpha trans_limit=\"0\" /></image>\n"
-        << "  </sprite>\n"
+    // The alpha cutter with a zero limit keeps every full-height cell of a strip as one frame;
+    // the strips' frames follow one another as the letters do.
+    xml << "  <sprite name=\"" << fontGlyphsName << "\">\n";
+    for (const std::string &file : fontFiles()) {
+        xml << "    <image file=\"" << file << "\"><alpha trans_limit=\"0\" /></image>\n";
+    }
+    xml << "  </sprite>\n"
         << "  <font name=\"" << fontName << "\">\n"
         << "    <bitmap glyphs=\"" << fontGlyphsName << "\" letters=\"" << xmlEscape(fontStrip.letters)
         << "\" spacelen=\"" << fontStrip.spaceLength << "\" monospace=\"0\" />\n"

@@ -34,7 +34,8 @@ class TextureCatalog {
 public:
     static constexpr const char *fontName = "Font";
     static constexpr const char *fontGlyphsName = "FontGlyphs";
-    static constexpr const char *fontFile = "fonts/font.png";
+    // The font's strips, one per run of letters: ASCII, the rest of Latin-1, the extra slots.
+    static const std::vector<std::string> &fontFiles();
 
     // ttfPath draws the font and the score-wheel digits; fontPixelHeight sizes the font.
     TextureCatalog(const std::string &ttfPath, int fontPixelHeight, int fontOutline);

@@ -16,11 +16,18 @@
 #include <vector>
 
 #include "ScenePreview.h"
+#include "game/FontText.h"
 
 namespace {
 
 const char *const levelFiles[] = {"low.xml", "medium.xml", "high.xml", "veryhigh.xml", "ultra.xml"};
 const char *const sampleText = "Score 0123456789 #1 High Score! Game Over! Zorvex";
+// Letters from the Latin-1 strip and from the extra slots, through the game's own mapping.
+const char *const accentedText =
+    "Caf\xc3\xa9 \xc3\x9c"
+    "ber \xc3\x85r\xc3\xb8 \xc5\x81\xc3\xb3"
+    "d\xc5\xba "
+    "\xc4\x8c\xc5\x99\xc4\x9b\xc5\xa1\xc5\xbe \xc5\x91\xc5\xb1\xc5\xaf\xe2\x80\xa6";
 
 std::string twoDigits(int i) {
     char buf[4];
@@ -95,14 +102,15 @@ private:
         CL_Font font("Font", &resources);
         // A strip cut into more frames than letters is accepted silently and shifts every glyph.
         CL_Sprite glyphs("FontGlyphs", &resources);
-        if (glyphs.get_frame_count() != 94) {
-            std::cerr << level << ": font strip has " << glyphs.get_frame_count() << " frames, want 94"
-                      << std::endl;
+        const int letterCount = static_cast<int>(fontLetters().size());
+        if (glyphs.get_frame_count() != letterCount) {
+            std::cerr << level << ": font strips have " << glyphs.get_frame_count() << " frames, want "
+                      << letterCount << std::endl;
             ++failures;
         }
-        for (char ch = 33; ch <= 126; ++ch) {
-            if (!font.is_glyph(ch)) {
-                std::cerr << level << ": font lacks '" << ch << "'" << std::endl;
+        for (const FontLetter &letter : fontLetters()) {
+            if (!font.is_glyph(letter.glyph)) {
+                std::cerr << level << ": font lacks glyph " << int(letter.glyph) << std::endl;
                 ++failures;
             }
         }
@@ -126,22 +134,35 @@ private:
 
     // The first sample line must leave white letters on the dark background: a font whose glyphs
     // came out empty or black would load without complaint.
+    // So must the accented line, or the strips beyond ASCII were cut or mapped wrongly.
     int checkTextInk(CL_DisplayWindow &window, const std::string &level) {
         CL_PixelBuffer shot = window.get_back_buffer();
         shot.lock();
+        const int sample = whitePixels(shot, 10, sheetTextTop, 1000, sheetTextTop + 60);
+        const int accented = whitePixels(shot, 10, sheetTextTop + 280, 420, sheetTextTop + 310);
+        shot.unlock();
+        int failures = 0;
+        if (sample < 2000) {
+            std::cerr << level << ": the sample text left only " << sample << " white pixels" << std::endl;
+            ++failures;
+        }
+        if (accented < 300) {
+            std::cerr << level << ": the accented text left only " << accented << " white pixels"
+                      << std::endl;
+            ++failures;
+        }
+        return failures;
+    }
+
+    static int whitePixels(CL_PixelBuffer &shot, int left, int top, int right, int bottom) {
         int white = 0;
-        for (int y = sheetTextTop; y < sheetTextTop + 60; ++y) {
-            for (int x = 10; x < 1000; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
                 CL_Color c = shot.get_pixel(x, y);
                 white += (c.get_red() > 230 && c.get_green() > 230 && c.get_blue() > 230) ? 1 : 0;
             }
         }
-        shot.unlock();
-        if (white < 2000) {
-            std::cerr << level << ": the sample text left only " << white << " white pixels" << std::endl;
-            return 1;
-        }
-        return 0;
+        return white;
     }
 
     void saveScenePreview(CL_DisplayWindow &window, std::vector<CL_OpenGLSurface> &surfaces, CL_Font &font,
@@ -237,6 +258,9 @@ private:
         surfaces[15].set_color(1.0f, 1.0f, 1.0f, 1.0f);
         CL_Size size = font.get_size("New Game");
         font.draw(210 - size.width / 2, top + 220 - size.height / 2, "New Game");
+        font.set_scale(0.5f, 0.5f);
+        font.draw(10, top + 280, fontText(accentedText));
+        font.set_scale(1.0f, 1.0f);
         font.draw(CL_Rect(430, top + 180, 1010, top + 340),
                   "Use your mouse to move the paddle around the screen; the paddle will follow your mouse.");
     }

@@ -168,7 +168,7 @@ int main(int argc, char **argv) {
                 }
             }
         }
-        Raster fontPicture = catalog.font().picture;
+        Raster fontPicture = catalog.font().pictures.front();
         int stripWidth = std::min(fontPicture.width(), 1580);
         Raster fontPart(stripWidth, fontPicture.height());
         fontPart.composite(fontPicture, 0, 0);

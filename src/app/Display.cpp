@@ -145,13 +145,16 @@ void GameApp::resizeWindow(ScreenSize size, bool fullscreen) {
     // An empty fill makes the SDK's own state current, and with it the
     // window's OpenGL context, through which the window itself is found.
     graphicContext->fill_rect(CL_Rect(0, 0, 0, 0), CL_Color(255, 255, 255, 255));
-    requestFullscreenState(fullscreen, size);
+    requestFullscreenState(fullscreen, size, windowedPlace);
     displayWindow->set_size(size.width, size.height);
     // The SDK's 2D drawing learns a window size only from a resize signal
     // sent while its own state is current; set_size sends none. Without this
     // the head-up display and the menus are drawn offset or clipped until the
     // next change.
     displayWindow->sig_resize()(size.width, size.height);
+    if (!fullscreen) {
+        returnToWindowedPlace(windowedPlace);
+    }
 }
 
 int GameApp::setScreenMode() {

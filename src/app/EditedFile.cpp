@@ -101,8 +101,8 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
     }
     stamp = stampOf(savePath);
     askedToOverwrite = false;
-    status = "Saved " + std::to_string(levels.size()) + " levels to " + shown +
-             (rest.empty() ? std::string() : " with the unread rest");
+    status = "Saved " + std::to_string(levels.size()) + (levels.size() == 1 ? " level to " : " levels to ") +
+             shown + (rest.empty() ? std::string() : " with the unread rest");
     return Save::Saved;
 }
 

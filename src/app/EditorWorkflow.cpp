@@ -54,8 +54,8 @@ bool EditorWorkflow::openOn(const std::string &path) {
     editedFile.open(readPath, savePath);
     editor.open(window.get(), editedFile.levels(), savePath, !editedFile.recoveryFound().empty());
     if (!editedFile.notice().empty()) {
-        editor.status = editedFile.notice();
-        log << "EE :: " << editor.status << std::endl;
+        editor.status.say(editedFile.notice());
+        log << "EE :: " << editedFile.notice() << std::endl;
     }
     savedSinceOpen = false;
     return true;
@@ -88,12 +88,14 @@ void EditorWorkflow::runEditorFrame() {
             return;
         case LevelEditor::Request::Restore: {
             std::vector<Level> recovered;
-            if (editedFile.readRecovery(recovered, editor.status)) {
+            std::string said;
+            if (editedFile.readRecovery(recovered, said)) {
                 editor.model = EditorModel(recovered);
                 editor.model.markUnsaved();
             } else {
-                log << "EE :: " << editor.status << std::endl;
+                log << "EE :: " << said << std::endl;
             }
+            editor.status.say(said);
             break;
         }
         case LevelEditor::Request::Nothing:
@@ -107,8 +109,11 @@ void EditorWorkflow::runEditorFrame() {
 }
 
 bool EditorWorkflow::saveEditedLevels() {
-    if (editedFile.save(editor.model.levels(), editor.status) != EditedFile::Save::Saved) {
-        log << "EE :: " << editor.status << std::endl;
+    std::string said;
+    const bool saved = editedFile.save(editor.model.levels(), said) == EditedFile::Save::Saved;
+    editor.status.say(said);
+    if (!saved) {
+        log << "EE :: " << said << std::endl;
         return false;
     }
     editedFile.removeRecovery();
@@ -124,27 +129,31 @@ void EditorWorkflow::startTestPlay() {
     session.levels.levels.resize(1);  // the attract level
     session.levels.levels.push_back(editor.model.currentLevel());
     session.paddle.halfSize = field::kPaddleHalfSize;
+    session.scoresKept = false;
     menu.page = GamePage;
     menu.visible = false;
     session.enterPhase(PhaseNewGame);
 }
 
 // Escape (or the right button) shows the menu in play; in a test play it
-// brings the editor back instead, as does the end of the game.
+// brings the editor back instead, as does the end of the game. The editor's
+// own events see a tap that the menu's reading may miss.
 void EditorWorkflow::endTestPlayIfOver() {
     if (!testPlay.active) {
         return;
     }
-    if (!menu.visible && session.phase != PhaseGameOver && session.phase != PhaseAttract) {
+    if (!menu.visible && !editor.menuCalledMeanwhile() && session.phase != PhaseGameOver &&
+        session.phase != PhaseAttract) {
         return;
     }
     testPlay.active = false;
+    session.scoresKept = true;
     session.levels = std::move(testPlay.levels);
     session.highScores = testPlay.highScores;  // a test play is no game: no score is kept
     session.messages.clear();
     session.enterPhase(PhaseAttract);
     menu.page = MainPage;
-    editor.dropPendingInput();
+    editor.resumeAfterTestPlay();
 }
 
 void EditorWorkflow::leave() {

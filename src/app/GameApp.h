@@ -14,6 +14,7 @@
 #include "app/EditorWorkflow.h"
 #include "app/GameFrame.h"
 #include "app/LevelSets.h"
+#include "app/ScreenProbe.h"
 #include "audio/SoundSystem.h"
 #include "game/GameSession.h"
 #include "game/ScreenModes.h"
@@ -25,7 +26,6 @@
 
 class Preferences;
 class SdkFrameClock;
-struct ScreenInfo;
 
 // The one application object: owns the session, the SDK objects, the pictures
 // and the log, and runs start-up, the frame loop and shutdown.
@@ -45,7 +45,7 @@ public:
     // Settings file and levels.
     int readSettings();
     void writeSettings();
-    // "zorvex.cfg" and the sound (GameAppSound.cpp).
+    // "zorvex.cfg" and the sound device (GameAppSound.cpp).
     void readPreferences();
     void writePreferences();
     void openSound();
@@ -89,7 +89,7 @@ public:
 
     LevelSets levelSets{session, logFile};
     CommandLine commandLine;      // --levels: this run's set; --edit: the editor opens on it
-    SoundSettings storedSound;    // the choices as "zorvex.cfg" held them
+    Settings storedChoices;       // the choices as "zorvex.cfg" held them (the sound, the FPS counter)
     int storedShaderChoice = -1;  // "zorvex.cfg"'s shader switch, -1 when the player never chose
     SoundSystem sound;
 
@@ -120,6 +120,7 @@ private:
     std::unique_ptr<CL_SetupGL> setupGL;
     std::unique_ptr<CL_SetupDisplay> setupDisplay;
 
+    WindowedPlace windowedPlace;  // kept while full screen, to go back to
     std::unique_ptr<SdkFrameClock> frameClock;
     std::unique_ptr<FrameTimer> frameTimer;
     CL_Slot windowCloseSlot;

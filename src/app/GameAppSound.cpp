@@ -1,5 +1,5 @@
-// The sound's part of the application: its choices in "zorvex.cfg" and the
-// opening of the device.
+// The choices kept in "zorvex.cfg" (the sound's, the FPS counter) and the
+// opening of the sound device.
 
 #include <iostream>
 
@@ -10,11 +10,6 @@ namespace {
 
 const char *const kPreferencesPath = "zorvex.cfg";
 
-const char *const kEffectsKey = "sound.effects";
-const char *const kEffectsVolumeKey = "sound.effectsVolume";
-const char *const kMusicKey = "sound.music";
-const char *const kMusicVolumeKey = "sound.musicVolume";
-
 }  // namespace
 
 void GameApp::readPreferences() {
@@ -24,13 +19,8 @@ void GameApp::readPreferences() {
     if (!problem.empty()) {
         std::cerr << "zorvex: " << problem << ": its choices are not read, nor this run's kept" << std::endl;
     }
-    SoundSettings &s = settings.sound;
-    const SoundSettings defaults;
-    s.effects = preferences.getInt(kEffectsKey, defaults.effects ? 1 : 0, 0, 1) == 1;
-    s.effectsVolume = preferences.getInt(kEffectsVolumeKey, defaults.effectsVolume, 0, 100);
-    s.music = preferences.getInt(kMusicKey, defaults.music ? 1 : 0, 0, 1) == 1;
-    s.musicVolume = preferences.getInt(kMusicVolumeKey, defaults.musicVolume, 0, 100);
-    storedSound = s;
+    readStoredChoices(preferences, settings);
+    storedChoices = settings;
     readShaderChoice(preferences);
 }
 
@@ -38,32 +28,31 @@ void GameApp::readPreferences() {
 // file as it was, or absent, and a read-only directory is no concern. Read
 // afresh first: the level sets write their lines into it during the run.
 void GameApp::writePreferences() {
-    const SoundSettings &s = settings.sound;
-    const bool soundChanged = !s.sameChoices(storedSound);
     const bool shadersChanged = shaderChoiceChanged();
-    if (!soundChanged && !shadersChanged) {
+    if (!storedChoicesDiffer(settings, storedChoices) && !shadersChanged) {
         return;
     }
     std::string problem;
     const bool stored = updatePreferencesFile(
         kPreferencesPath,
-        [&](Preferences &preferences) {
-            if (soundChanged) {
-                preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
-                preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
-                preferences.setInt(kMusicKey, s.music ? 1 : 0);
-                preferences.setInt(kMusicVolumeKey, s.musicVolume);
-            }
+        [this](Preferences &preferences) {
+            storeChoices(settings, preferences);
             writeShaderChoice(preferences);
         },
         problem);
     if (stored) {
-        storedSound = s;
+        storedChoices = settings;
         if (shadersChanged) {
             storedShaderChoice = settings.programmableShaders ? 1 : 0;
         }
     } else {
-        std::cerr << "zorvex: sound and shader choices not saved: " << problem << std::endl;
+        const bool soundLost = !settings.sound.sameChoices(storedChoices.sound);
+        const bool fpsLost = settings.fpsCounter != storedChoices.fpsCounter;
+        std::cerr << "zorvex: "
+                  << (soundLost ? "sound choices"
+                      : fpsLost ? "FPS counter choice"
+                                : "shader choice")
+                  << " not saved: " << problem << std::endl;
     }
 }
 

@@ -3,8 +3,19 @@
 #include <charconv>
 
 #include "app/SafeFile.h"
+#include "game/Settings.h"
 
 namespace {
+
+const char *const kEffectsKey = "sound.effects";
+const char *const kEffectsVolumeKey = "sound.effectsVolume";
+const char *const kMusicKey = "sound.music";
+const char *const kMusicVolumeKey = "sound.musicVolume";
+const char *const kFpsCounterKey = "display.fpsCounter";
+
+bool getBool(const Preferences &preferences, const char *key, bool fallback) {
+    return preferences.getInt(key, fallback ? 1 : 0, 0, 1) == 1;
+}
 
 std::string_view trimmed(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -177,4 +188,27 @@ std::string preferenceText(std::string_view text) {
         }
     }
     return out;
+}
+
+void readStoredChoices(const Preferences &preferences, Settings &settings) {
+    SoundSettings &s = settings.sound;
+    const SoundSettings defaults;
+    s.effects = getBool(preferences, kEffectsKey, defaults.effects);
+    s.effectsVolume = preferences.getInt(kEffectsVolumeKey, defaults.effectsVolume, 0, 100);
+    s.music = getBool(preferences, kMusicKey, defaults.music);
+    s.musicVolume = preferences.getInt(kMusicVolumeKey, defaults.musicVolume, 0, 100);
+    settings.fpsCounter = getBool(preferences, kFpsCounterKey, Settings().fpsCounter);
+}
+
+void storeChoices(const Settings &settings, Preferences &preferences) {
+    const SoundSettings &s = settings.sound;
+    preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
+    preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
+    preferences.setInt(kMusicKey, s.music ? 1 : 0);
+    preferences.setInt(kMusicVolumeKey, s.musicVolume);
+    preferences.setInt(kFpsCounterKey, settings.fpsCounter ? 1 : 0);
+}
+
+bool storedChoicesDiffer(const Settings &a, const Settings &b) {
+    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter;
 }

@@ -64,6 +64,17 @@ bool writePreferencesFile(const std::string &path, const Preferences &preference
 bool updatePreferencesFile(const std::string &path, const std::function<void(Preferences &)> &change,
                            std::string &problem);
 
+struct Settings;
+
+// The game's own choices kept here: the sound (`sound.*`) and the FPS counter
+// (`display.fpsCounter`, 1 shown, 0 not). A missing or unreadable value gives
+// the default.
+void readStoredChoices(const Preferences &preferences, Settings &settings);
+// Writes every one of those choices as `settings` holds it.
+void storeChoices(const Settings &settings, Preferences &preferences);
+// True when the choices kept here differ between the two.
+bool storedChoicesDiffer(const Settings &a, const Settings &b);
+
 // Any text as a key part or a value that reads back exactly: '%', '=', control
 // characters, a leading '#' and blanks at either end become %XX. Plain names
 // ("gentle", "my set") stay as they are.

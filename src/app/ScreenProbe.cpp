@@ -142,24 +142,27 @@ void waitUntilManaged(Display *display, Window window) {
     }
 }
 
+// The window's parent, or None at the top (a child of the root) or when the
+// server cannot say.
+Window parentBelowRoot(Display *display, Window window) {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return None;
+    if (children)
+        XFree(children);
+    return parent == root ? None : parent;
+}
+
 // The SDK draws into a child of its window; the manager deals with the
 // window itself, the first one up the tree that carries a title.
 Window titledWindow(Display *display, Window window) {
-    for (Window at = window; at != None;) {
+    for (Window at = window; at != None; at = parentBelowRoot(display, at)) {
         char *name = nullptr;
         if (XFetchName(display, at, &name) && name) {
             XFree(name);
             return at;
         }
-        Window root = None, parent = None, *children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, at, &root, &parent, &children, &count))
-            break;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            break;
-        at = parent;
     }
     return window;
 }
@@ -173,6 +176,22 @@ void setFixedSize(Display *display, Window window, ScreenSize size) {
     hints->min_height = hints->max_height = size.height;
     XSetWMNormalHints(display, window, hints);
     XFree(hints);
+}
+
+// The window's outermost ancestor below the root: the manager's frame, or the
+// window itself. Its corner is what a move of the window places under the
+// usual north-west gravity.
+void readPlace(Display *display, Window window, WindowedPlace &place) {
+    Window outer = window;
+    for (Window up = parentBelowRoot(display, outer); up != None; up = parentBelowRoot(display, up)) {
+        outer = up;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, outer, &attributes))
+        return;
+    place.x = attributes.x;
+    place.y = attributes.y;
+    place.saved = true;
 }
 
 }  // namespace
@@ -198,7 +217,7 @@ ScreenInfo ScreenProbe::read() const {
     return info;
 }
 
-void requestFullscreenState(bool fullscreen, ScreenSize size) {
+void requestFullscreenState(bool fullscreen, ScreenSize size, WindowedPlace &place) {
     Display *display = glXGetCurrentDisplay();
     const Window drawable = glXGetCurrentDrawable();
     if (!display || drawable == None)
@@ -206,15 +225,31 @@ void requestFullscreenState(bool fullscreen, ScreenSize size) {
     const Window window = titledWindow(display, drawable);
     const bool managed =
         windowManager(display) != None && managerSupports(display, "_NET_WM_STATE_FULLSCREEN");
+    // Before the new size hints: a manager may move a window that grows to
+    // the screen's size at once. A new full-screen size while full screen
+    // keeps the place saved first.
+    if (fullscreen && !place.saved)
+        readPlace(display, window, place);
     // The window is not resizable by the player: its size hints pin it to
     // one size, which has to follow it both ways.
     setFixedSize(display, window, size);
+    if (managed)
+        waitUntilManaged(display, window);
     if (fullscreen)
         XMoveWindow(display, window, 0, 0);
     if (managed) {
-        waitUntilManaged(display, window);
         sendStateMessage(display, window, "_NET_WM_STATE", fullscreen ? 1 : 0,
                          static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)));
     }
+    XFlush(display);
+}
+
+void returnToWindowedPlace(WindowedPlace &place) {
+    Display *display = glXGetCurrentDisplay();
+    const Window drawable = glXGetCurrentDrawable();
+    if (!display || drawable == None || !place.saved)
+        return;
+    XMoveWindow(display, titledWindow(display, drawable), place.x, place.y);
+    place.saved = false;
     XFlush(display);
 }

@@ -25,9 +25,21 @@ private:
     struct _XDisplay *display;
 };
 
+// Where the window stood before it went full screen: the top-left corner of
+// its frame (of the window itself without a manager) on the screen.
+struct WindowedPlace {
+    int x = 0;
+    int y = 0;
+    bool saved = false;  // from going full screen until back in a window
+};
+
 // Makes the game's window cover the whole screen at (0, 0) at the desktop's own
-// resolution, or gives it back its windowed size, and asks a window manager
-// for the matching _NET_WM_STATE. The display's mode is never changed. Works on
-// the window of the current OpenGL context; the caller resizes the SDK's
-// window to `size` after the call.
-void requestFullscreenState(bool fullscreen, ScreenSize size);
+// resolution, saving its place first, or gives it back its windowed size, and
+// asks a window manager for the matching _NET_WM_STATE. The display's mode
+// is never changed. Works on the window of the current OpenGL context; the
+// caller resizes the SDK's window to `size` after the call.
+void requestFullscreenState(bool fullscreen, ScreenSize size, WindowedPlace &place);
+// Puts a window just made windowed back at the place saved when it went full
+// screen. Called after the window has its windowed size: a manager puts it
+// back where it was when it went full screen, which is (0, 0).
+void returnToWindowedPlace(WindowedPlace &place);

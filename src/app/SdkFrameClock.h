@@ -8,16 +8,10 @@
 // The session's view of time and the slow-motion keys, filled from the SDK.
 class SdkFrameClock : public FrameClock {
 public:
-    int framesPerSecond() const override { return counter.get_fps(); }
-
     bool slowMotionKeyDown(int key) const override {
         static const int kKeys[3] = {CL_KEY_F10, CL_KEY_F11, CL_KEY_F12};
         return key >= 0 && key < 3 && CL_Keyboard::get_keycode(kKeys[key]);
     }
 
     unsigned milliseconds() const override { return CL_System::get_time(); }
-
-private:
-    // Counts the frames of each whole second; it hooks itself into keep_alive.
-    mutable CL_FramerateCounter counter;
 };

@@ -1,66 +1,62 @@
 #include "editor/LevelEditor.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include <algorithm>
 
 #include <ClanLib/gl.h>
 
-const char kEditorHelpText[] =
-    "Wheel, PgUp/PgDn depth | left place, right remove | C colour, V size, B strength | "
-    "N/P level, Ins new, Del delete | Ctrl+Z undo, Ctrl+Y redo, Ctrl+S save | T test play | Esc leave";
+#include "editor/model/KeyHelp.h"
 
-namespace {
-
-// Brick colours for the ghost, near the pictures' own.
-const float kGhostColours[BrickColourCount][3] = {{0.3f, 0.4f, 1.0f}, {0.2f, 0.9f, 0.9f}, {0.3f, 0.9f, 0.3f},
-                                                  {0.9f, 0.5f, 0.2f}, {0.8f, 0.3f, 0.9f}, {0.95f, 0.9f, 0.2f},
-                                                  {0.7f, 0.7f, 0.75f}};
-
-constexpr float kGhostAlpha = 0.45f;
-
-// Corners of a unit cube by face, wound outward.
-const float kCubeFaces[6][4][3] = {
-    {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}, {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
-    {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}}, {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}},
-    {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}}, {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}},
-};
-
-}  // namespace
-
-LevelEditor::LevelEditor(TextureSet &textures_) : textures(textures_) {}
+LevelEditor::LevelEditor(TextureSet &textures_) : textures(textures_) {
+    presses.actOncePerPress(CL_KEY_ESCAPE);
+}
 
 void LevelEditor::open(CL_DisplayWindow *window_, std::vector<Level> levels, const std::string &savePath_,
                        bool recoveryWaiting) {
     window = window_;
     model = EditorModel(std::move(levels));
     savePath = savePath_;
-    status = "Editing " + savePath;
+    status.setUsual("Editing " + savePath);
     prompt = recoveryWaiting ? Prompt::Recovery : Prompt::Nothing;
     leaveAfterSave = false;
     events.clear();
-    keySlot = window->get_ic()->get_keyboard().sig_key_down().connect(this, &LevelEditor::onKey, false);
-    mouseSlot = window->get_ic()->get_mouse().sig_key_down().connect(this, &LevelEditor::onKey, true);
+    presses = PressFilter();
+    presses.actOncePerPress(CL_KEY_ESCAPE);
+    removal = Removal();
+    CL_InputContext &input = *window->get_ic();
+    keySlot = input.get_keyboard().sig_key_down().connect(this, &LevelEditor::onKeyDown, false);
+    keyUpSlot = input.get_keyboard().sig_key_up().connect(this, &LevelEditor::onKeyUp, false);
+    mouseSlot = input.get_mouse().sig_key_down().connect(this, &LevelEditor::onKeyDown, true);
+    mouseUpSlot = input.get_mouse().sig_key_up().connect(this, &LevelEditor::onKeyUp, true);
     // Until the mouse moves, the ghost stands where a click at the centre would put it.
-    CL_InputDevice &mouse = window->get_ic()->get_mouse();
+    CL_InputDevice &mouse = input.get_mouse();
     mouseX = mouse.get_x();
     mouseY = mouse.get_y();
     if (mouseX < 0 && mouseY < 0) {
         mouseX = window->get_width() / 2;
         mouseY = window->get_height() / 2;
     }
+    // The view starts straight down the box, whatever the pointer's place.
+    cameraX = window->get_width() / 2;
+    cameraY = window->get_height() / 2;
     followMouse();
 }
 
 void LevelEditor::close() {
     keySlot = CL_Slot();
+    keyUpSlot = CL_Slot();
     mouseSlot = CL_Slot();
+    mouseUpSlot = CL_Slot();
     window = nullptr;
     events.clear();
     prompt = Prompt::Nothing;
 }
 
-void LevelEditor::onKey(const CL_InputEvent &event, bool fromMouse) {
+void LevelEditor::onKeyDown(const CL_InputEvent &event, bool fromMouse) {
     if (!window) {
+        return;
+    }
+    const int key = fromMouse ? PressFilter::mouseButton(event.id) : event.id;
+    if (!presses.pressed(key, event.repeat_count)) {
         return;
     }
     CL_InputDevice &keyboard = window->get_ic()->get_keyboard();
@@ -69,10 +65,45 @@ void LevelEditor::onKey(const CL_InputEvent &event, bool fromMouse) {
     events.push_back(Event{event.id, control, fromMouse});
 }
 
+void LevelEditor::onKeyUp(const CL_InputEvent &event, bool fromMouse) {
+    presses.released(fromMouse ? PressFilter::mouseButton(event.id) : event.id);
+}
+
+bool LevelEditor::menuCalledMeanwhile() const {
+    for (const Event &event : events) {
+        if ((event.fromMouse && event.key == CL_MOUSE_RIGHT) ||
+            (!event.fromMouse && event.key == CL_KEY_ESCAPE)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LevelEditor::resumeAfterTestPlay() {
+    events.clear();
+    if (!window) {
+        return;
+    }
+    // The keyboard's polled state runs ahead of its events: the press that
+    // ended the test play may not have been delivered yet.
+    CL_InputContext &input = *window->get_ic();
+    presses.ignoreUntilReleased(CL_KEY_ESCAPE, input.get_keyboard().get_keycode(CL_KEY_ESCAPE));
+    presses.ignoreUntilReleased(PressFilter::mouseButton(CL_MOUSE_RIGHT),
+                                input.get_mouse().get_keycode(CL_MOUSE_RIGHT));
+}
+
+void LevelEditor::steerCamera() {
+    CL_InputContext &input = *window->get_ic();
+    if (input.get_keyboard().get_keycode(CL_KEY_SPACE) || input.get_mouse().get_keycode(CL_MOUSE_MIDDLE)) {
+        cameraX = mouseX;
+        cameraY = mouseY;
+    }
+}
+
 void LevelEditor::followMouse() {
     const int w = window->get_width();
     const int h = window->get_height();
-    camera = EditorCamera::following(mouseX, mouseY, w, h);
+    camera = EditorCamera::following(cameraX, cameraY, w, h);
     Vector3 point;
     if (meetPlane(camera.eye, camera.rayThrough(mouseX, mouseY, w, h), static_cast<float>(model.depth()),
                   point)) {
@@ -89,6 +120,7 @@ LevelEditor::Request LevelEditor::handleInput() {
         mouseX = mouse.get_x();
         mouseY = mouse.get_y();
     }
+    steerCamera();
     followMouse();
     // Taken out first: a request ends this frame's events, the rest wait.
     std::vector<Event> pending;
@@ -119,7 +151,7 @@ LevelEditor::Request LevelEditor::handlePrompt(const Event &event) {
         }
         if (event.key == CL_KEY_C || event.key == CL_KEY_ESCAPE) {
             prompt = Prompt::Nothing;
-            status = "Still editing " + savePath;
+            status.say("Still editing " + savePath);
         }
         return Request::Nothing;
     }
@@ -129,91 +161,116 @@ LevelEditor::Request LevelEditor::handlePrompt(const Event &event) {
     }
     if (event.key == CL_KEY_D || event.key == CL_KEY_ESCAPE) {
         prompt = Prompt::Nothing;
-        status = "Recovery copy left as it is; the next save replaces it";
+        status.say("Recovery copy left as it is; the next save replaces it");
     }
     return Request::Nothing;
 }
 
 LevelEditor::Request LevelEditor::handleEvent(const Event &event) {
+    Request request = Request::Nothing;
+    if (handleEdit(event, request)) {
+        status.succeeded();
+    }
+    return request;
+}
+
+bool LevelEditor::handleEdit(const Event &event, Request &request) {
     if (event.fromMouse) {
         switch (event.key) {
-            case CL_MOUSE_LEFT:
+            case CL_MOUSE_LEFT: {
+                const Placement placement = model.ghostPlacement();
                 if (!model.placeGhost()) {
-                    status =
-                        "Refused: the brick would leave the field, overlap a brick or come near the paddle";
+                    status.refuse(refusalText(placement));
+                    return false;
                 }
-                break;
+                return true;
+            }
             case CL_MOUSE_RIGHT: {
                 const int w = window->get_width();
                 const int h = window->get_height();
                 const int hit = firstBrickOnRay(model.currentLevel(), camera.eye,
                                                 camera.rayThrough(mouseX, mouseY, w, h));
-                model.removeBrick(hit);
-                break;
+                if (hit < 0) {
+                    return false;
+                }
+                removal.brick = model.currentLevel().bricks[static_cast<size_t>(hit)];
+                removal.at = CL_System::get_time();
+                removal.shown = true;
+                return model.removeBrick(hit);
             }
             case CL_MOUSE_WHEEL_UP:
                 model.moveDepth(1);
-                break;
+                return true;
             case CL_MOUSE_WHEEL_DOWN:
                 model.moveDepth(-1);
-                break;
+                return true;
             default:
-                break;
+                return false;
         }
-        return Request::Nothing;
     }
     if (event.control) {
         if (event.key == CL_KEY_Z) {
-            model.undo();
-        } else if (event.key == CL_KEY_Y) {
-            model.redo();
-        } else if (event.key == CL_KEY_S) {
-            return Request::Save;
+            return model.undo();
         }
-        return Request::Nothing;
+        if (event.key == CL_KEY_Y) {
+            return model.redo();
+        }
+        if (event.key == CL_KEY_S) {
+            request = Request::Save;
+        }
+        return false;
     }
     switch (event.key) {
         case CL_KEY_C:
             model.cycleColour();
-            break;
+            return true;
         case CL_KEY_V:
             model.cycleSize();
-            break;
+            return true;
         case CL_KEY_B:
             model.cycleStrength();
-            break;
+            return true;
         case CL_KEY_PRIOR:
             model.moveDepth(1);
-            break;
+            return true;
         case CL_KEY_NEXT:
             model.moveDepth(-1);
-            break;
+            return true;
         case CL_KEY_N:
             model.nextLevel();
-            break;
+            return true;
         case CL_KEY_P:
             model.previousLevel();
-            break;
+            return true;
+        case CL_KEY_HOME:
+            cameraX = window->get_width() / 2;
+            cameraY = window->get_height() / 2;
+            return true;
         case CL_KEY_INSERT:
-            model.insertLevelAfterCurrent();
-            break;
+            if (!model.insertLevelAfterCurrent()) {
+                status.refuse("Refused: a set holds no more levels");
+                return false;
+            }
+            return true;
         case CL_KEY_DELETE:
             if (!model.deleteCurrentLevel()) {
-                status = "The only level stays: a set needs one";
+                status.refuse("The only level stays: a set needs one");
+                return false;
             }
-            break;
+            return true;
         case CL_KEY_T:
-            return Request::TestPlay;
+            request = Request::TestPlay;
+            return false;
         case CL_KEY_ESCAPE:
             if (model.dirty()) {
                 prompt = Prompt::Unsaved;
-                return Request::Nothing;
+            } else {
+                request = Request::Leave;
             }
-            return Request::Leave;
+            return false;
         default:
-            break;
+            return false;
     }
-    return Request::Nothing;
 }
 
 void LevelEditor::prepareFrame() {
@@ -223,6 +280,18 @@ void LevelEditor::prepareFrame() {
     }
     cameraPaddle.position = camera.target;
     cameraPaddle.halfSize = Vector3();  // the camera follows it; there is nothing to see
+
+    const int w = window->get_width();
+    const int h = window->get_height();
+    if (textures.gameFont) {
+        CL_Font &font = *textures.gameFont;
+        const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
+        helpLines = wrapPairs(kEditorHelpPairs, kEditorHelpGap, helpWidth(w), measure);
+        layout = layoutEditor(w, h, font.get_height(), static_cast<int>(helpLines.size()));
+    } else {
+        helpLines.clear();
+        layout = layoutEditor(w, h, 0, 0);
+    }
 }
 
 FrameView LevelEditor::frameView(int fps) const {
@@ -234,79 +303,29 @@ FrameView LevelEditor::frameView(int fps) const {
     return view;
 }
 
-void LevelEditor::drawOverlay() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // The frame's own lens and camera, so the ghost sits where the bricks are drawn.
-    const Lens lens = lensFor(window->get_width(), window->get_height());
-    gluPerspective(lens.fieldOfView, lens.aspect, lens.nearClip, lens.farClip);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z,
-              0.0, 1.0, 0.0);
-    drawDepthOutline();
-    if (prompt == Prompt::Nothing) {
-        drawGhost(model.ghostBrick(), model.ghostPlacement() == Placement::Allowed);
+std::vector<LevelEditor::ShownLine> LevelEditor::statusLines(CL_Font &font) const {
+    const Brush &brush = model.brush;
+    std::vector<std::string> levelParts = {
+        "Level " + std::to_string(model.currentIndex() + 1) + "/" + std::to_string(model.levels().size()),
+        "bricks " + std::to_string(model.currentLevel().bricks.size()),
+        "depth " + std::to_string(model.depth())};
+    if (model.dirty()) {
+        levelParts.push_back("(unsaved)");
     }
-}
-
-void LevelEditor::drawDepthOutline() {
-    // The cursor plane where it meets the four side walls.
-    const float z = static_cast<float>(model.depth());
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_DEPTH_TEST);
-    glLineWidth(2.0f);
-    glColor4f(1.0f, 0.9f, 0.2f, 1.0f);
-    glBegin(GL_LINE_LOOP);
-    glVertex3f(-field::kHalfWidth + 0.05f, -field::kHalfHeight + 0.05f, z);
-    glVertex3f(field::kHalfWidth - 0.05f, -field::kHalfHeight + 0.05f, z);
-    glVertex3f(field::kHalfWidth - 0.05f, field::kHalfHeight - 0.05f, z);
-    glVertex3f(-field::kHalfWidth + 0.05f, field::kHalfHeight - 0.05f, z);
-    glEnd();
-    glLineWidth(1.0f);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-}
-
-void LevelEditor::drawGhost(const Brick &ghost, bool allowed) {
-    static const float kRefused[3] = {1.0f, 0.1f, 0.1f};
-    const float *rgb = allowed ? kGhostColours[ghost.colour] : kRefused;
-    const Vector3 &c = ghost.position;
-    const Vector3 &h = ghost.size;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glColor4f(rgb[0], rgb[1], rgb[2], kGhostAlpha);
-    glBegin(GL_QUADS);
-    for (const auto &face : kCubeFaces) {
-        for (const auto &corner : face) {
-            glVertex3f(c.x + corner[0] * h.x, c.y + corner[1] * h.y, c.z + corner[2] * h.z);
+    const std::string brushText = std::string("Brush: ") + brickColourWord(brush.colour) + ", size " +
+                                  std::to_string(brush.size) + ", strength " + std::to_string(brush.strength);
+    const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
+    std::vector<ShownLine> lines;
+    for (const std::string &line : wrapPairs(levelParts, "  ", layout.status.width(), measure)) {
+        lines.push_back(ShownLine{line, false});
+    }
+    for (const std::string *text : {&brushText, &status.text()}) {
+        const bool refusal = text == &status.text() && status.refusing();
+        for (const std::string &line : wrapWords(*text, layout.status.width(), measure)) {
+            lines.push_back(ShownLine{line, refusal});
         }
     }
-    glEnd();
-    // The edges through everything, so a ghost inside a brick still shows.
-    glDisable(GL_DEPTH_TEST);
-    glColor4f(rgb[0], rgb[1], rgb[2], 1.0f);
-    for (const auto &face : kCubeFaces) {
-        glBegin(GL_LINE_LOOP);
-        for (const auto &corner : face) {
-            glVertex3f(c.x + corner[0] * h.x, c.y + corner[1] * h.y, c.z + corner[2] * h.z);
-        }
-        glEnd();
-    }
-    if (!allowed) {
-        // A cross through the box, so a refusal reads even on a red brick.
-        glBegin(GL_LINES);
-        glVertex3f(c.x - h.x, c.y - h.y, c.z - h.z);
-        glVertex3f(c.x + h.x, c.y + h.y, c.z - h.z);
-        glVertex3f(c.x + h.x, c.y - h.y, c.z - h.z);
-        glVertex3f(c.x - h.x, c.y + h.y, c.z - h.z);
-        glEnd();
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    return lines;
 }
 
 void LevelEditor::drawText() {
@@ -317,18 +336,30 @@ void LevelEditor::drawText() {
     CL_GraphicContext *gc = window->get_gc();
     const int w = window->get_width();
     const int h = window->get_height();
-    const int line = font.get_height() + 2;
+    const int line = font.get_height();
+    const CL_Color backing(0, 0, 0, 150);
 
-    const Brush &brush = model.brush;
-    const std::string level = "Level " + std::to_string(model.currentIndex() + 1) + "/" +
-                              std::to_string(model.levels().size()) + "  bricks " +
-                              std::to_string(model.currentLevel().bricks.size()) + "  depth " +
-                              std::to_string(model.depth()) + (model.dirty() ? "  (unsaved)" : "");
-    const std::string brushText = std::string("Brush: ") + brickColourWord(brush.colour) + ", size " +
-                                  std::to_string(brush.size) + ", strength " + std::to_string(brush.strength);
-    font.draw(8, 4, level, gc);
-    font.draw(8, 4 + line, brushText, gc);
-    font.draw(8, 4 + 2 * line, status, gc);
+    const std::vector<ShownLine> lines = statusLines(font);
+    int widest = 0;
+    for (const ShownLine &shown : lines) {
+        widest = std::max(widest, font.get_width(shown.text));
+    }
+    const EditorRect &s = layout.status;
+    int y = s.top;
+    gc->fill_rect(CL_Rect(s.left - 2, y, s.left + widest + 4,
+                          std::min(s.bottom, y + static_cast<int>(lines.size()) * line) + 2),
+                  backing);
+    for (const ShownLine &shown : lines) {
+        if (y + line > s.bottom) {
+            break;
+        }
+        if (shown.refusal) {
+            font.set_color(1.0f, 0.75f, 0.3f);  // stands out from the usual lines
+        }
+        font.draw(s.left, y, shown.text, gc);
+        font.set_color(1.0f, 1.0f, 1.0f);
+        y += line;
+    }
 
     std::string question;
     if (prompt == Prompt::Unsaved) {
@@ -337,8 +368,21 @@ void LevelEditor::drawText() {
         question = "Unsaved changes were kept: R restore, D ignore";
     }
     if (!question.empty()) {
-        const CL_Size size = font.get_size(question);
-        font.draw(w / 2 - size.width / 2, h / 2 - size.height / 2, question, gc);
+        const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
+        const std::vector<std::string> asked = wrapWords(question, helpWidth(w), measure);
+        const int height = static_cast<int>(asked.size()) * line;
+        int top = h / 2 - height / 2;
+        gc->fill_rect(CL_Rect(0, top - 4, w, top + height + 4), CL_Color(0, 0, 0, 190));
+        for (const std::string &text : asked) {
+            font.draw(w / 2 - font.get_width(text) / 2, top, text, gc);
+            top += line;
+        }
     }
-    font.draw(CL_Rect(8, h - 4 * line, w - 8, h), kEditorHelpText, gc);
+
+    const EditorRect &help = layout.help;
+    gc->fill_rect(CL_Rect(help.left, help.top, help.right, help.bottom), backing);
+    for (size_t i = 0; i < helpLines.size(); ++i) {
+        font.draw(EditorLayout::kMargin, help.top + EditorLayout::kMargin + static_cast<int>(i) * line,
+                  helpLines[i], gc);
+    }
 }

@@ -7,15 +7,19 @@
 #include <ClanLib/display.h>
 
 #include "editor/model/EditorCamera.h"
+#include "editor/model/EditorLayout.h"
 #include "editor/model/EditorModel.h"
+#include "editor/model/PressFilter.h"
+#include "editor/model/StatusLine.h"
 #include "game/Paddle.h"
 #include "render/FrameView.h"
 #include "render/TextureSet.h"
 
 // The level editor in the game's own 3D view: it reads the mouse and the keys
 // into its model, shows the level being edited through the game's renderer,
-// and draws the ghost brick, the depth outline and a line of help over it.
-// Saving, test play and leaving are the application's: it asks for them.
+// and draws the ghost brick, the depth outline, a plan of the level and the
+// key help over it. Saving, test play and leaving are the application's: it
+// asks for them.
 class LevelEditor {
 public:
     enum class Request { Nothing, Save, TestPlay, Leave, Restore };
@@ -33,7 +37,8 @@ public:
 
     // Once per frame, before drawing.
     Request handleInput();
-    // Takes the level being edited, at full size, for this frame's view.
+    // Takes the level being edited, at full size, for this frame's view, and
+    // lays out the 2D layer for the window as it is now.
     void prepareFrame();
     // What the renderer draws under the overlay: the level being edited seen
     // through the editor's camera; no balls, no paddle to see, and no head-up
@@ -45,12 +50,17 @@ public:
     // The 2D layer, last: the SDK's text switches to its own OpenGL state.
     void drawText();
 
-    // Events that arrived while the game, not the editor, had the frame.
-    void dropPendingInput() { events.clear(); }
+    // While another part of the game has the frame (a test play), the
+    // editor's events wait here. True when one of them calls for the menu
+    // (Escape, the right button): in a test play that brings the editor back.
+    bool menuCalledMeanwhile() const;
+    // The frame comes back to the editor: what arrived meanwhile is dropped,
+    // and the press that ended the other part is ignored until let go.
+    void resumeAfterTestPlay();
 
     EditorModel model;
     std::string savePath;
-    std::string status;  // the last thing that happened, shown over the help line
+    StatusLine status;  // the last thing that happened, under the brush
     Prompt prompt = Prompt::Nothing;
     bool leaveAfterSave = false;  // "save" answered to the question on leaving
 
@@ -60,24 +70,50 @@ private:
         bool control;
         bool fromMouse;
     };
-    void onKey(const CL_InputEvent &event, bool fromMouse);
+    // A brick just removed, shown fading where it was.
+    struct Removal {
+        Brick brick;
+        unsigned at = 0;  // ms
+        bool shown = false;
+    };
+    void onKeyDown(const CL_InputEvent &event, bool fromMouse);
+    void onKeyUp(const CL_InputEvent &event, bool fromMouse);
     Request handleEvent(const Event &event);
+    // False when the event was refused or did nothing.
+    bool handleEdit(const Event &event, Request &request);
     Request handlePrompt(const Event &event);
+    void steerCamera();
     void followMouse();
-    void drawGhost(const Brick &ghost, bool allowed);
+    struct ShownLine {
+        std::string text;
+        bool refusal;
+    };
+    std::vector<ShownLine> statusLines(CL_Font &font) const;
+
+    // Drawing (LevelEditorDrawing.cpp).
+    void drawGhost(const Brick &ghost, bool allowed, float pulse);
+    void drawRemoval(float fade);
     void drawDepthOutline();
+    void drawPlan(bool ghostAllowed, float fade);
 
     TextureSet &textures;
     CL_DisplayWindow *window = nullptr;
     CL_Slot keySlot;
+    CL_Slot keyUpSlot;
     CL_Slot mouseSlot;
+    CL_Slot mouseUpSlot;
     std::vector<Event> events;
+    PressFilter presses;
     EditorCamera camera;
+    // Where the pointer was when the camera was last turned: the camera holds
+    // still while the player aims.
+    int cameraX = -1;
+    int cameraY = -1;
     Level shownLevel;     // the level being edited, as drawn this frame
     Paddle cameraPaddle;  // of no size, where the camera follows it
     int mouseX = -1;
     int mouseY = -1;
+    Removal removal;
+    EditorLayout layout;
+    std::vector<std::string> helpLines;
 };
-
-// The line of help shown at the foot of the editor.
-extern const char kEditorHelpText[];

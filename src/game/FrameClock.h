@@ -6,10 +6,8 @@ class FrameClock {
 public:
     virtual ~FrameClock() = default;
 
-    // Frames counted over the last whole second; 0 until the first second is over.
-    virtual int framesPerSecond() const = 0;
     // Slow-motion keys: 0 = F10, 1 = F11, 2 = F12.
     virtual bool slowMotionKeyDown(int key) const = 0;
-    // A free-running millisecond clock.
+    // A free-running millisecond clock; it may wrap around.
     virtual unsigned milliseconds() const = 0;
 };

@@ -1,18 +1,30 @@
 #include "game/FrameTimer.h"
 
+#include <algorithm>
+
 void FrameTimer::tick() {
-    fps = frameClock->framesPerSecond();
-    int slowMotion = 1;
-    for (int key = 0; key < kSlowMotionKeyCount; ++key) {
-        if (frameClock->slowMotionKeyDown(key)) {
-            fps *= kSlowMotionFactor;
-            slowMotion *= kSlowMotionFactor;
+    const unsigned now = frameClock->milliseconds();
+    float seconds = kFirstStep;
+    if (!started) {
+        started = true;
+        secondStart = now;
+    } else {
+        // Unsigned differences stay right across the clock's wrap-around.
+        const unsigned elapsed = std::min(now - lastFrame, kLongestStepMilliseconds);
+        seconds = static_cast<float>(elapsed) / 1000.0f;
+        ++framesThisSecond;
+        if (now - secondStart >= 1000u) {
+            fps = framesThisSecond;
+            framesThisSecond = 0;
+            secondStart = now;
         }
     }
-    // The counter knows no rate during its first second. A zero step would
-    // freeze the countdown and the world for that second, an infinite one would
-    // break everything, so assume a common rate: the player sees the game move
-    // from the first frame. The FPS display keeps showing the counter's 0.
-    const int rate = fps > 0 ? fps : kAssumedFramesPerSecond * slowMotion;
-    step = 1.0f / static_cast<float>(rate);
+    lastFrame = now;
+
+    for (int key = 0; key < kSlowMotionKeyCount; ++key) {
+        if (frameClock->slowMotionKeyDown(key)) {
+            seconds /= static_cast<float>(kSlowMotionFactor);
+        }
+    }
+    step = seconds;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "game/Field.h"
@@ -53,7 +54,7 @@ void GameSession::update(bool paused) {
             updateLevelComplete();
             break;
         case PhaseGameOver:
-            updateGameOver();
+            updateGameOver(paused);
             break;
         default:  // PhaseQuit: the frame loop is about to end
             break;
@@ -68,13 +69,19 @@ void GameSession::update(bool paused) {
         }
     }
     scoreBoard.rollWheels(step);
+    pausedLastFrame = paused;
 }
 
 void GameSession::enterPhase(int newPhase) {
     phase = newPhase;
     phaseTime = 0.0f;
     unsimulatedTime = 0.0;
+    resumeHold = 0.0f;
     switch (newPhase) {
+        case PhaseAttract:
+            // The menu over the attract level shows nothing of a game.
+            clearMessages();
+            break;
         case PhaseCountdown:
             postMessage("3...", 0.0f, kCountdownMessageSeconds);
             postMessage("2...", -0.6666667f, kCountdownMessageSeconds);
@@ -90,7 +97,9 @@ void GameSession::enterPhase(int newPhase) {
         case PhaseGameOver:
             postMessage("Game Over!", 0.0f, 4.0f);
             events.push(GameEventKind::GameOver);
-            insertHighScore(scoreBoard.score);
+            if (scoresKept) {
+                insertHighScore(scoreBoard.score);
+            }
             break;
         default:
             break;
@@ -98,15 +107,26 @@ void GameSession::enterPhase(int newPhase) {
 }
 
 void GameSession::postMessage(std::string text, float age, float duration) {
+    if (age >= 0.0f) {
+        messages.clear();
+    }
     messages.push_back(Message{std::move(text), age, duration});
 }
 
 void GameSession::ageMessages(float step) {
+    // The last message due is the one shown; those due before it are replaced.
+    size_t shown = messages.size();
+    for (size_t i = 0; i < messages.size(); ++i) {
+        messages[i].age += step;
+        if (messages[i].age >= 0.0f) {
+            shown = i;
+        }
+    }
     size_t kept = 0;
     for (size_t i = 0; i < messages.size(); ++i) {
         Message &message = messages[i];
-        message.age += step;
-        if (message.age < message.duration) {
+        const bool replaced = message.age >= 0.0f && i != shown;
+        if (message.age < message.duration && !replaced) {
             if (kept != i) {
                 messages[kept] = std::move(message);
             }
@@ -114,6 +134,18 @@ void GameSession::ageMessages(float step) {
         }
     }
     messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(kept), messages.end());
+
+    if (!banner.text.empty()) {
+        banner.age += step;
+        if (banner.age >= banner.duration) {
+            banner.text.clear();
+        }
+    }
+}
+
+void GameSession::clearMessages() {
+    messages.clear();
+    banner = Message{};
 }
 
 void GameSession::insertHighScore(int score) {
@@ -147,6 +179,7 @@ void GameSession::updateAttract() {
 }
 
 void GameSession::updateNewGame() {
+    clearMessages();  // nothing of the last game, nor of a test play
     paddle.position.zero();
     paddle.halfSize = field::kPaddleHalfSize;
     scoreBoard.reset();
@@ -173,6 +206,8 @@ void GameSession::updateCountdown(bool paused) {
 }
 
 void GameSession::updateLevelComplete() {
+    // Stands over the next level's countdown, which posts its own messages.
+    banner = Message{"Level " + std::to_string(levelCounter + 1) + " Complete!", 0.0f, kCountdownSeconds};
     levelCounter += 1;
     // Level 0 is the attract level: cycle through 1..n-1.
     const int fileLevels = levels.count() - 1;
@@ -180,8 +215,10 @@ void GameSession::updateLevelComplete() {
     enterPhase(PhaseCountdown);
 }
 
-void GameSession::updateGameOver() {
-    if (phaseTime > kGameOverSeconds) {
+void GameSession::updateGameOver(bool paused) {
+    // Ended from the menu, the game is over at once: the menu that stays up
+    // shows the attract level, not the board of the game just ended.
+    if (paused || phaseTime > kGameOverSeconds) {
         enterPhase(PhaseAttract);
     }
 }

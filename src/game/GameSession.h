@@ -19,7 +19,7 @@ enum Phase {
     PhaseCountdown = 2,      // "3...", "2...", "1..." with one ball held on the paddle
     PhasePlay = 3,           // the balls fly
     PhaseLevelComplete = 4,  // loads the next level, passes to the countdown in the same frame
-    PhaseGameOver = 5,       // "Game Over!" for 4 seconds, then attract
+    PhaseGameOver = 5,       // "Game Over!" for 4 seconds, then attract; at once when ended from the menu
     PhaseQuit = 7,
 };
 
@@ -39,10 +39,16 @@ public:
     void update(bool paused);
     void enterPhase(int newPhase);
 
+    // One message at a time: one due now (age >= 0) replaces every message,
+    // shown or waiting; one for later (negative age) waits behind the others
+    // and, once due, replaces the one shown then.
     void postMessage(std::string text, float age, float duration);
-    // Ages the messages by `step`, dropping those whose time is up. The update
-    // does it in the frames that show them (the menu is hidden).
+    // Ages the messages and the level banner by `step`, dropping those whose
+    // time is up. The update does it in the frames that show them (the menu is
+    // hidden).
     void ageMessages(float step);
+    // No message and no banner left: a new game, the attract phase.
+    void clearMessages();
     void insertHighScore(int score);
     // True in the phases the menus treat as a game in progress.
     bool gameInProgress() const;
@@ -56,7 +62,7 @@ public:
     void updateNewGame();
     void updateCountdown(bool paused);
     void updateLevelComplete();
-    void updateGameOver();
+    void updateGameOver(bool paused);
 
     int phase = PhaseAttract;          // Phase
     FrameTimer *frameTimer = nullptr;  // owned by GameApp
@@ -66,6 +72,7 @@ public:
     int bricksBroken = 0;         // since the last extra ball or lost life
     std::vector<int> highScores;  // ascending, ten entries
     std::vector<Message> messages;
+    Message banner;  // a finished level's, across the next countdown; empty text: none
     std::vector<Ball> balls;
     LevelSet levels;
     Level currentLevel;  // a copy: its bricks break during play
@@ -73,6 +80,12 @@ public:
     int breakableCount = 0;
     double unsimulatedTime = 0.0;  // play time not yet run as whole ticks
     GameEventQueue events;         // what this frame made happen; read and cleared by the app
+    // False in the editor's test play: the game over enters no high score and
+    // no "#N High Score!" is announced. The extra lives stay: they are play.
+    bool scoresKept = true;
+    // Seconds the flying balls still stand still after the menu was closed on
+    // them; the paddle moves meanwhile.
+    float resumeHold = 0.0f;
 
 private:
     float frameStep() const { return frameTimer->step; }
@@ -83,6 +96,11 @@ private:
     // One move of every ball through `seconds` of play, with its contacts.
     void moveBalls(float seconds);
     float fastestBallSpeed() const;
+    bool ballInFlight() const;
+    // The menu just closed on balls in flight: hold them a moment, say so.
+    void holdAfterResume();
+
+    bool pausedLastFrame = false;
 };
 
 // Wall contacts: sets the sign of the velocity component away from the wall.

@@ -27,6 +27,10 @@ constexpr float kBaseLaunchSpeed = 16.0f;
 
 constexpr float kNoticeSeconds = 4.0f;
 
+// Long enough to find the paddle again after the menu, short enough not to
+// bore; "Ready..." says why nothing moves.
+constexpr float kResumeHoldSeconds = 1.0f;
+
 // Play advances in ticks of this length.
 constexpr double kPlayTickSeconds = 1.0 / 240.0;
 // A frame step that is a whole number of ticks in decimal (0.1 s as a float is
@@ -123,6 +127,9 @@ void GameSession::launchHeldBalls() {
 }
 
 void GameSession::postHighScoreNotice() {
+    if (!scoresKept) {
+        return;
+    }
     // Entries are numbered 10 (lowest) to 1 (highest); the highest match wins.
     int matched = 0;
     const int count = static_cast<int>(highScores.size());
@@ -152,12 +159,33 @@ void GameSession::countHit(const Brick &brick) {
     }
 }
 
+bool GameSession::ballInFlight() const {
+    return std::any_of(balls.begin(), balls.end(), [](const Ball &ball) { return !ball.held; });
+}
+
+void GameSession::holdAfterResume() {
+    resumeHold = kResumeHoldSeconds;
+    postMessage("Ready...", 0.0f, kResumeHoldSeconds);
+}
+
 void GameSession::updatePlay(bool paused) {
     if (!paused) {
+        // A ball in flight when the menu closed would be lost before the
+        // player's hand is back on the paddle. The countdown needs no such
+        // hold: its ball waits on the paddle anyway.
+        if (pausedLastFrame && ballInFlight()) {
+            holdAfterResume();
+        }
+        float step = frameStep();
+        if (resumeHold > 0.0f) {
+            const float held = std::min(step, resumeHold);
+            resumeHold -= held;
+            step -= held;
+        }
         // Play runs in ticks of fixed length whatever the frame rate: the same
         // game time gives the same game at 30 frames a second and at 1000. Time
         // short of a whole tick waits for the next frame.
-        unsimulatedTime += frameStep();
+        unsimulatedTime += step;
         const int ticks = static_cast<int>(unsimulatedTime / kPlayTickSeconds + kTickRoundingSlack);
         unsimulatedTime = std::max(0.0, unsimulatedTime - ticks * kPlayTickSeconds);
         for (int tick = 0; tick < ticks && phase == PhasePlay; ++tick) {

@@ -1,6 +1,7 @@
 #include "game/Paddle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/Field.h"
 
@@ -22,4 +23,9 @@ void Paddle::followMouse(int mouseX, int mouseY, int windowWidth, int windowHeig
     const float y =
         std::min(std::max(targetY, halfSize.y - field::kHalfHeight), field::kHalfHeight - halfSize.y);
     position.set(x, y, field::kPaddlePlane);
+}
+
+void Paddle::pointerOver(int windowWidth, int windowHeight, int &mouseX, int &mouseY) const {
+    mouseX = static_cast<int>(std::lround((0.5f - position.x / kSweepX) * static_cast<float>(windowWidth)));
+    mouseY = static_cast<int>(std::lround((0.5f - position.y / kSweepY) * static_cast<float>(windowHeight)));
 }

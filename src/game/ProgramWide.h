@@ -6,8 +6,8 @@ class VertexPool;  // render/VertexPool.h
 
 // ---------------------------------------------------------------------------
 // The program's only mutable globals, all here. Each has one writer in the
-// running game; a test that changes one puts it back. The menus' two input
-// latches are the menus' own (menu/MenuLatches.h).
+// running game; a test that changes one puts it back. The menus' input
+// latch is the menus' own (menu/MenuLatches.h).
 //
 // The colour of the menu buttons: read from and written to the settings
 // file, changed by the colour items of the options page. Cyan until then.

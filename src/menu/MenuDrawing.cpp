@@ -1,36 +1,69 @@
 // The page shown, drawn with the SDK's 2D calls over the finished 3D frame:
 // tinted buttons with their labels, and on five pages something more.
 
+#include <algorithm>
 #include <charconv>
 
 #include <ClanLib/core.h>
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "game/FontText.h"
+#include "menu/MenuGlow.h"
 #include "menu/MenuSystem.h"
+#include "render/HudLayout.h"
 
 const char kHelpText[] =
-    "Use your mouse to move the paddle around the screen; the paddle will follow your mouse.\n\n"
-    "Press the left mouse button to launch a ball.\n\n"
-    "Every 500 points, you receive an extra life.";
-static_assert(sizeof kHelpText - 1 == 180, "the help text is three sentences, 180 characters");
+    "Move the mouse to steer the paddle, and press the left button to launch a ball.\n\n"
+    "Escape or the right button pauses the game and opens this menu; press either again to play on.\n\n"
+    "Hold F10, F11 or F12 for slow motion.\n\n"
+    "Every 500 points earn an extra life, and every tenth brick you break an extra ball.";
+const char kEndGameQuestion[] = "End this game?";
+const char kQuitQuestion[] = "Quit Zorvex?";
 
 namespace {
 
 // Under an option this system cannot switch on.
 const std::string kNotAvailableText = "not available on this system";
+// Beside the shadows' lamp while the lighting, which casts them, is off.
+const std::string kNeedsLightingText = "needs the lighting";
+constexpr float kUnavailableLampAlpha = 0.35f;
+constexpr float kQuestionYFraction = 0.35f;
 
 constexpr unsigned kLampFrameMilliseconds = 20;
 constexpr unsigned kLampFrameCount = 32;
 
 // In the picture's own colours, whatever tint another drawer left on it, and
 // leaving that tint as it was.
-void drawUntinted(CL_Surface &picture, const CL_Rect &dest, CL_GraphicContext *gc) {
-    float red, green, blue, alpha;
-    picture.get_color(red, green, blue, alpha);
-    picture.set_color(1.0f, 1.0f, 1.0f, 1.0f);
+void drawUntinted(CL_Surface &picture, const CL_Rect &dest, CL_GraphicContext *gc, float alpha = 1.0f) {
+    float red, green, blue, oldAlpha;
+    picture.get_color(red, green, blue, oldAlpha);
+    picture.set_color(1.0f, 1.0f, 1.0f, alpha);
     picture.draw(dest, gc);
-    picture.set_color(red, green, blue, alpha);
+    picture.set_color(red, green, blue, oldAlpha);
+}
+
+// The label in the font's own white, rimmed in black as far as the button
+// is bright (labelRimAlpha): white on a lit white button would vanish.
+void drawLabel(CL_Font &font, const CL_Rect &box, const std::string &label, const Vector3 &buttonColour,
+               CL_GraphicContext *gc) {
+    const float rim = labelRimAlpha(buttonColour);
+    if (rim > 0.0f) {
+        float red, green, blue, alpha;
+        font.get_color(red, green, blue, alpha);
+        font.set_color(0.0f, 0.0f, 0.0f, rim * alpha);
+        const int d = std::max(1, box.get_height() / 14);
+        for (int dy = -d; dy <= d; dy += d) {
+            for (int dx = -d; dx <= d; dx += d) {
+                if (dx != 0 || dy != 0) {
+                    font.draw(CL_Rect(box.left + dx, box.top + dy, box.right + dx, box.bottom + dy), label,
+                              gc);
+                }
+            }
+        }
+        font.set_color(red, green, blue, alpha);
+    }
+    font.draw(box, label, gc);
 }
 
 }  // namespace
@@ -44,7 +77,7 @@ void MenuSystem::drawMenus() {
         const Vector3 tint = shown->color();
         textures.buttonTexture->set_color(tint.x, tint.y, tint.z, 1.0f);
         textures.buttonTexture->draw(shown->buttonBox(), gc);
-        textures.gameFont->draw(shown->textBox(), shown->label, gc);
+        drawLabel(*textures.gameFont, shown->textBox(), shown->label, tint, gc);
     }
 
     switch (state.page) {
@@ -59,13 +92,20 @@ void MenuSystem::drawMenus() {
             break;
         case GraphicsPage:
             drawLightingLamp();
-            drawToggleLamp(item(ItemDynamicShadows), settings.dynamicShadows);
+            // Shadows are cast by the dynamic lights: without them none are drawn.
+            if (settings.dynamicLighting) {
+                drawToggleLamp(item(ItemDynamicShadows), settings.dynamicShadows);
+            } else {
+                drawToggleLamp(item(ItemDynamicShadows), false, kUnavailableLampAlpha);
+                drawBeside(item(ItemDynamicShadows), kNeedsLightingText);
+            }
             drawToggleLamp(item(ItemProgramableShaders), settings.programmableShaders);
             if (!capabilities.programmableShaders) {
                 drawBelowButton(item(ItemProgramableShaders), kNotAvailableText);
             }
             break;
         case ResolutionPage:
+            drawResolutionMarker();
             drawToggleLamp(item(ItemFullscreen), settings.fullscreen);
             break;
         case ObjectDetailPage:
@@ -80,6 +120,12 @@ void MenuSystem::drawMenus() {
         case SoundsPage:
         case MusicPage:
             drawSoundPage();
+            break;
+        case ThemeColorPage:
+            drawThemeMarker();
+            break;
+        case ConfirmPage:
+            drawConfirmPage();
             break;
         default:
             break;
@@ -99,10 +145,21 @@ void MenuSystem::drawHighScores() {
     const int windowWidth = screen.window->get_width();
     const int step = screen.window->get_height() / 20;
     // Every level set keeps its own table: say whose this is.
+    // Shown as the set's button shows it, in the font's glyphs and fitted to
+    // the window; made anew only when the set or the window changes.
     const std::string &setName = levelSets.nameInForce();
-    if (!setName.empty()) {
-        const CL_Size size = textures.gameFont->get_size(setName);
-        textures.gameFont->draw(windowWidth / 2 - size.width / 2, 2 * step, setName, screen.window->get_gc());
+    if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth) {
+        const CL_Font &font = *textures.gameFont;
+        highScoresTitle.name = setName;
+        highScoresTitle.windowWidth = windowWidth;
+        highScoresTitle.glyphs =
+            levelSetButtonText(setName, windowWidth * 9 / 10,
+                               [&font](const std::string &glyphs) { return font.get_size(glyphs).width; });
+    }
+    if (!highScoresTitle.glyphs.empty()) {
+        const CL_Size size = textures.gameFont->get_size(highScoresTitle.glyphs);
+        textures.gameFont->draw(windowWidth / 2 - size.width / 2, 2 * step, highScoresTitle.glyphs,
+                                screen.window->get_gc());
     }
     // Lowest score first, at the bottom as place 10; the best ends at the top.
     int place = 10;
@@ -115,10 +172,25 @@ void MenuSystem::drawHighScores() {
     }
 }
 
+// Between the score wheels and Back, at the font's own scale where the text
+// fits, smaller where it would not (a small or a very wide window).
 void MenuSystem::drawHelp() {
-    const PixelRect r = helpTextRect(screen.window->get_width(), screen.window->get_height());
+    const int width = screen.window->get_width();
+    const int height = screen.window->get_height();
+    const HudRect wheels = wheelRect(0, hudUnit(width, height), width, height);
+    const PixelRect r = helpTextArea(width, height, wheels.bottom, item(ItemBack).buttonRect().top);
     static const std::string text(kHelpText);
-    textures.gameFont->draw(CL_Rect(r.left, r.top, r.right, r.bottom), text, screen.window->get_gc());
+    CL_Font &font = *textures.gameFont;
+    float scaleX, scaleY;
+    font.get_scale(scaleX, scaleY);
+    const int textWidth = r.right - r.left;
+    const float scale = scaleToFit(scaleY, r.bottom - r.top, [&](float s) {
+        font.set_scale(s, s);
+        return font.get_size(text, CL_Size(textWidth, 0)).height;
+    });
+    font.set_scale(scale, scale);
+    font.draw(CL_Rect(r.left, r.top, r.right, r.bottom), text, screen.window->get_gc());
+    font.set_scale(scaleX, scaleY);
 }
 
 void MenuSystem::drawLightingLamp() {
@@ -127,7 +199,7 @@ void MenuSystem::drawLightingLamp() {
 
 // Every on/off item shows its state the way "Dynamic Lighting" always has:
 // a lamp, lit while the option is on.
-void MenuSystem::drawToggleLamp(const MenuItem &toggle, bool on) {
+void MenuSystem::drawToggleLamp(const MenuItem &toggle, bool on, float alpha) {
     const PixelRect button = toggle.buttonRect();
     const int d = button.bottom - button.top;
     // A square about twice the button's height, its right edge on the button's left edge.
@@ -136,8 +208,26 @@ void MenuSystem::drawToggleLamp(const MenuItem &toggle, bool on) {
         (CL_System::get_time() % (kLampFrameMilliseconds * kLampFrameCount)) / kLampFrameMilliseconds;
     auto &pictures = on ? textures.litPictures : textures.unlitPictures;
     if (pictures[frame]) {
-        drawUntinted(*pictures[frame], lamp, screen.window->get_gc());
+        drawUntinted(*pictures[frame], lamp, screen.window->get_gc(), alpha);
     }
+}
+
+// Right of the button, on its line; smaller where the window's edge is near.
+void MenuSystem::drawBeside(const MenuItem &item, const std::string &text) {
+    const PixelRect button = item.buttonRect();
+    const int x = button.right + (button.bottom - button.top) / 4;
+    CL_Font &font = *textures.gameFont;
+    float scaleX, scaleY;
+    font.get_scale(scaleX, scaleY);
+    const int room = screen.window->get_width() - x - (button.bottom - button.top) / 4;
+    const float scale = scaleToFit(scaleY, room, [&](float s) {
+        font.set_scale(s, s);
+        return font.get_size(text).width;
+    });
+    font.set_scale(scale, scale);
+    const CL_Size size = font.get_size(text);
+    font.draw(x, (button.top + button.bottom) / 2 - size.height / 2, text, screen.window->get_gc());
+    font.set_scale(scaleX, scaleY);
 }
 
 // Centred under the button, in the gap before the next item down.
@@ -170,4 +260,38 @@ void MenuSystem::drawTextureDetailMarker() {
     static const MenuItemId kLevels[] = {ItemLow, ItemMedium, ItemHigh, ItemVeryHigh, ItemUltraHigh};
     const int level = settings.textureDetail;
     drawDetailMarker(level >= 1 && level <= 5 ? &item(kLevels[level - 1]) : nullptr);
+}
+
+void MenuSystem::drawResolutionMarker() {
+    const int mode = screenModeInForce({screen.window->get_width(), screen.window->get_height()},
+                                       settings.fullscreen, settings.screenResolution);
+    drawDetailMarker(itemOnPage(&MenuSystem::chooseScreenMode, mode));
+}
+
+void MenuSystem::drawThemeMarker() {
+    drawDetailMarker(itemOnPage(&MenuSystem::chooseThemeColour, themeIndexOf(themeColor)));
+}
+
+// The item of the page shown that makes this choice, if there is one.
+const MenuItem *MenuSystem::itemOnPage(MenuItem::Action action, int argument) const {
+    for (const MenuItem *shown : menuPages[state.page].items) {
+        if (shown->action == action && shown->argument == argument) {
+            return shown;
+        }
+    }
+    return nullptr;
+}
+
+void MenuSystem::drawConfirmPage() {
+    static const std::string endGame(kEndGameQuestion);
+    static const std::string quit(kQuitQuestion);
+    drawCentred(kQuestionYFraction, state.question == MenuQuestion::EndGame ? endGame : quit);
+}
+
+// Centred across the window at a height fraction, like a label without its button.
+void MenuSystem::drawCentred(float yFraction, const std::string &text) {
+    const CL_Size size = textures.gameFont->get_size(text);
+    const PixelRect box = menuTextBox(screen.window->get_width(), screen.window->get_height(), size.width,
+                                      size.height, yFraction);
+    textures.gameFont->draw(CL_Rect(box.left, box.top, box.right, box.bottom), text, screen.window->get_gc());
 }

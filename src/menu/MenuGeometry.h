@@ -59,3 +59,47 @@ inline PixelRect helpTextRect(int windowWidth, int windowHeight) {
     const int left = (windowWidth - width) / 2;
     return {left + width / 8, windowHeight / 8, left + (7 * width) / 8, (7 * windowHeight) / 8};
 }
+
+// Where the help text goes: the help rectangle, its top lowered below
+// `clearAbove` (the score wheels' bottom edge) and its bottom raised above
+// `clearBelow` (the top of the Back button), each with a small gap, so that in
+// play the text runs over neither.
+inline PixelRect helpTextArea(int windowWidth, int windowHeight, int clearAbove, int clearBelow) {
+    PixelRect area = helpTextRect(windowWidth, windowHeight);
+    const int gap = windowHeight / 60;
+    if (area.top < clearAbove + gap) {
+        area.top = clearAbove + gap;
+    }
+    if (area.bottom > clearBelow - gap) {
+        area.bottom = clearBelow - gap;
+    }
+    return area;
+}
+
+// The largest font scale, from `scale` down in steps of a tenth, at which
+// text measures no more than `room` (its height or width, as `measure(scale)`
+// gives it); a quarter of `scale` at the least, so that a tiny window still
+// shows letters.
+template <class Measure>
+float scaleToFit(float scale, int room, Measure measure) {
+    const float smallest = scale / 4.0f;
+    while (scale > smallest && measure(scale) > room) {
+        scale = scale * 0.9f < smallest ? smallest : scale * 0.9f;
+    }
+    return scale;
+}
+
+// The screen mode the resolution page marks as in force: in a window, the
+// mode of the window's own size, as a run on a small screen opens smaller
+// than the choice; in full screen, or at a size of no mode, the choice.
+inline int screenModeInForce(ScreenSize window, bool fullscreen, int chosen) {
+    if (!fullscreen) {
+        for (int mode = 0; mode < kScreenModeCount; ++mode) {
+            const ScreenSize size = screenModeSize(mode);
+            if (size.width == window.width && size.height == window.height) {
+                return mode;
+            }
+        }
+    }
+    return chosen;
+}

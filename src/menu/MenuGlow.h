@@ -26,3 +26,12 @@ inline Vector3 menuItemColor(float highlight, const Vector3 &theme) {
     }
     return theme;
 }
+
+// How strongly a white label is rimmed in black on a button of this colour:
+// not at all up to the brightness of every theme's button at rest, fully from
+// the brightness of a lit cyan on, so white and yellow buttons, lit, keep
+// their labels legible. In between it fades with the glow.
+inline float labelRimAlpha(const Vector3 &buttonColour) {
+    const float brightness = 0.2126f * buttonColour.x + 0.7152f * buttonColour.y + 0.0722f * buttonColour.z;
+    return std::min(std::max((brightness - 0.5f) / 0.25f, 0.0f), 1.0f);
+}

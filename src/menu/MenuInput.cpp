@@ -1,4 +1,4 @@
-// The menu's input step: show and hide, hover glow and clicks; with the menu
+// The menu input step: show and hide, hover glow and clicks; with the menu
 // hidden, the paddle and the launch.
 
 #include <ClanLib/core.h>
@@ -7,6 +7,7 @@
 #include "menu/MenuGlow.h"
 #include "menu/MenuLatches.h"
 #include "menu/MenuSystem.h"
+#include "menu/PressListener.h"
 
 namespace {
 
@@ -14,7 +15,24 @@ bool leftButtonDown(CL_DisplayWindow &window) {
     return window.get_ic()->get_mouse().get_keycode(CL_MOUSE_LEFT);
 }
 
+bool isShowHidePress(const PressedKey &press) {
+    return press.mouse ? press.id == CL_MOUSE_RIGHT : press.id == CL_KEY_ESCAPE;
+}
+
+bool isReturnPress(const PressedKey &press) {
+    return !press.mouse && (press.id == CL_KEY_RETURN || press.id == XK_KP_Enter);
+}
+
 }  // namespace
+
+void MenuSystem::attachWindow(CL_DisplayWindow *window_) {
+    screen.window = window_;
+    pressListener.reset();
+    presses.clear();
+    if (window_) {
+        pressListener = std::make_unique<PressListener>(*window_, presses);
+    }
+}
 
 void MenuSystem::handleMenuInput() {
     if (!screen.window) {
@@ -27,16 +45,21 @@ void MenuSystem::handleMenuInput() {
     CL_InputDevice &mouse = window.get_ic()->get_mouse();
     const int mouseX = mouse.get_x();
     const int mouseY = mouse.get_y();
-
-    if (menuTogglePressed()) {
-        state.visible = !state.visible;
-    }
+    frameMouseX = mouseX;
+    frameMouseY = mouseY;
 
     // Until the pointer first moves over the window there is no position to
     // follow: the paddle stays where the game put it, in the middle.
     if (mouseX != -1 || mouseY != -1) {
         pointerSeen = true;
     }
+
+    for (const PressedKey &press : presses) {
+        handlePress(press);
+    }
+    // Emptied before the clicks: a texture reload in one pumps window events,
+    // and what they bring belongs to the next frame.
+    presses.clear();
 
     if (state.visible) {
         updateGlow(mouseX, mouseY);
@@ -55,7 +78,16 @@ void MenuSystem::handleMenuInput() {
             }
         }
     } else {
-        if (pointerSeen) {
+        // Glows die down behind the hidden menus too: a button hovered before
+        // a game must not come back half lit when the game is paused.
+        const float step = session.frameTimer ? session.frameTimer->step : 0.0f;
+        for (MenuItem &each : menuItems) {
+            each.highlight = nextGlow(each.highlight, false, step);
+        }
+        if (paddleWaits && (mouseX != waitMouseX || mouseY != waitMouseY)) {
+            paddleWaits = false;
+        }
+        if (pointerSeen && !paddleWaits) {
             session.paddle.followMouse(mouseX, mouseY, window.get_width(), window.get_height());
         }
         if (leftButtonDown(window) && !clickLatch) {
@@ -68,16 +100,42 @@ void MenuSystem::handleMenuInput() {
     if (!leftButtonDown(window)) {
         clickLatch = false;
     }
+    if (pressListener) {
+        pressListener->inputStepRan = true;
+    }
 }
 
-bool MenuSystem::menuTogglePressed() {
-    if (!screen.window) {
-        return false;
+void MenuSystem::handlePress(const PressedKey &press) {
+    if (isShowHidePress(press)) {
+        if (state.togglePressed(session.gameInProgress()) && session.gameInProgress()) {
+            bringPointerToPaddle();
+        }
+    } else if (isReturnPress(press) && state.visible && state.page == ConfirmPage) {
+        answerYes(ConfirmPage, 0);
+    } else if (state.visible && state.page == LevelSetsPage) {
+        turnLevelSetsPage(press);
     }
-    CL_InputContext &input = *screen.window->get_ic();
-    const bool down =
-        input.get_keyboard().get_keycode(CL_KEY_ESCAPE) || input.get_mouse().get_keycode(CL_MOUSE_RIGHT);
-    return latchedPress(down, toggleLatch);
+}
+
+// The paddle stays where the game left it when the menus hide: the pointer,
+// left on a button, is brought to the paddle's place instead, and the paddle
+// follows it from there. (Following only the pointer's motion from the hide
+// would keep pointer and paddle apart for the rest of the game, and the
+// window's edge could then stop the paddle short of a wall.)
+// The SDK reports the new position only once the window system has moved the
+// pointer; until then the position read is the old one, and the paddle waits.
+void MenuSystem::bringPointerToPaddle() {
+    paddleWaits = false;
+    if (!screen.window || !pointerSeen) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    session.paddle.pointerOver(screen.window->get_width(), screen.window->get_height(), x, y);
+    screen.window->get_ic()->get_mouse().set_position(x, y);
+    paddleWaits = true;
+    waitMouseX = frameMouseX;
+    waitMouseY = frameMouseY;
 }
 
 void MenuSystem::updateGlow(int mouseX, int mouseY) {

@@ -15,18 +15,52 @@ void MenuSystem::startNewGame(int, int) {
 
 void MenuSystem::resumeGame(int, int) {
     state.visible = false;
+    if (session.gameInProgress()) {
+        bringPointerToPaddle();
+    }
 }
 
+// A game in progress is not thrown away by one click: End Game and Quit ask
+// first. With none, Quit quits at once.
+
 void MenuSystem::endGame(int, int) {
+    if (session.gameInProgress()) {
+        state.ask(MenuQuestion::EndGame);
+    } else {
+        endGameNow();
+    }
+}
+
+void MenuSystem::quit(int, int) {
+    if (session.gameInProgress()) {
+        state.ask(MenuQuestion::Quit);
+    } else {
+        quitNow();
+    }
+}
+
+void MenuSystem::answerYes(int, int) {
+    if (state.question == MenuQuestion::EndGame) {
+        endGameNow();
+    } else {
+        quitNow();
+    }
+}
+
+void MenuSystem::endGameNow() {
     // Game over records the score and, in play, opens the high scores; ending
     // by hand goes to the main page instead, menu still shown.
     session.enterPhase(PhaseGameOver);
     state.page = MainPage;
 }
 
-void MenuSystem::quit(int, int) {
+void MenuSystem::quitNow() {
     state.visible = false;
     session.enterPhase(PhaseQuit);
+}
+
+void MenuSystem::answerNo(int, int) {
+    state.page = state.askedFrom;
 }
 
 void MenuSystem::openLevelSets(int, int) {

@@ -1,12 +1,16 @@
 // The level sets page: the sets five at a time, the one in force marked, and
-// a refused choice explained under the list.
+// a refused choice explained under the list. Names are drawn as written, in
+// the font's own glyphs, and shortened to fit their buttons; a long list is
+// paged with the keys and the wheel, or searched by its first letters.
 
 #include <algorithm>
 
 #include <ClanLib/display.h>
 
-#include "game/ShownText.h"
+#include "game/FontText.h"
+#include "game/LevelSetPaging.h"
 #include "menu/MenuSystem.h"
+#include "render/TextureSet.h"
 
 namespace {
 
@@ -32,12 +36,22 @@ void MenuSystem::layOutLevelSetsPage() {
     if (firstLevelSetShown >= count) {
         firstLevelSetShown = 0;
     }
+    // Measured with the font and window as they are now: a new screen mode or
+    // a texture reload sets the menus up again, and this with them.
+    GlyphWidth width = [](const std::string &) { return 0; };
+    int widest = 0;
+    if (textures.gameFont && screen.window) {
+        const CL_Font &font = *textures.gameFont;
+        width = [&font](const std::string &glyphs) { return font.get_size(glyphs).width; };
+        widest = levelSetLabelMaxWidth(screen.window->get_width(), font.get_size("X").height);
+    }
     Menu &page = menuPages[LevelSetsPage];
     page.items.clear();
     page.items.reserve(kLevelSetsPerPage + 2);  // with Next Page and Back: no allocation per turn
     for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
         MenuItem &shown = item(kSlots[slot]);
-        shown.label = levelSetLabel(sets[static_cast<size_t>(firstLevelSetShown + slot)].name);
+        shown.label =
+            levelSetButtonText(sets[static_cast<size_t>(firstLevelSetShown + slot)].name, widest, width);
         page.items.push_back(&shown);
     }
     if (count > kLevelSetsPerPage) {
@@ -55,6 +69,7 @@ void MenuSystem::chooseLevelSet(int, int slot) {
     const LevelSetEntry chosen = sets[index];
     // A refusal, or a choice played but not kept, stays said under the list.
     levelSets.choose(chosen, levelSetRefusal);
+    levelSetRefusal = fontText(levelSetRefusal);  // once here, not at every frame's drawing
     layOutLevelSetsPage();
 }
 
@@ -65,14 +80,43 @@ void MenuSystem::showNextLevelSets(int, int) {
     }
 }
 
+// Read from the menu's presses, so a short tap between two frames still
+// counts. The wheel turns pages as Page Up and Page Down do: up shows the sets
+// above; any other key jumps by its letter.
+void MenuSystem::turnLevelSetsPage(const PressedKey &press) {
+    int key = press.id;
+    if (press.mouse) {
+        if (key != CL_MOUSE_WHEEL_UP && key != CL_MOUSE_WHEEL_DOWN) {
+            return;
+        }
+        key = key == CL_MOUSE_WHEEL_UP ? CL_KEY_PRIOR : CL_KEY_NEXT;
+    }
+    const std::vector<LevelSetEntry> &sets = levelSets.entries();
+    const int count = static_cast<int>(sets.size());
+    int first = firstLevelSetShown;
+    if (key == CL_KEY_NEXT) {
+        first = levelSetPageDown(first, count, kLevelSetsPerPage);
+    } else if (key == CL_KEY_PRIOR) {
+        first = levelSetPageUp(first, kLevelSetsPerPage);
+    } else {
+        first = levelSetWithLetter(sets, first, jumpLetterOfKey(key));
+    }
+    if (first != firstLevelSetShown) {
+        firstLevelSetShown = first;
+        layOutLevelSetsPage();
+    }
+}
+
 void MenuSystem::drawLevelSetsPage() {
+    // By name, not by label: two long names may shorten alike.
     const std::string &inForce = levelSets.nameInForce();
-    for (const MenuItemId slot : kSlots) {
-        const MenuItem &shown = item(slot);
-        const bool onPage =
-            std::find(menuPages[LevelSetsPage].items.begin(), menuPages[LevelSetsPage].items.end(), &shown) !=
-            menuPages[LevelSetsPage].items.end();
-        if (onPage && shown.label == levelSetLabel(inForce)) {
+    const std::vector<LevelSetEntry> &sets = levelSets.entries();
+    const std::vector<MenuItem *> &onPage = menuPages[LevelSetsPage].items;
+    for (int slot = 0; slot < kLevelSetsPerPage; ++slot) {
+        const size_t index = static_cast<size_t>(firstLevelSetShown + slot);
+        const MenuItem &shown = item(kSlots[slot]);
+        if (index < sets.size() && sets[index].name == inForce &&
+            std::find(onPage.begin(), onPage.end(), &shown) != onPage.end()) {
             drawDetailMarker(&shown);
         }
     }

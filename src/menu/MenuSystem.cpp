@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "menu/PressListener.h"
+
 // Every item: what it is, its label, its height as a fraction of the window's,
 // and what a click on it does. Grouped by the page that first shows it.
 const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
@@ -68,6 +70,10 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemVolume60, "60%", 0.5f, &MenuSystem::chooseVolume, 2},
     {ItemVolume80, "80%", 0.6f, &MenuSystem::chooseVolume, 3},
     {ItemVolume100, "100%", 0.7f, &MenuSystem::chooseVolume, 4},
+    // The confirmation page, its question above. Nothing where End Game, Quit
+    // and Back stand, so the second press of a double-click finds no answer.
+    {ItemYes, "Yes", 0.5f, &MenuSystem::answerYes},
+    {ItemNo, "No", 0.6f, &MenuSystem::answerNo},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
@@ -103,6 +109,8 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {TextureDetailPage, GraphicsPage, {ItemLow, ItemMedium, ItemHigh, ItemBack}},
     // Laid out with the sets on show whenever the page opens or turns.
     {LevelSetsPage, MainPage, {ItemBack}},
+    // No Back: No, Escape and the right button go back where it was asked.
+    {ConfirmPage, MainPage, {ItemYes, ItemNo}},
 };
 
 // Back leads where the page's row says; from the resolution page it also
@@ -138,6 +146,8 @@ MenuSystem::MenuSystem(GameSession &session_, Settings &settings_, const Setting
     numberText.reserve(16);
 }
 
+MenuSystem::~MenuSystem() = default;
+
 int MenuSystem::setUpMenus() {
     static_assert(sizeof kItemRows / sizeof kItemRows[0] == MenuItemCount, "one row per item");
     static_assert(sizeof kPageRows / sizeof kPageRows[0] == MenuPageCount, "one row per page");
@@ -165,8 +175,4 @@ int MenuSystem::setUpMenus() {
     log << "  :: Menus correctly set up." << std::endl;
     log << std::endl;
     return 0;
-}
-
-void MenuSystem::attachWindow(CL_DisplayWindow *window_) {
-    screen.window = window_;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "menu/MenuItem.h"
 #include "menu/MenuState.h"
 #include "menu/PageTurnGuard.h"
+#include "menu/PressedKeys.h"
 #include "render/TextureSet.h"
 
 class CL_DisplayWindow;
+class PressListener;
 
 // What a menu click can ask of the application beyond the session, the
 // settings and the level sets: a new screen mode, a reload of the pictures
@@ -92,6 +95,9 @@ enum MenuItemId {
     ItemVolume60,
     ItemVolume80,
     ItemVolume100,
+    // The confirmation page's answers.
+    ItemYes,
+    ItemNo,
     MenuItemCount
 };
 
@@ -99,6 +105,9 @@ enum MenuItemId {
 extern const char kHelpText[];
 // Shown on the resolution page after a mode too large for the screen was refused.
 extern const char kModeRefusedText[];
+// The confirmation page's questions.
+extern const char kEndGameQuestion[];
+extern const char kQuitQuestion[];
 
 // The menu pages: their items, the mouse input that works them and the
 // paddle while they are hidden, and their drawing over the frame.
@@ -106,13 +115,15 @@ class MenuSystem {
 public:
     MenuSystem(GameSession &session, Settings &settings, const Settings &capabilities, int &renderPath,
                TextureSet &textures, std::ostream &log, MenuActions &actions, LevelSetChoices &levelSets);
+    ~MenuSystem();
     MenuSystem(const MenuSystem &) = delete;
     MenuSystem &operator=(const MenuSystem &) = delete;
 
     // Builds the item pool and the pages from empty (every glow back to 0);
     // logs its two lines. Leaves the page shown and the visibility alone.
     int setUpMenus();
-    // Gives the item geometry and the input its window (read anew at every call).
+    // Gives the item geometry and the input its window (read anew at every
+    // call), and starts hearing its key and mouse button presses.
     void attachWindow(CL_DisplayWindow *window);
 
     MenuItem &item(MenuItemId id) { return menuItems[id]; }
@@ -120,7 +131,9 @@ public:
 
     // Input, once per frame (MenuInput.cpp).
     void handleMenuInput();
-    bool menuTogglePressed();
+    // One press of this frame's: Escape and the right button show and hide
+    // the menus (or answer No), Return answers Yes.
+    void handlePress(const PressedKey &press);
     void updateGlow(int mouseX, int mouseY);
     // Carries out the action of every item of the page that holds the point,
     // top to bottom: in a small window with a large font neighbouring buttons
@@ -148,6 +161,10 @@ public:
     void drawSoundPage();
 
     MenuState state;  // shown or not, and the page
+    // The keys and mouse buttons pressed since the last input step, oldest
+    // first; the step hands each to handlePress and empties it, so every
+    // press is handled once.
+    PressedKeys presses;
     // What the menus made heard this frame; the app plays and clears it with
     // the rules' events.
     GameEventQueue sounds;
@@ -186,6 +203,10 @@ private:
     void resumeGame(int page, int);
     void endGame(int page, int);
     void quit(int page, int);
+    void answerYes(int page, int);
+    void answerNo(int page, int);
+    void endGameNow();
+    void quitNow();
     void goBack(int page, int);
     void openLevelSets(int page, int);
     void openLevelEditor(int page, int);
@@ -204,7 +225,13 @@ private:
     void chooseVolume(int page, int choice);
 
     void drawDetailMarker(const MenuItem *marked);
-    void drawToggleLamp(const MenuItem &toggle, bool on);
+    void drawToggleLamp(const MenuItem &toggle, bool on, float alpha = 1.0f);
+    void drawConfirmPage();
+    void drawResolutionMarker();
+    void drawThemeMarker();
+    void drawBeside(const MenuItem &item, const std::string &text);
+    void drawCentred(float yFraction, const std::string &text);
+    const MenuItem *itemOnPage(MenuItem::Action action, int argument) const;
     void drawBelowButton(const MenuItem &above, const std::string &text);
     void drawNumber(int x, int y, int value);
 
@@ -222,9 +249,29 @@ private:
     PageTurnGuard pageTurnGuard;
     bool pointerSeen = false;  // the pointer has moved over the window at least once
 
+    // Hiding the menus brings the pointer to the paddle (MenuInput.cpp); the
+    // paddle waits while the position read is still the one from before.
+    void bringPointerToPaddle();
+    int frameMouseX = -1;  // the position read at the start of the input step
+    int frameMouseY = -1;
+    bool paddleWaits = false;
+    int waitMouseX = -1;
+    int waitMouseY = -1;
+
+    // The SDK's key-down signals into `presses` (PressListener.h).
+    std::unique_ptr<PressListener> pressListener;
+
     // The level sets page: the first set shown, and why the last choice was refused.
     void layOutLevelSetsPage();
     int firstLevelSetShown = 0;
     std::string levelSetRefusal;
+    // The high scores' title: the set in force as the font draws it.
+    struct {
+        std::string name;
+        int windowWidth = 0;
+        std::string glyphs;
+    } highScoresTitle;
+    // Page Up/Down, the wheel and a letter move through the sets.
+    void turnLevelSetsPage(const PressedKey &press);
     const MenuItem *hoveredItem = nullptr;
 };

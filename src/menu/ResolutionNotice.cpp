@@ -15,8 +15,5 @@ void MenuSystem::drawResolutionNotice() {
         return;
     }
     static const std::string text(kModeRefusedText);
-    const CL_Size size = textures.gameFont->get_size(text);
-    const PixelRect box = menuTextBox(screen.window->get_width(), screen.window->get_height(), size.width,
-                                      size.height, kNoticeYFraction);
-    textures.gameFont->draw(CL_Rect(box.left, box.top, box.right, box.bottom), text, screen.window->get_gc());
+    drawCentred(kNoticeYFraction, text);
 }

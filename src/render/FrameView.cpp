@@ -26,6 +26,7 @@ FrameView frameViewOf(const GameSession &session, bool menuShown) {
     view.levelNumber = session.levelCounter + 1;
     if (!menuShown) {
         view.messages = &session.messages;
+        view.banner = &session.banner;
     }
     view.fps = session.frameTimer ? session.frameTimer->fps : 0;
     return view;

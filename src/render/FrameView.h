@@ -25,6 +25,7 @@ struct FrameView {
     const ScoreBoard *scoreBoard = nullptr;          // score wheels and lives; null: no head-up display
     int levelNumber = 0;                             // as shown, counted from 1
     const std::vector<Message> *messages = nullptr;  // null: none shown (the menu is up)
+    const Message *banner = nullptr;                 // a finished level's; null or empty text: none
     int fps = 0;                                     // shown when the settings ask for it
 };
 

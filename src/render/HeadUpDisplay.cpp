@@ -1,5 +1,7 @@
 // The 2D layer over the frame: score wheels, lives, level, the rising
 // messages and the frame rate, drawn with the SDK's surfaces and font.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <ClanLib/display.h>
@@ -21,6 +23,48 @@ void appendNumber(std::string &text, int number) {
     const int length = std::snprintf(digits, sizeof digits, "%d", number);
     text.append(digits, static_cast<size_t>(length));
 }
+
+CL_Rect shifted(const CL_Rect &r, int dx, int dy) {
+    return CL_Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
+}
+
+// Text that reads on any background: a dark rim drawn around it first, then
+// the text in the font's own colour. The font's colour is left as it was.
+void drawOutlined(CL_Font &font, const CL_Rect &place, const std::string &text, int rim, float alpha) {
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    font.get_color(r, g, b, a);
+    // The eight copies overlap, and overlapping copies darken together: most
+    // rim pixels lie under two of them, which together give the text's alpha.
+    const float rimAlpha = 1.0f - std::sqrt(1.0f - std::min(1.0f, alpha * a));
+    font.set_color(0.0f, 0.0f, 0.0f, rimAlpha);
+    for (int dy = -rim; dy <= rim; dy += rim) {
+        for (int dx = -rim; dx <= rim; dx += rim) {
+            if (dx != 0 || dy != 0) {
+                font.draw(shifted(place, dx, dy), text);
+            }
+        }
+    }
+    font.set_color(r, g, b, alpha * a);
+    font.draw(place, text);
+    font.set_color(r, g, b, a);
+}
+
+// The font scaled up for the messages, back to its own size when it goes.
+class LargeText {
+public:
+    explicit LargeText(CL_Font &font_) : font(font_) {
+        font.get_scale(scaleX, scaleY);
+        font.set_scale(scaleX * kMessageScale, scaleY * kMessageScale);
+    }
+    ~LargeText() { font.set_scale(scaleX, scaleY); }
+    LargeText(const LargeText &) = delete;
+    LargeText &operator=(const LargeText &) = delete;
+
+private:
+    CL_Font &font;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+};
 
 }  // namespace
 
@@ -52,19 +96,30 @@ void Renderer::drawHeadUpDisplay() {
 
 void Renderer::drawMessages() {
     CL_Font &font = *textureSet.gameFont;
-    if (!frame.messages->empty()) {
-        for (const Message &message : *frame.messages) {
-            if (message.age < 0.0f) {
-                continue;
-            }
-            const float progress = message.age / message.duration;
-            const CL_Size size = font.get_size(message.text);
-            font.set_alpha(messageAlpha(progress));
-            font.draw(toRect(messageRect(size.width, size.height, frameWidth, frameHeight, progress)),
-                      message.text);
+    // One message at a time: the last one due. Those still waiting show later.
+    const Message *shown = nullptr;
+    for (const Message &message : *frame.messages) {
+        if (message.age >= 0.0f) {
+            shown = &message;
         }
     }
-    font.set_alpha(1.0f);
+    const bool bannerShown = frame.banner && !frame.banner->text.empty();
+    if (!shown && !bannerShown) {
+        return;
+    }
+    const LargeText large(font);
+    if (bannerShown) {
+        const Message &banner = *frame.banner;
+        const CL_Size size = font.get_size(banner.text);
+        drawOutlined(font, toRect(bannerRect(size.width, size.height, frameWidth, frameHeight)), banner.text,
+                     messageOutline(size.height), bannerAlpha(banner.age / banner.duration));
+    }
+    if (shown) {
+        const float progress = shown->age / shown->duration;
+        const CL_Size size = font.get_size(shown->text);
+        drawOutlined(font, toRect(messageRect(size.width, size.height, frameWidth, frameHeight, progress)),
+                     shown->text, messageOutline(size.height), messageAlpha(progress));
+    }
 }
 
 void Renderer::drawFpsCounter() {

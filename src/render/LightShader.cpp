@@ -50,7 +50,8 @@ float lightShare(vec3 toLight, vec3 normal) {
 const char *const kLitMain = R"(
 void main() {
     vec3 normal = normalize(worldNormal);
-    float light = 0.0;
+    // The light sum starts at the ambient share, as the fixed-function passes clear to it.
+    float light = AMBIENT_LIGHT;
     // Bounded by the light count, not the array: a constant where the
     // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
@@ -101,7 +102,8 @@ float shadowDepth(vec3 offset) {
 }
 void main() {
     vec3 normal = normalize(worldNormal);
-    float light = 0.0;
+    // The light sum starts at the ambient share, as the fixed-function passes clear to it.
+    float light = AMBIENT_LIGHT;
     // Bounded by the light count, not the array: a constant where the
     // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
@@ -125,9 +127,10 @@ std::string definitions(int lightsPerPass) {
     char text[320];
     std::snprintf(text, sizeof text,
                   "#version 120\n#define LIGHTS_PER_PASS %d\n#define INVERSE_ATTENUATION %.9g\n"
-                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n",
-                  lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset,
-                  LightShader::kShadowMapSize);
+                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n"
+                  "#define AMBIENT_LIGHT %.9g\n",
+                  lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset, LightShader::kShadowMapSize,
+                  static_cast<double>(kAmbientLight));
     return text;
 }
 

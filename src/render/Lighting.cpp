@@ -57,11 +57,18 @@ void drawCrackOverlays(Renderer &renderer) {
     }
 }
 
-void drawLitScene(Renderer &renderer) {
-    // The light sum starts from black.
+void clearToAmbient() {
+    // The walls cover the whole view, so the cleared colour is the ambient
+    // share of every surface, multiplied by its picture at the end like the
+    // rest of the sum.
     glClearDepth(1.0);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearColor(kAmbientLight, kAmbientLight, kAmbientLight, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void drawLitScene(Renderer &renderer) {
+    clearToAmbient();
     renderer.drawDepthPrePass();
 
     beginLightPass(renderer);

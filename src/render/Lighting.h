@@ -9,6 +9,13 @@ struct Vector3;
 // every light through the stencil buffer. Both leave texturing, blending and
 // the depth test off, like every pass, and lighting off.
 
+// The light every surface has before the moving lights add theirs, so that a
+// shadowed wall keeps a faint trace of its picture instead of going black;
+// small enough that a lit patch still stands out clearly.
+constexpr float kAmbientLight = 0.15f;
+// Starts the light sum at the ambient light, with the depth cleared.
+void clearToAmbient();
+
 // Render path 3: lights without shadows.
 void drawLitScene(Renderer &renderer);
 // Additive blending, depth equal (only the visible surface takes light),

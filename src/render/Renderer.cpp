@@ -17,11 +17,7 @@ void Renderer::buildMeshes(int objectDetail) {
     meshes.build(objectDetail);
 }
 
-void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeight) {
-    frame = view;
-    frameWidth = windowWidth;
-    frameHeight = windowHeight;
-
+void loadLensAndCamera(const Camera &camera, int windowWidth, int windowHeight) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const Lens lens = lensFor(windowWidth, windowHeight);
@@ -29,8 +25,16 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const Camera &c = frame.camera;
-    gluLookAt(c.eye.x, c.eye.y, c.eye.z, c.lookAt.x, c.lookAt.y, c.lookAt.z, 0.0, 1.0, 0.0);
+    gluLookAt(camera.eye.x, camera.eye.y, camera.eye.z, camera.lookAt.x, camera.lookAt.y, camera.lookAt.z,
+              0.0, 1.0, 0.0);
+}
+
+void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeight) {
+    frame = view;
+    frameWidth = windowWidth;
+    frameHeight = windowHeight;
+
+    loadLensAndCamera(frame.camera, windowWidth, windowHeight);
 
     glEnable(GL_CULL_FACE);
     meshes.vertexPool.beginDraw();

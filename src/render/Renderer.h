@@ -24,6 +24,11 @@
 //
 // The scene building blocks below are shared with the lit and shadowed passes
 // (Lighting.cpp, Shadows.cpp): their names and meaning are fixed.
+// The frame's lens for the window and the view from `camera`; leaves the
+// model-view matrix current. Whatever is drawn over the frame (the editor's
+// ghost) uses it too, so it sits exactly where the scene put the bricks.
+void loadLensAndCamera(const Camera &camera, int windowWidth, int windowHeight);
+
 class Renderer {
 public:
     // Wall indices of drawWall.
@@ -89,7 +94,7 @@ public:
 
     // Score wheels, lives and level text.
     void drawHeadUpDisplay();
-    // The messages that are due, in list order.
+    // The message due last and the level banner, large and outlined.
     void drawMessages();
     void drawFpsCounter();
 

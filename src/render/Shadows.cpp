@@ -130,10 +130,8 @@ void drawShadowedLight(Renderer &renderer, const Vector3 &light) {
 }
 
 void drawShadowedScene(Renderer &renderer) {
-    glClearDepth(1.0);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearToAmbient();
     renderer.drawDepthPrePass();
 
     // Volumes must not hide each other, and the lit passes change no depth.

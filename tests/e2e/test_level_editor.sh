@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The level editor from the command line: a missing file is created; bricks are
+# The level editor from the command line: a missing file is created; the view
+# holds still while the pointer aims and turns only when asked; bricks are
 # placed and removed with the mouse, undone and redone with the keys, saved in
-# the level grammar; one key test-plays and Escape comes back to the editor as
-# it was; a signal with unsaved changes leaves a recovery copy that the next
+# the level grammar; one key test-plays and Escape, tapped or held, comes back
+# to the editor as it was and is not also the editor's; a signal with unsaved changes leaves a recovery copy that the next
 # opening offers; the saved file plays with --levels. Then the editor from the
 # menu on a shipped set saves to a copy of the player's own.
 . "$(dirname "$0")/lib.sh"
@@ -21,6 +22,29 @@ ctrl_key() {
   sleep 0.2
 }
 MENU_PRESS=0.2
+# same_crop A B GEOMETRY: the two pictures agree in that part (WxH+X+Y).
+same_crop() {
+  convert "$1" -crop "$3" +repage "$WORK/crop-a.png"
+  convert "$2" -crop "$3" +repage "$WORK/crop-b.png"
+  same_image "$WORK/crop-a.png" "$WORK/crop-b.png"
+}
+different_crop() { ! same_crop "$@"; }
+# refusal_shown PICTURE: the status lines hold text in the refusal's orange.
+refusal_shown() {
+  [ "$(convert "$1" -crop 500x90+0+28 +repage -fuzz 8% -fill black +opaque 'rgb(255,191,76)' \
+    -fill white -opaque 'rgb(255,191,76)' -format '%[fx:mean > 0]' info:)" = 1 ]
+}
+no_refusal_shown() { ! refusal_shown "$1"; }
+# The band of rows across the middle where the question on leaving shows.
+MIDDLE_ROWS=800x40+0+280
+# without_ghost A B X Y: the two pictures agree but for a square about the
+# pointer at X,Y, where the ghost brick beats.
+without_ghost() {
+  local box="rectangle $(($3 - 70)),$(($4 - 70)) $(($3 + 70)),$(($4 + 70))"
+  convert "$1" -fill black -draw "$box" "$WORK/masked-a.png"
+  convert "$2" -fill black -draw "$box" "$WORK/masked-b.png"
+  same_image "$WORK/masked-a.png" "$WORK/masked-b.png"
+}
 
 start_game_with --edit mylevels/mine.b3d
 check "window appears" wait_window
@@ -30,7 +54,40 @@ pointer_to 400 300
 sleep 0.5
 editor_shot "$WORK/editor-empty.png"
 
+# The view holds still while the pointer aims, turns while Space is held and
+# stays turned; Home looks straight down the box again. The walls at the
+# lower left show it, away from both ghosts and above the key help.
+WALLS=150x60+0+380
+pointer_to 200 200
+editor_shot "$WORK/aim-1.png"
+pointer_to 600 400
+editor_shot "$WORK/aim-2.png"
+check "the view holds still while the pointer aims" same_crop "$WORK/aim-1.png" "$WORK/aim-2.png" $WALLS
+xdotool keydown space
+sleep 0.2
+pointer_to 250 250
+sleep 0.4
+xdotool keyup space
+pointer_to 600 400
+editor_shot "$WORK/turned.png"
+check "held Space turns the view, and it stays turned" \
+  different_crop "$WORK/aim-2.png" "$WORK/turned.png" $WALLS
+tap_key Home
+editor_shot "$WORK/ahead.png"
+check "Home looks straight down the box again" same_crop "$WORK/aim-2.png" "$WORK/ahead.png" $WALLS
+# Near the paddle the plane's outline runs to the foot of the window, but
+# never through the key help there.
+tap_key Next Next Next Next Next Next Next Next Next Next
+editor_shot "$WORK/near.png"
+check "the depth outline stays out of the key help" same_crop "$WORK/ahead.png" "$WORK/near.png" 800x130+0+470
+tap_key Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
+
+place_at 780 300  # beyond the side wall at this depth
+editor_shot "$WORK/refused.png"
+check "a refused brick says why in the status line" refusal_shown "$WORK/refused.png"
 place_at 400 300  # the centre of an empty level
+editor_shot "$WORK/placed.png"
+check "the refusal gives way once a brick is placed" no_refusal_shown "$WORK/placed.png"
 place_at 470 300
 place_at 330 300
 tap_key v v v Prior Prior Prior Prior Prior Prior Prior Prior c  # a small brick deeper in, another colour
@@ -59,12 +116,37 @@ check "T test-plays the level" different_image "$WORK/editor-before-test.png" "$
 hold_key Escape
 editor_shot "$WORK/editor-after-test.png"
 check "Escape comes back to the editor exactly as it was" \
-  same_image "$WORK/editor-before-test.png" "$WORK/editor-after-test.png"
+  without_ghost "$WORK/editor-before-test.png" "$WORK/editor-after-test.png" 420 320
 check "a test play keeps no score" [ ! -e "$WORK/zorvex.dat" ]
 
 # An unsaved change, then a signal: the recovery copy.
 tap_key Next Next Next Next Next Next Next Next
 place_at 400 300
+
+# A quick tap of Escape in a test play: back in the editor, and that Escape is
+# not also the editor's (with unsaved changes it would ask about them).
+pointer_to 400 150
+editor_shot "$WORK/editor-unsaved.png"
+tap_key t
+sleep 3
+xdotool key Escape
+editor_shot "$WORK/editor-after-tap.png"
+check "a quick Escape in a test play comes back to the editor, asking nothing" \
+  same_crop "$WORK/editor-unsaved.png" "$WORK/editor-after-tap.png" $MIDDLE_ROWS
+# Held on, the key repeats: none of the repeats is the editor's either.
+tap_key t
+sleep 3
+xdotool keydown Escape
+sleep 1.5
+xdotool keyup Escape
+editor_shot "$WORK/editor-after-hold.png"
+check "Escape held long in a test play comes back to the editor, asking nothing" \
+  same_crop "$WORK/editor-unsaved.png" "$WORK/editor-after-hold.png" $MIDDLE_ROWS
+tap_key Escape
+editor_shot "$WORK/editor-asks.png"
+check "the next Escape asks about the unsaved changes as usual" \
+  different_crop "$WORK/editor-unsaved.png" "$WORK/editor-asks.png" $MIDDLE_ROWS
+tap_key c  # cancel: still editing
 kill -s TERM "$GAME_PID"
 wait_game 30
 check "the signal ends the game with exit code 0" [ "$GAME_RC" = 0 ]

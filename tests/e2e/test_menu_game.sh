@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game through the menus: New Game, the countdown, a launch, Escape pauses
-# (nothing moves), the right button resumes, End Game records the score, Quit
-# saves it.
+# (nothing moves), the right button resumes, End Game (and its Yes) records the
+# score, Quit saves it.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 make_workdir
@@ -35,7 +35,8 @@ screenshot "$WORK/resumed.png"
 check "the right button hides the menu again" different_image "$WORK/paused2.png" "$WORK/resumed.png"
 
 hold_key Escape  # back to the game page
-click_item 0.85  # End Game: the main page opens, whose Quit stands at the same place
+click_item 0.85  # End Game: a game in progress is ended only after a Yes
+click_item 0.5   # Yes: the main page opens, whose Quit stands where End Game stood
 sleep 0.3
 click_item 0.85  # Quit
 wait_game 30

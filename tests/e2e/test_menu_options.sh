@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every kind of option through the menus, at a new screen size, then saved and
-# in force at the next start.
+# in force at the next start, the FPS counter among them.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 make_workdir
@@ -46,12 +46,14 @@ click_item 0.85  # Back to options
 click_item 0.6   # Theme Color
 click_item 0.6   # White
 click_item 0.85  # Back to options
+click_item 0.5   # FPS Counter on
 click_item 0.85  # Back to the main page
 click_item 0.85  # Quit
 wait_game 30
 check "Quit ends the game with exit code 0" [ "$GAME_RC" = 0 ]
 check "settings file holds the new values" \
   diff "$WORK/zorvex.dat" <(printf '%s\n' 0 0 0 0 0 0 0 0 0 0 0 0 0 5 3 3 6)
+check "the FPS counter choice is kept beside it" grep -qxF display.fpsCounter=1 "$WORK/zorvex.cfg"
 
 # The next start opens in the saved mode with the saved pictures.
 start_game
@@ -63,9 +65,19 @@ check "opens with the high detail pictures" log_has "  :: Creating Resources fro
 pointer_to 512 384
 sleep 0.3
 screenshot "$WORK/second-start.png"
+# "FPS: ..." in the top-left corner: lighter than the same corner once it is off.
+convert "$WORK/second-start.png" -crop 60x20+0+0 +repage "$WORK/fps-on.png"
+click_item 0.3   # Options
+click_item 0.5   # FPS Counter off
+sleep 0.3
+screenshot "$WORK/fps-off-full.png"
+convert "$WORK/fps-off-full.png" -crop 60x20+0+0 +repage "$WORK/fps-off.png"
+check "the FPS counter is shown at the next start" different_image "$WORK/fps-on.png" "$WORK/fps-off.png"
+click_item 0.85  # Back to the main page
 click_item 0.85  # Quit
 wait_game 30
 check "second run ends with exit code 0" [ "$GAME_RC" = 0 ]
 check "settings file keeps the values" \
   diff "$WORK/zorvex.dat" <(printf '%s\n' 0 0 0 0 0 0 0 0 0 0 0 0 0 5 3 3 6)
+check "the FPS counter choice is kept off" grep -qxF display.fpsCounter=0 "$WORK/zorvex.cfg"
 finish

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screens of today's shapes under a real window manager: a stored 1600 x 1200
 # opens in the largest mode that fits; full screen covers the screen at its
-# own size; leaving full screen brings the window back; a mode too large for
+# own size; leaving full screen brings the window back, where it stood; a mode too large for
 # the screen is refused on the resolution page.
 . "$(dirname "$0")/lib.sh"
 SHOTS=${ZORVEX_SHOTS:-${TMPDIR:-/tmp}/zorvex-e2e-screens}
@@ -83,6 +83,36 @@ for screen in 1366x768:800x600 1920x1080:1024x768 2560x1080:1024x768; do
   check "$size: no new log line on the way" log_matches "$ZORVEX_E2E_DIR/normal_run.log"
   drop_workdir
 
+  # Leaving full screen puts the window back where the player had moved it.
+  if [ "$size" = 1366x768 ]; then
+    make_workdir
+    start_game
+    check "$size: window to move appears" wait_window
+    check "$size: window to move: game loop reached" wait_log "     Beginning game loop."
+    sleep 1
+    xdotool windowmove "$WID" 300 100
+    sleep 0.5
+    placed=$(client_geometry)
+    MENU_W=800
+    MENU_H=600
+    pointer_to 400 300
+    click_item 0.3  # Options
+    click_item 0.2  # Graphics
+    click_item 0.2  # Screen Resolution
+    click_item 0.7  # Fullscreen: on
+    sleep 1.5
+    check "$size: the moved window goes full screen" [ "$(client_geometry)" = "0 0 $SW $SH" ]
+    MENU_W=$SW
+    MENU_H=$SH
+    pointer_to $((SW / 2)) $((SH / 2))
+    click_item 0.7  # Fullscreen: off
+    sleep 1.5
+    check "$size: leaving full screen puts the window back ($placed)" [ "$(client_geometry)" = "$placed" ]
+    send_close
+    wait_game 30
+    drop_workdir
+  fi
+
   # Full screen: the whole screen at its own size, the box to both side edges.
   make_workdir
   settings 1 >"$WORK/zorvex.dat"
@@ -125,6 +155,7 @@ for screen in 1366x768:800x600 1920x1080:1024x768 2560x1080:1024x768; do
 
   hold_key Escape  # the menu of the running game
   click_item 0.85  # End Game
+  click_item 0.5   # Yes
   click_item 0.85  # Quit, at 0.85 of the screen's height
   wait_game 30
   check "$size: Quit in full screen ends the game" [ "$GAME_RC" = 0 ]

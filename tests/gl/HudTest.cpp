@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -44,13 +45,14 @@ Box changes(const Frame &a, const Frame &b) {
     return changes(a, b, 0, 0, a.width, a.height);
 }
 
-// The largest channel change within a region: how strongly something was drawn.
-int strongestChange(const Frame &a, const Frame &b, const Box &region) {
+// The largest brightening within a region: how strongly light text was drawn
+// (its dark rim only darkens).
+int strongestBrightening(const Frame &a, const Frame &b, const Box &region) {
     int strongest = 0;
     for (int y = region.top; y <= region.bottom; ++y) {
         for (int x = region.left; x <= region.right; ++x) {
             const Rgb p = a.at(x, y), q = b.at(x, y);
-            strongest = std::max({strongest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            strongest = std::max({strongest, q.r - p.r, q.g - p.g, q.b - p.b});
         }
     }
     return strongest;
@@ -252,8 +254,8 @@ TEST_F(RenderTest, MessagesRiseAndFade) {
     // At an eighth it is half faded in: about half as strong as at a quarter.
     const Box early = drawAt(0.125f);
     const Frame earlyFrame = readFrame();
-    const double ratio = static_cast<double>(strongestChange(quiet, earlyFrame, early)) /
-                         strongestChange(quiet, quarterFrame, quarter);
+    const double ratio = static_cast<double>(strongestBrightening(quiet, earlyFrame, early)) /
+                         strongestBrightening(quiet, quarterFrame, quarter);
     EXPECT_NEAR(ratio, 0.5, 0.15);
     EXPECT_FLOAT_EQ(app.textures.gameFont->get_alpha(), 1.0f);
 }
@@ -281,11 +283,98 @@ TEST_F(RenderTest, OnlyDueMessagesShowAndDrawingAgesNone) {
     EXPECT_EQ(changes(quiet, draw()).count, 0);
     menuShown = false;
 
-    // Only "due" is drawn: the changes are one word wide, centred.
+    // Only "due" is drawn: the changes are one word wide (large, with its
+    // rim), centred.
     const Box drawn = changes(quiet, frame);
-    const int dueWidth = app.textures.gameFont->get_size("due").width;
+    const CL_Size due = app.textures.gameFont->get_size("due");
+    const int dueWidth = static_cast<int>(due.width * kMessageScale);
+    const int rim = messageOutline(static_cast<int>(due.height * kMessageScale));
     ASSERT_GT(drawn.count, 0);
-    EXPECT_LE(drawn.right - drawn.left + 1, dueWidth + 2);
+    EXPECT_LE(drawn.right - drawn.left + 1, dueWidth + 2 * rim + 2);
+}
+
+static int sumOf(const Rgb &c) {
+    return c.r + c.g + c.b;
+}
+
+// A message is drawn over the whole 3D scene: where a bright brick and the
+// paddle lie under it, its text keeps its own colour, and a dark rim sets it
+// off from the brick.
+TEST_F(RenderTest, MessagesStandAboveBricksAndThePaddleWithADarkRim) {
+    menuShown = false;
+    const Message go{"Go!", 0.5f, 2.0f};  // a quarter through: fully opaque
+    const Frame quiet = draw();
+    session.messages = {go};
+    const Frame text = draw();
+    // The text's own pixels: white where the scene was not.
+    std::vector<std::pair<int, int>> textPixels;
+    for (int y = 0; y < text.height; ++y) {
+        for (int x = 0; x < text.width; ++x) {
+            const Rgb p = text.at(x, y);
+            if (std::min({p.r, p.g, p.b}) >= 235 && sumOf(quiet.at(x, y)) < 600) {
+                textPixels.emplace_back(x, y);
+            }
+        }
+    }
+    ASSERT_GT(textPixels.size(), 50u);
+    const Box box = changes(quiet, text);
+
+    for (const int path : {1, 3, 7}) {
+        SCOPED_TRACE("render path " + std::to_string(path));
+        app.renderPath = path;
+        session.currentLevel.bricks = {makeBrick({0.0f, 0.0f, 6.0f}, {6.0f, 5.0f, 1.0f}, Yellow)};
+        session.paddle.halfSize.set(2.0f, 2.0f, 0.5f);
+        session.balls = {Ball{{0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f}, true}};
+        session.messages.clear();
+        const Frame scene = draw();
+        session.messages = {go};
+        const Frame over = draw();
+        session.currentLevel.bricks.clear();
+        session.balls.clear();
+        session.paddle = Paddle();
+
+        int covered = 0;  // text pixels with the brick under them
+        for (const auto &[x, y] : textPixels) {
+            const Rgb p = over.at(x, y);
+            EXPECT_GE(std::min({p.r, p.g, p.b}), 235) << "at " << x << "," << y;
+            covered += scene.at(x, y).b < 200 ? 1 : 0;
+        }
+        EXPECT_GT(covered, static_cast<int>(textPixels.size()) / 2) << "the brick lies under the text";
+
+        int rim = 0;  // bright brick turned dark around the letters
+        for (int y = box.top; y <= box.bottom; ++y) {
+            for (int x = box.left; x <= box.right; ++x) {
+                rim += sumOf(scene.at(x, y)) >= 300 && sumOf(over.at(x, y)) < 90 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(rim, 40);
+    }
+}
+
+// A finished level's banner stands still below the middle, large, while the
+// countdown's message rises from the middle: both read, neither on the other.
+TEST_F(RenderTest, TheLevelBannerStandsBelowTheCountdown) {
+    menuShown = false;
+    const Frame quiet = draw();
+    session.banner = Message{"Level 2 Complete!", 0.5f, 2.0f};
+    const Frame banner = draw();
+    const Box drawn = changes(quiet, banner);
+    const CL_Size size = app.textures.gameFont->get_size("Level 2 Complete!");
+    const int rim = messageOutline(static_cast<int>(size.height * kMessageScale));
+    ASSERT_GT(drawn.count, 0);
+    EXPECT_NEAR((drawn.left + drawn.right) / 2.0, quiet.width / 2.0, 3.0);
+    EXPECT_NEAR((drawn.top + drawn.bottom) / 2.0, quiet.height * 2.0 / 3.0, rim + 3.0);
+    EXPECT_GE(drawn.right - drawn.left + 1, static_cast<int>(size.width * kMessageScale) - 4);
+
+    session.messages = {Message{"3...", 0.3f, 0.6666667f}};
+    session.banner.text.clear();
+    const Box countdown = changes(quiet, draw());
+    ASSERT_GT(countdown.count, 0);
+    EXPECT_LT(countdown.bottom, drawn.top) << "the countdown stays above the banner";
+    session.banner = Message{"Level 2 Complete!", 0.5f, 2.0f};
+    const Box both = changes(quiet, draw());
+    EXPECT_EQ(both.top, countdown.top);
+    EXPECT_EQ(both.bottom, drawn.bottom);
 }
 
 TEST_F(RenderTest, FrameRateStandsInTheTopLeftCorner) {

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "LightScene.h"
+#include "render/Lighting.h"
 
 namespace {
 
-// Light 1 as start-up sets it: white, no ambient, quadratic falloff 1/48, and
+// Light 1 as start-up sets it: white, no ambient of its own, quadratic falloff 1/48, and
 // a specular term (shininess 0) wherever the surface faces the light. One
 // vertex's share of one light, clamped like the vertex colour. The specular
 // term is 1 in the book; Mesa's vertex pipeline evaluates it a little lower,
@@ -38,14 +39,14 @@ struct WallCell {
 // Lighting is per vertex: the centre of a cell takes the mean of the two
 // corners on the diagonal its two triangles share. Either diagonal may be the
 // shared one, so this gives the range the centre lies in, per light and then
-// summed and clamped like the additive passes.
+// summed on top of the ambient light and clamped like the additive passes.
 void expectedCentreLight(const WallCell &cell, const std::vector<Vector3> &lights, float &low, float &high) {
     const Vector3 &u = cell.halfStepU;
     const Vector3 &v = cell.halfStepV;
     low = 1.0f;
     high = 0.0f;
     for (const float specular : {0.7f, 1.0f}) {
-        float diagonal[2] = {0.0f, 0.0f};
+        float diagonal[2] = {kAmbientLight, kAmbientLight};
         for (const Vector3 &light : lights) {
             auto at = [&](float su, float sv) {
                 return vertexLight(cell.centre + u * splat(su) + v * splat(sv), cell.normal, light, specular);
@@ -145,9 +146,9 @@ TEST(Lighting, LightsAddUp) {
     }
 }
 
-// No ambient light: a face that every light sees from behind stays black,
-// whatever its picture.
-TEST(Lighting, FacesTurnedFromEveryLightStayBlack) {
+// A face that every light sees from behind keeps the ambient share of its
+// picture on both lit paths: dim, never black.
+TEST(Lighting, FacesTurnedFromEveryLightKeepTheAmbientShare) {
     GameApp &app = testApp();
     SceneScope scope(app);
     app.session.paddle.position.set(12.0f, -8.0f, 0.0f);
@@ -161,7 +162,9 @@ TEST(Lighting, FacesTurnedFromEveryLightStayBlack) {
         const std::vector<Rgb> lit = drawAndRead(app, path, frontFace);
         for (size_t i = 0; i < frontFace.size(); ++i) {
             EXPECT_GE(brightness(plain[i]), 60) << "point " << i;
-            EXPECT_LE(brightness(lit[i]), 3) << "path " << path << " point " << i;
+            // Two 8-bit roundings: the ambient light, then the product.
+            EXPECT_NEAR(brightness(lit[i]), kAmbientLight * brightness(plain[i]), 6.0)
+                << "path " << path << " point " << i;
         }
     }
 }

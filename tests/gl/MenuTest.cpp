@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "GlTestSupport.h"
+#include "RenderTestSupport.h"
 #include "menu/MenuGeometry.h"
 #include "menu/MenuSystem.h"
+#include "render/HudLayout.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ std::string logText() {
 
 int brightness(const Rgb &c) {
     return c.r + c.g + c.b;
+}
+
+int luma(const Rgb &c) {
+    return (2126 * c.r + 7152 * c.g + 722 * c.b) / 10000;
 }
 
 // Every test leaves the shared game as it found it: the attract phase on the
@@ -170,6 +176,8 @@ const struct {
     {"60%", 0.5f},
     {"80%", 0.6f},
     {"100%", 0.7f},
+    {"Yes", 0.5f},
+    {"No", 0.6f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -191,6 +199,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Low", "Medium", "High", "Back"},
     {"Blue", "Cyan", "Green", "Red", "Violet", "White", "Yellow", "Back"},
     {},  // the level sets page: the shipped sets, worked out below
+    {"Yes", "No"},
 };
 
 }  // namespace
@@ -241,7 +250,10 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
     // Shared items are one object, so their glow carries over between pages.
     EXPECT_EQ(menus().menuPages[MainPage].items[1], menus().menuPages[GamePage].items[1]);
     EXPECT_EQ(menus().menuPages[ObjectDetailPage].items[1], menus().menuPages[TextureDetailPage].items[0]);
+    // Every page below the first two ends with Back, but the question, whose No leads back.
     for (int page = HighScoresPage; page < MenuPageCount; ++page) {
+        if (page == ConfirmPage)
+            continue;
         EXPECT_EQ(menus().menuPages[page].items.back(), &menus().item(ItemBack)) << "page " << page;
     }
 }
@@ -331,6 +343,9 @@ TEST_F(MenuTest, NewGameEndGameAndQuit) {
     menus().state.visible = true;
     session().scoreBoard.score = 123450;
     click(GamePage, ItemEndGame);
+    EXPECT_EQ(menus().state.page, ConfirmPage) << "a game in progress is ended only when the player says Yes";
+    EXPECT_EQ(session().phase, PhasePlay);
+    click(ConfirmPage, ItemYes);
     EXPECT_EQ(session().phase, PhaseGameOver);
     EXPECT_EQ(menus().state.page, MainPage) << "the main page, not the high scores that game over opens";
     EXPECT_TRUE(menus().state.visible);
@@ -575,6 +590,9 @@ TEST_F(MenuTest, EveryOnOffItemHasALampThatShowsItsState) {
             return sum;
         };
         const std::string &label = menus().item(toggle.item).label;
+        // Shadows are drawn only with the lighting: only then does their lamp show their state.
+        if (toggle.item == ItemDynamicShadows)
+            app.settings.dynamicLighting = true;
         app.settings.*toggle.setting = true;
         const int lit = lampBrightness();
         app.settings.*toggle.setting = false;
@@ -778,4 +796,324 @@ TEST_F(MenuTest, ClicksAndHoversOnItemsAreHeard) {
     ASSERT_EQ(menus().sounds.size(), 1u);
     EXPECT_EQ(menus().sounds[0].kind, GameEventKind::MenuClick);
     menus().sounds.clear();
+}
+
+// ---- the mends of a new player's first hour ----
+
+namespace {
+
+bool boxesOverlap(const PixelRect &a, const PixelRect &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Pumps the window's events until the SDK reads the pointer at (x, y); false
+// if it never does.
+bool pumpUntilPointerAt(int x, int y) {
+    CL_InputDevice &mouse = testApp().displayWindow->get_ic()->get_mouse();
+    for (int i = 0; i < 200; ++i) {
+        if (mouse.get_x() == x && mouse.get_y() == y)
+            return true;
+        CL_System::keep_alive(1);
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(MenuTest, EndGameAndQuitAskWhileAGameIsOnAndOnlyYesActs) {
+    const struct {
+        int page;
+        MenuItemId item;
+        int phase;
+        bool asks;
+    } cases[] = {
+        {GamePage, ItemEndGame, PhasePlay, true},
+        {GamePage, ItemEndGame, PhaseCountdown, true},
+        {GamePage, ItemEndGame, PhaseLevelComplete, true},
+        {MainPage, ItemQuit, PhasePlay, true},
+        {MainPage, ItemQuit, PhaseCountdown, true},
+        // The game is already over: nothing to lose.
+        {GamePage, ItemEndGame, PhaseGameOver, false},
+        {MainPage, ItemQuit, PhaseGameOver, false},
+        {MainPage, ItemQuit, PhaseAttract, false},
+    };
+    for (const auto &c : cases) {
+        session().phase = c.phase;
+        menus().state.visible = true;
+        click(c.page, c.item);
+        const std::string what = menus().item(c.item).label + " in phase " + std::to_string(c.phase);
+        const int ended = c.item == ItemEndGame ? PhaseGameOver : PhaseQuit;
+        if (!c.asks) {
+            EXPECT_EQ(session().phase, ended) << what << ": acts at once";
+            EXPECT_NE(menus().state.page, ConfirmPage) << what;
+            continue;
+        }
+        EXPECT_EQ(menus().state.page, ConfirmPage) << what;
+        EXPECT_EQ(session().phase, c.phase) << what << ": nothing ended yet";
+        EXPECT_TRUE(menus().state.visible) << what;
+        click(ConfirmPage, ItemNo);
+        EXPECT_EQ(menus().state.page, c.page) << what << ": No goes back where it was asked";
+        EXPECT_EQ(session().phase, c.phase) << what;
+
+        click(c.page, c.item);
+        click(ConfirmPage, ItemYes);
+        EXPECT_EQ(session().phase, ended) << what << ": Yes";
+    }
+}
+
+// The keys on the question: Escape and the right button answer No and keep
+// the game paused; Return answers Yes; elsewhere Return does nothing.
+TEST_F(MenuTest, EscapeCancelsTheQuestionAndReturnConfirmsIt) {
+    session().phase = PhasePlay;
+    menus().state.visible = true;
+    menus().state.page = OptionsPage;
+    menus().presses.add(CL_KEY_RETURN, false, "\r");
+    menus().handleMenuInput();
+    EXPECT_EQ(menus().state.page, OptionsPage) << "Return does nothing off the question";
+    EXPECT_TRUE(menus().state.visible);
+
+    for (const PressedKey &no :
+         {PressedKey{CL_KEY_ESCAPE, false, ""}, PressedKey{CL_MOUSE_RIGHT, true, ""}}) {
+        click(GamePage, ItemEndGame);
+        ASSERT_EQ(menus().state.page, ConfirmPage);
+        menus().presses.add(no.id, no.mouse, no.text);
+        menus().handleMenuInput();
+        EXPECT_TRUE(menus().state.visible) << "the menus stay up: no resume" << no.id;
+        EXPECT_EQ(menus().state.page, GamePage) << no.id;
+        EXPECT_EQ(session().phase, PhasePlay) << no.id;
+        EXPECT_TRUE(menus().presses.empty()) << "each press is handled once";
+    }
+
+    click(GamePage, ItemEndGame);
+    menus().presses.add(XK_KP_Enter, false, "\r");
+    menus().handleMenuInput();
+    EXPECT_EQ(session().phase, PhaseGameOver);
+    EXPECT_EQ(menus().state.page, MainPage);
+    EXPECT_TRUE(menus().state.visible);
+}
+
+// "Yes" must lie where no double-click can reach it: not on End Game, Quit or
+// Back, whose second press would land on it, at any window size.
+TEST_F(MenuTest, YesStandsApartFromEndGameQuitAndBack) {
+    GameApp &app = testApp();
+    CL_Font &font = *app.textures.gameFont;
+    float scaleX, scaleY;
+    font.get_scale(scaleX, scaleY);
+    auto boxOf = [&](MenuItemId id, int width, int height) {
+        const MenuItem &item = menus().item(id);
+        const CL_Size size = font.get_size(item.label);
+        return menuButtonBox(width, height, size.width, size.height, item.yFraction);
+    };
+    struct Shape {
+        int width, height;
+        float scale;
+    };
+    std::vector<Shape> shapes;
+    for (int mode = 0; mode < kScreenModeCount; ++mode) {
+        const ScreenSize size = screenModeSize(mode);
+        shapes.push_back({size.width, size.height, app.fontScale[mode]});
+    }
+    for (const ScreenSize wide : {ScreenSize{1920, 1080}, ScreenSize{2560, 1080}, ScreenSize{1366, 768}})
+        shapes.push_back({wide.width, wide.height, fourThirdsWidth(wide) / 1600.0f});
+    for (const Shape &shape : shapes) {
+        font.set_scale(shape.scale, shape.scale);
+        const PixelRect yes = boxOf(ItemYes, shape.width, shape.height);
+        for (const MenuItemId there : {ItemEndGame, ItemQuit, ItemBack}) {
+            EXPECT_FALSE(boxesOverlap(yes, boxOf(there, shape.width, shape.height)))
+                << shape.width << "x" << shape.height << ": Yes on " << menus().item(there).label;
+        }
+    }
+    font.set_scale(scaleX, scaleY);
+}
+
+TEST_F(MenuTest, MarkersShowTheSizeAndTheColourInForce) {
+    GameApp &app = testApp();
+    auto markerAt = [&](MenuItemId id) {
+        const PixelRect button = menus().item(id).buttonRect();
+        const int d = button.bottom - button.top;
+        return brightness(readPixel(button.left - d / 2, (button.top + button.bottom) / 2)) > 150;
+    };
+    const MenuItemId colours[] = {ItemBlue, ItemCyan, ItemGreen, ItemRed, ItemViolet, ItemWhite, ItemYellow};
+    for (const MenuItemId inForce : colours) {
+        click(ThemeColorPage, inForce);
+        drawMenuOnBlack();
+        for (const MenuItemId id : colours)
+            EXPECT_EQ(markerAt(id), id == inForce)
+                << "theme " << menus().item(inForce).label << ", beside " << menus().item(id).label;
+    }
+
+    const MenuItemId sizes[] = {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200};
+    const struct {
+        const char *what;
+        int chosen;
+        bool fullscreen;
+        MenuItemId marked;
+    } cases[] = {
+        {"the window's own size", 2, false, Item800x600},
+        {"a choice the screen had no room for: the size the window has", 4, false, Item800x600},
+        {"in full screen, the size chosen for the window", 1, true, Item640x480},
+    };
+    menus().state.page = ResolutionPage;
+    for (const auto &c : cases) {
+        app.settings.screenResolution = c.chosen;  // not applied: the window stays 800 x 600
+        app.settings.fullscreen = c.fullscreen;
+        drawMenuOnBlack();
+        for (const MenuItemId id : sizes)
+            EXPECT_EQ(markerAt(id), id == c.marked) << c.what << ", beside " << menus().item(id).label;
+    }
+}
+
+TEST_F(MenuTest, WithoutTheLightingTheShadowsLampIsDimmedAndSaysWhy) {
+    GameApp &app = testApp();
+    app.capabilities.dynamicLighting = app.capabilities.dynamicShadows = true;
+    menus().state.page = GraphicsPage;
+    const PixelRect button = menus().item(ItemDynamicShadows).buttonRect();
+    const int d = button.bottom - button.top;
+    auto lampAndNote = [&](bool lighting, bool shadows, int &lamp, int &note) {
+        app.settings.dynamicLighting = lighting;
+        app.settings.dynamicShadows = shadows;
+        drawMenuOnBlack();
+        const Frame frame = readFrame();
+        lamp = note = 0;
+        for (int y = button.top - d / 2 + 2; y < button.bottom + d / 2 - 2; y += 2) {
+            for (int x = button.left - 2 * d + 2; x < button.left - 2; x += 2)
+                lamp += brightness(frame.at(x, y));
+        }
+        for (int y = button.top; y < button.bottom; ++y) {
+            for (int x = button.right + 1; x < frame.width; ++x)
+                note += brightness(frame.at(x, y)) > 300 ? 1 : 0;
+        }
+    };
+    int unlitLamp, noNote, dimmedLamp, note, dimmedLampWithShadowsOff, noteAgain;
+    lampAndNote(true, false, unlitLamp, noNote);
+    lampAndNote(false, true, dimmedLamp, note);
+    lampAndNote(false, false, dimmedLampWithShadowsOff, noteAgain);
+    EXPECT_GT(dimmedLamp, 0) << "a lamp is still drawn";
+    EXPECT_LT(dimmedLamp, unlitLamp * 2 / 3) << "dimmer than an unlit lamp";
+    // The lamp's frames flicker: alike within a tenth.
+    EXPECT_NEAR(dimmedLamp, dimmedLampWithShadowsOff, dimmedLamp / 10) << "whatever the shadows' own setting";
+    EXPECT_EQ(noNote, 0);
+    EXPECT_GT(note, 20) << "a note beside the button";
+    // The note ends inside the window.
+    const Frame frame = readFrame();
+    for (int y = button.top; y < button.bottom; ++y)
+        EXPECT_LT(brightness(frame.at(frame.width - 1, y)), 300) << "row " << y;
+}
+
+// White labels on a lit button of any theme: the pixels around the letters are
+// dark enough to read them by, as the eye weighs colours (green the most).
+TEST_F(MenuTest, LitLabelsStayLegibleInEveryTheme) {
+    const MenuItemId colours[] = {ItemBlue, ItemCyan, ItemGreen, ItemRed, ItemViolet, ItemWhite, ItemYellow};
+    menus().state.page = ThemeColorPage;
+    for (const MenuItemId theme : colours) {
+        click(ThemeColorPage, theme);
+        for (const MenuItemId id : colours)
+            menus().item(id).highlight = 0.5f;
+        drawMenuOnBlack();
+        const Frame frame = readFrame();
+        const PixelRect text = menus().item(theme).textRect();
+        long around = 0, count = 0;
+        for (int y = text.top + 2; y < text.bottom - 2; ++y) {
+            for (int x = text.left + 2; x < text.right - 2; ++x) {
+                if (luma(frame.at(x, y)) < 235)
+                    continue;  // not a letter's core
+                for (const Point n : {Point{x - 2, y}, Point{x + 2, y}, Point{x, y - 2}, Point{x, y + 2}}) {
+                    const int b = luma(frame.at(n.x, n.y));
+                    if (b < 235) {
+                        around += b;
+                        ++count;
+                    }
+                }
+            }
+        }
+        ASSERT_GT(count, 50) << menus().item(theme).label << ": the label is drawn";
+        EXPECT_LT(around / count, 110) << menus().item(theme).label << ": dark around the white letters";
+    }
+}
+
+TEST_F(MenuTest, HelpTextKeepsClearOfTheScoreWheelsAndBack) {
+    GameApp &app = testApp();
+    for (const MenuItemId size : {Item800x600, Item400x300}) {
+        click(ResolutionPage, size);
+        menus().state.page = HelpPage;
+        drawMenuOnBlack();
+        const int width = app.displayWindow->get_width();
+        const int height = app.displayWindow->get_height();
+        const Frame frame = readFrame();
+        const HudRect wheels = wheelRect(0, hudUnit(width, height), width, height);
+        const PixelRect back = menus().item(ItemBack).buttonRect();
+        int text = 0, aboveOrBelow = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (brightness(frame.at(x, y)) < 300 || pixelRectContains(back, x, y))
+                    continue;
+                ++text;
+                aboveOrBelow += y < wheels.bottom || y >= back.top ? 1 : 0;
+            }
+        }
+        EXPECT_GT(text, 400) << width << "x" << height;
+        EXPECT_EQ(aboveOrBelow, 0) << width << "x" << height << ": nothing beside the wheels or Back";
+    }
+}
+
+// Press by press through the SDK's own signals' queue; a pump of the window's
+// events with no input step in between (the editor's frames) drops them.
+TEST_F(MenuTest, PressesAreHandledOnceAndDroppedWhenTheMenuDidNotRead) {
+    session().phase = PhasePlay;
+    menus().state.visible = false;
+    menus().state.page = OptionsPage;
+    menus().presses.add(CL_KEY_ESCAPE, false, "");
+    menus().handleMenuInput();
+    EXPECT_TRUE(menus().state.visible);
+    EXPECT_EQ(menus().state.page, GamePage) << "opened in play on the first page";
+    EXPECT_TRUE(menus().presses.empty());
+
+    menus().presses.add(CL_KEY_ESCAPE, false, "");
+    CL_System::keep_alive(1);
+    EXPECT_EQ(menus().presses.size(), 1u) << "the pump after an input step keeps them for the next";
+    CL_System::keep_alive(1);
+    EXPECT_TRUE(menus().presses.empty()) << "a frame without the menu's input: not the menu's presses";
+    menus().handleMenuInput();
+    EXPECT_TRUE(menus().state.visible);
+}
+
+// Hidden in play, the menus leave the paddle where it stands: the pointer is
+// brought over it, and the paddle waits until the SDK reads the new position.
+TEST_F(MenuTest, HidingTheMenusInPlayBringsThePointerToThePaddle) {
+    GameApp &app = testApp();
+    CL_InputDevice &mouse = app.displayWindow->get_ic()->get_mouse();
+    mouse.set_position(700, 80);  // on no paddle's place
+    ASSERT_TRUE(pumpUntilPointerAt(700, 80));
+    app.session.enterPhase(PhaseNewGame);
+    app.menus.state.visible = false;
+    app.frame.run(GameFrame::Update);
+    ASSERT_EQ(app.session.phase, PhaseCountdown);
+    menus().handleMenuInput();  // the pointer is seen, the paddle follows it
+
+    for (const bool byClick : {false, true}) {
+        app.session.paddle.position.set(-6.5f, -4.25f, 0.0f);
+        const Vector3 before = app.session.paddle.position;
+        menus().state.visible = true;
+        menus().state.page = GamePage;
+        menus().handleMenuInput();
+        if (byClick)
+            click(GamePage, ItemResumeGame);
+        else
+            menus().presses.add(CL_MOUSE_RIGHT, true, "");
+        menus().handleMenuInput();  // the old position is still read
+        ASSERT_FALSE(menus().state.visible);
+        EXPECT_EQ(app.session.paddle.position, before) << (byClick ? "Resume Game" : "the right button");
+
+        int x = 0, y = 0;
+        app.session.paddle.pointerOver(800, 600, x, y);
+        EXPECT_TRUE(pumpUntilPointerAt(x, y)) << "the pointer is brought to " << x << "," << y;
+        menus().handleMenuInput();
+        EXPECT_NEAR(app.session.paddle.position.x, before.x, 0.1f);
+        EXPECT_NEAR(app.session.paddle.position.y, before.y, 0.1f);
+
+        mouse.set_position(700, 80);  // and the paddle follows the pointer again
+        ASSERT_TRUE(pumpUntilPointerAt(700, 80));
+        menus().handleMenuInput();
+        EXPECT_GT(std::abs(app.session.paddle.position.x - before.x), 5.0f);
+    }
 }

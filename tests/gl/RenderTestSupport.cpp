@@ -68,6 +68,7 @@ void RenderTest::SetUp() {
     savedScoreBoard = session.scoreBoard;
     savedLevelCounter = session.levelCounter;
     savedMessages = session.messages;
+    savedBanner = session.banner;
     savedRenderPath = app.renderPath;
     savedFpsCounter = app.settings.fpsCounter;
     savedObjectDetail = app.settings.objectDetail;
@@ -80,7 +81,7 @@ void RenderTest::SetUp() {
     session.paddle = Paddle();
     session.scoreBoard.reset();
     session.levelCounter = 0;
-    session.messages.clear();
+    session.clearMessages();
     app.renderPath = 1;
     app.settings.fpsCounter = false;
     session.frameTimer->step = 0.0f;
@@ -97,6 +98,7 @@ void RenderTest::TearDown() {
     session.scoreBoard = savedScoreBoard;
     session.levelCounter = savedLevelCounter;
     session.messages = savedMessages;
+    session.banner = savedBanner;
     app.renderPath = savedRenderPath;
     app.settings.fpsCounter = savedFpsCounter;
     session.frameTimer->step = savedStep;

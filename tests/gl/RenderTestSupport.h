@@ -63,6 +63,7 @@ private:
     ScoreBoard savedScoreBoard;
     int savedLevelCounter = 0;
     std::vector<Message> savedMessages;
+    Message savedBanner;
     int savedRenderPath = 0;
     bool savedFpsCounter = false;
     int savedObjectDetail = 0;

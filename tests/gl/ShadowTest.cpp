@@ -131,6 +131,26 @@ TEST(Shadows, EveryLightDarkensTheWallBehindItsBrick) {
     }
 }
 
+// A wall in a brick's shadow is dim but keeps a trace of its picture: the
+// ambient share of the plain pass, darker than the same point lit.
+TEST(Shadows, AShadowedWallKeepsAFaintTraceOfItsPicture) {
+    GameApp &app = testApp();
+    SceneScope scope(app);
+    const Rig &rig = kRigs[0];
+    app.session.paddle.position = kPaddle;
+    app.session.balls = {stillBall(rig.lightPosition)};
+    app.session.currentLevel.bricks = {standingBrick(rig.brick, rig.half)};
+    const std::vector<Vector3> points = {rig.inShadow};
+    const Rgb plain = drawAndRead(app, 1, points)[0];
+    const Rgb shadowed = drawAndRead(app, 7, points)[0];
+    app.session.currentLevel.bricks.clear();
+    const Rgb lit = drawAndRead(app, 7, points)[0];
+    EXPECT_TRUE(darkened(shadowed, lit));
+    EXPECT_GE(brightness(shadowed), kAmbientLight * brightness(plain) - 6.0f)
+        << "shadowed " << text(shadowed) << ", picture " << text(plain);
+    EXPECT_GT(brightness(shadowed), 15) << "not a black slab";
+}
+
 TEST(Shadows, BricksThatCastNothing) {
     GameApp &app = testApp();
     const Rig &first = kRigs[0];

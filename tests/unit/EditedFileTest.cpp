@@ -14,34 +14,21 @@
 #include "app/EditedFile.h"
 #include "editor/model/LevelWriter.h"
 
+#include "ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class EditedFileDir : public ::testing::Test {
+class EditedFileDir : public ScratchDir {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("zorvex-edited-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string at(const std::string &name) const { return (dir / name).string(); }
-    static void spit(const std::string &path, const std::string &text) { std::ofstream(path) << text; }
-    static std::string slurp(const std::string &path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    EditedFileDir() : ScratchDir("zorvex-edited-") {}
     static int levelCount(const std::string &path) {
         std::ostringstream log;
         LevelSet set;
         loadNamedLevelFile(path, log, set, nullptr);
         return set.count() - 1;
     }
-
-    fs::path dir;
 };
 
 Level oneBrick(float z) {
@@ -99,6 +86,7 @@ TEST_F(EditedFileDir, ASecondEditorsSaveAsksBeforeOverwritingTheFirstsBrick) {
     Level withBrick = oneBrick(10);
     withBrick.bricks.emplace_back(Vector3(4, 0, 10), Vector3(1, 1, 1), Blue, 1);
     ASSERT_EQ(first.save({withBrick}, status), EditedFile::Save::Saved);
+    EXPECT_EQ(status.rfind("Saved 1 level to ", 0), 0u) << status;
     const std::string firstSaved = slurp(at("set.b3d"));
 
     EXPECT_EQ(second.save({oneBrick(12)}, status), EditedFile::Save::ChangedMeanwhile);
@@ -107,7 +95,8 @@ TEST_F(EditedFileDir, ASecondEditorsSaveAsksBeforeOverwritingTheFirstsBrick) {
     EXPECT_EQ(second.save({oneBrick(12)}, status), EditedFile::Save::Saved);  // asked, answered
     EXPECT_EQ(slurp(at("set.b3d")), levelFileText({oneBrick(12)}));
     // Its own saves change nothing it would need to ask about.
-    EXPECT_EQ(second.save({oneBrick(13)}, status), EditedFile::Save::Saved);
+    EXPECT_EQ(second.save({oneBrick(13), oneBrick(14)}, status), EditedFile::Save::Saved);
+    EXPECT_EQ(status.rfind("Saved 2 levels to ", 0), 0u) << status;
 }
 
 TEST_F(EditedFileDir, AFileThatCouldNotBeReadIsNeverSavedOver) {

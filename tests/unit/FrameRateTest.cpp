@@ -29,32 +29,38 @@ const Rate kRates[] = {
     {"60 fps, F10 held", 60, true},
 };
 
-// A session whose clock runs at one rate, played by game seconds.
+// A session whose clock runs at one rate, played by game seconds. The clock
+// counts whole milliseconds, so at most rates the frames are a millisecond
+// apart in length, as they are in the game.
 class RateRun {
 public:
-    explicit RateRun(const Rate &rate) {
-        clock.fps = rate.fps;
+    explicit RateRun(const Rate &rate) : fps(rate.fps), slowMotion(rate.slowMotion ? 4.0f : 1.0f) {
         clock.keys[0] = rate.slowMotion;
         session.frameTimer = &timer;
         session.levels.levels.push_back(makeAttractLevel());
+        timer.tick();  // the game has been running
     }
 
-    float step() const {
-        const int gameFps = clock.fps * (clock.keys[0] ? FrameTimer::kSlowMotionFactor : 1);
-        return 1.0f / static_cast<float>(gameFps);
-    }
+    // The step of an average frame.
+    float step() const { return 1.0f / static_cast<float>(fps) / slowMotion; }
     // Whole frames come nearest to `seconds` at this rate, not always exactly.
     int framesFor(float seconds) const { return static_cast<int>(std::lround(seconds / step())); }
     float timeOf(int frames) const { return static_cast<float>(frames) * step(); }
 
+    void frame() {
+        ++framesRun;
+        clock.ms = static_cast<unsigned>(std::lround(static_cast<double>(framesRun) * 1000.0 / fps));
+        updateUnderMenus(session, menu);
+    }
+
     // Frames as the game loop runs them; the update ages the messages while
     // the menu is hidden. Returns the game time the frames made up.
     float play(float seconds) {
-        const int frames = framesFor(seconds);
-        for (int frame = frames; frame > 0; --frame) {
-            updateUnderMenus(session, menu);
+        const unsigned from = clock.ms;
+        for (int frames = framesFor(seconds); frames > 0; --frames) {
+            frame();
         }
-        return timeOf(frames);
+        return static_cast<float>(clock.ms - from) / 1000.0f / slowMotion;
     }
 
     // A new game on one level, played up to the first frame of play.
@@ -66,7 +72,7 @@ public:
         menu.visible = false;
         session.enterPhase(PhaseNewGame);
         for (int i = 0; i < 100000 && session.phase != PhasePlay; ++i) {
-            updateUnderMenus(session, menu);
+            frame();
         }
         session.messages.clear();
     }
@@ -79,6 +85,11 @@ public:
     FrameTimer timer{clock};
     GameSession session;
     MenuState menu;
+
+private:
+    int fps;
+    float slowMotion;
+    long framesRun = 0;
 };
 
 // How far apart two runs may end: a tick of play (1/240 s) at the speeds used,
@@ -171,12 +182,15 @@ TEST(FrameRate, FastBallsHitTheSmallestBrickAtEveryRate) {
             EXPECT_EQ(run.session.scoreBoard.score, 10) << what;
             EXPECT_EQ(run.session.currentLevel.bricks[0].health, 6) << what;
             // Turned back at the shell: as far before it as it flew after,
-            // unless a slow frame carried it on past the lost line.
+            // unless a slow frame carried it on past the lost line. The turn
+            // comes at the first move inside the shell, moves being up to 0.2
+            // long, so it may stand up to 0.4 off the mirror image at the
+            // shell's edge, besides the tick play may lag the frames.
             const float backAt = contactZ - (played - toContact) * speed;
             if (backAt > -15.0f) {
                 ASSERT_EQ(run.session.balls.size(), 1u) << what;
                 EXPECT_LT(run.session.balls[0].velocity.z, 0.0f) << what << ": turned back";
-                EXPECT_NEAR(run.session.balls[0].position.z, backAt, speed / 240.0f + 0.3f) << what;
+                EXPECT_NEAR(run.session.balls[0].position.z, backAt, speed / 240.0f + 0.45f) << what;
             }
         }
     }

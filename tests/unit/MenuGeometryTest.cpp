@@ -112,3 +112,66 @@ TEST(MenuGeometry, NeighboursOverlapOnceLabelsReachTwentyPixelsAt400x300) {
         EXPECT_EQ(inBoth, textHeight >= 20 ? 1 : 0) << "label height " << textHeight;
     }
 }
+
+// The help text's room: below the score wheels and above Back, never more
+// than the help rectangle, and left alone where neither reaches into it.
+TEST(MenuGeometry, HelpTextAreaKeepsClearOfWheelsAndBack) {
+    const struct {
+        const char *what;
+        int width, height, clearAbove, clearBelow;
+        PixelRect want;
+    } cases[] = {
+        {"800 x 600: wheels to 100, Back from 495", 800, 600, 100, 495, {100, 110, 700, 485}},
+        {"400 x 300: wheels to 48, Back from 247", 400, 300, 48, 247, {50, 53, 350, 242}},
+        {"nothing in the way: the help rectangle", 800, 600, 0, 600, {100, 75, 700, 525}},
+    };
+    for (const auto &c : cases) {
+        const PixelRect r = helpTextArea(c.width, c.height, c.clearAbove, c.clearBelow);
+        EXPECT_EQ(r.left, c.want.left) << c.what;
+        EXPECT_EQ(r.top, c.want.top) << c.what;
+        EXPECT_EQ(r.right, c.want.right) << c.what;
+        EXPECT_EQ(r.bottom, c.want.bottom) << c.what;
+    }
+}
+
+// Text measured as growing with the scale: the largest tenth-step scale that
+// fits is taken, and a room too small for any stops at a quarter.
+TEST(MenuGeometry, ScaleToFitShrinksUntilTheTextFits) {
+    auto heightAt = [](float scale) { return static_cast<int>(400.0f * scale); };
+    const struct {
+        const char *what;
+        float scale;
+        int room;
+        float want;
+    } cases[] = {
+        {"fits as it is", 0.5f, 200, 0.5f},
+        {"one step down", 0.5f, 190, 0.45f},
+        {"three steps down", 0.5f, 150, 0.5f * 0.9f * 0.9f * 0.9f},
+        {"no room: a quarter, not less", 0.5f, 3, 0.125f},
+    };
+    for (const auto &c : cases) {
+        const float got = scaleToFit(c.scale, c.room, heightAt);
+        EXPECT_NEAR(got, c.want, 1e-5f) << c.what;
+        if (c.room >= heightAt(c.scale / 4.0f)) {
+            EXPECT_LE(heightAt(got), c.room) << c.what;
+        }
+    }
+}
+
+TEST(MenuGeometry, TheModeInForceIsTheWindowsOwnElseTheChoice) {
+    const struct {
+        const char *what;
+        ScreenSize window;
+        bool fullscreen;
+        int chosen, want;
+    } cases[] = {
+        {"the window of the choice", {1024, 768}, false, 3, 3},
+        {"a screen too small for the choice opened a smaller window", {800, 600}, false, 4, 2},
+        {"full screen: the choice kept for the window", {1920, 1080}, true, 1, 1},
+        {"full screen on a screen of a mode's size: still the choice", {800, 600}, true, 4, 4},
+        {"a window of no mode's size", {1000, 700}, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(screenModeInForce(c.window, c.fullscreen, c.chosen), c.want) << c.what;
+    }
+}

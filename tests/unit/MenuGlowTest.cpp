@@ -56,3 +56,23 @@ TEST(MenuGlow, ColourIsHalfThemeAtRestAndFullFromHalfGlow) {
         EXPECT_EQ(got, c.expected) << "highlight " << c.highlight;
     }
 }
+
+// The black rim of a label: none on any theme's button at rest, so the look
+// of a resting menu is kept; full on the bright themes lit; rising with the glow.
+TEST(MenuGlow, LabelsGetARimOnlyOnBrightButtons) {
+    const Vector3 themes[] = {{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 1, 0}};
+    for (const Vector3 &theme : themes) {
+        EXPECT_EQ(labelRimAlpha(menuItemColor(0.0f, theme)), 0.0f) << theme.x << theme.y << theme.z;
+    }
+    EXPECT_EQ(labelRimAlpha(menuItemColor(kFullGlow, Vector3(1, 1, 1))), 1.0f);
+    EXPECT_EQ(labelRimAlpha(menuItemColor(kFullGlow, Vector3(1, 1, 0))), 1.0f);
+    EXPECT_EQ(labelRimAlpha(menuItemColor(kFullGlow, Vector3(0, 1, 1))), 1.0f);
+    EXPECT_EQ(labelRimAlpha(menuItemColor(kFullGlow, Vector3(0, 0, 1))), 0.0f) << "dark enough without";
+    EXPECT_EQ(labelRimAlpha(menuItemColor(kFullGlow, Vector3(1, 0, 0))), 0.0f);
+    float before = 0.0f;
+    for (float glow = 0.0f; glow <= kFullGlow; glow += 0.05f) {
+        const float rim = labelRimAlpha(menuItemColor(glow, Vector3(1, 1, 1)));
+        EXPECT_GE(rim, before) << "glow " << glow;
+        before = rim;
+    }
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "game/Field.h"
 
 namespace {
 
@@ -33,6 +34,33 @@ TEST(Paddle, FollowsTheMouseMirroredAndStaysClearOfTheWalls) {
         paddle.position.set(5.0f, 5.0f, 5.0f);
         paddle.followMouse(c.mouseX, c.mouseY, 800, 600);
         EXPECT_EQ(paddle.position, Vector3(c.x, c.y, 0.0f)) << c.mouseX << "," << c.mouseY;
+    }
+}
+
+// The pointer brought over the paddle (when the menus hide) must leave it where it
+// stands: against either wall, in a corner, off centre, at any window size.
+TEST(Paddle, APointerBroughtOverThePaddleMovesNothing) {
+    const struct {
+        float x, y;
+    } places[] = {{0, 0}, {15, 11}, {-15, -11}, {15, -11}, {7.3f, -2.9f}, {-0.01f, 10.99f}};
+    const struct {
+        int width, height;
+    } windows[] = {{400, 300}, {800, 600}, {1600, 1200}, {1920, 1080}, {1021, 767}};
+    for (const auto &w : windows) {
+        for (const auto &p : places) {
+            Paddle paddle;
+            paddle.halfSize = field::kPaddleHalfSize;
+            paddle.position.set(p.x, p.y, field::kPaddlePlane);
+            int mouseX = -1, mouseY = -1;
+            paddle.pointerOver(w.width, w.height, mouseX, mouseY);
+            EXPECT_TRUE(mouseX >= 0 && mouseX < w.width && mouseY >= 0 && mouseY < w.height)
+                << mouseX << "," << mouseY;
+            const Vector3 before = paddle.position;
+            paddle.followMouse(mouseX, mouseY, w.width, w.height);
+            // Within the pointer's own step: four box widths across the window.
+            EXPECT_NEAR(paddle.position.x, before.x, 0.5f * 4 * 32.0f / w.width) << w.width << " " << p.x;
+            EXPECT_NEAR(paddle.position.y, before.y, 0.5f * 4 * 24.0f / w.height) << w.height << " " << p.y;
+        }
     }
 }
 
@@ -238,7 +266,8 @@ TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) 
         {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10, {"#10 High Score!"}},
         {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, 50, {"#2 High Score!"}},
         {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 110, {}},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"#1 High Score!", "Extra Life!"}},
+        // One message at a time: the extra life, posted last, replaces the notice.
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"Extra Life!"}},
     };
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
     startPlay();

@@ -1,4 +1,5 @@
 #include "app/PreferencesFile.h"
+#include "game/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -172,3 +173,53 @@ TEST(Preferences, EscapedTextReadsBackExactly) {
 }
 
 }  // namespace
+
+// The FPS counter and the sound choices go into the file beside the lines of
+// others (a level set here) and come back as they were, in the next run.
+TEST_F(PreferencesDir, StoredChoicesComeBackInTheNextRun) {
+    const std::string path = (dir / "zorvex.cfg").string();
+    { std::ofstream(path) << "levels.set=gentle\n"; }
+    for (const bool fpsCounter : {true, false}) {
+        Settings chosen;
+        chosen.fpsCounter = fpsCounter;
+        chosen.sound.music = false;
+        chosen.sound.effectsVolume = 35;
+        std::string problem;
+        ASSERT_TRUE(updatePreferencesFile(
+            path, [&chosen](Preferences &p) { storeChoices(chosen, p); }, problem))
+            << problem;
+
+        Preferences read;
+        ASSERT_TRUE(readPreferencesFile(path, read));
+        Settings next;
+        next.fpsCounter = !fpsCounter;  // what the file says wins
+        readStoredChoices(read, next);
+        EXPECT_EQ(next.fpsCounter, fpsCounter);
+        EXPECT_FALSE(storedChoicesDiffer(next, chosen)) << "fpsCounter " << fpsCounter;
+        EXPECT_EQ(read.getString("levels.set", ""), "gentle");
+    }
+    EXPECT_NE(fileText(dir / "zorvex.cfg").find("display.fpsCounter=0\n"), std::string::npos);
+}
+
+TEST(StoredChoices, TheFpsCounterIsOffUnlessTheFileSaysOne) {
+    const struct {
+        const char *text;
+        bool shown;
+    } cases[] = {
+        {"", false},
+        {"display.fpsCounter=1\n", true},
+        {"display.fpsCounter = 1 \r\n", true},
+        {"display.fpsCounter=0\n", false},
+        {"display.fpsCounter=2\n", false},
+        {"display.fpsCounter=yes\n", false},
+        {"display.fpsCounter=1\ndisplay.fpsCounter=0\n", false},
+    };
+    for (const auto &c : cases) {
+        Settings settings;
+        readStoredChoices(parsed(c.text), settings);
+        EXPECT_EQ(settings.fpsCounter, c.shown) << c.text;
+    }
+    Settings a, b;
+    b.fpsCounter = true;
+    EXPECT_TRUE(storedChoicesDiffer(a, b));
+}

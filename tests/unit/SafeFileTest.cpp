@@ -13,31 +13,18 @@
 
 #include "app/SafeFile.h"
 
+#include "ScratchDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class SafeFileDir : public ::testing::Test {
+class SafeFileDir : public ScratchDir {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("zorvex-safe-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string at(const std::string &name) const { return (dir / name).string(); }
-    static void spit(const std::string &path, const std::string &text) { std::ofstream(path) << text; }
-    static std::string slurp(const std::string &path) {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    SafeFileDir() : ScratchDir("zorvex-safe-") {}
     int entryCount() const {
         return static_cast<int>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
-
-    fs::path dir;
 };
 
 TEST_F(SafeFileDir, OnlyRegularFilesWithinTheLimitAreRead) {

@@ -17,11 +17,9 @@ namespace sessiontest {
 
 class ManualClock : public FrameClock {
 public:
-    int framesPerSecond() const override { return fps; }
     bool slowMotionKeyDown(int key) const override { return keys[key]; }
     unsigned milliseconds() const override { return ms; }
 
-    int fps = 10;  // a step of 0.1 s keeps positions easy to follow
     bool keys[FrameTimer::kSlowMotionKeyCount] = {false, false, false};
     unsigned ms = 0;
 };
@@ -50,6 +48,7 @@ protected:
     SessionFixture() {
         session.frameTimer = &timer;
         session.levels.levels.push_back(makeAttractLevel());
+        timer.tick();  // the game has been running: every frame below measures from the one before
     }
 
     void addLevel(std::vector<Brick> bricks) {
@@ -58,8 +57,12 @@ protected:
         session.levels.levels.push_back(std::move(level));
     }
 
-    // One frame's update as the game runs it, under the menus or not.
-    void playFrame() { updateUnderMenus(session, menu); }
+    // One frame's update as the game runs it, under the menus or not,
+    // frameMilliseconds after the last.
+    void playFrame() {
+        clock.ms += frameMilliseconds;
+        updateUnderMenus(session, menu);
+    }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -91,6 +94,7 @@ protected:
     }
 
     ManualClock clock;
+    unsigned frameMilliseconds = 100;  // a step of 0.1 s keeps positions easy to follow
     FrameTimer timer{clock};
     GameSession session;
     MenuState menu;  // the menus as the game would have them: up or not

@@ -1,0 +1,38 @@
+#include "editor/model/StatusLine.h"
+
+void StatusLine::setUsual(const std::string &text) {
+    usual = text;
+    shown = text;
+    refusal = false;
+}
+
+void StatusLine::say(const std::string &text) {
+    shown = text;
+    refusal = false;
+}
+
+void StatusLine::refuse(const std::string &text) {
+    shown = text;
+    refusal = true;
+}
+
+void StatusLine::succeeded() {
+    if (refusal) {
+        shown = usual;
+        refusal = false;
+    }
+}
+
+std::string refusalText(Placement placement) {
+    switch (placement) {
+        case Placement::OutsideField:
+            return "Refused: the brick would stick out of the box";
+        case Placement::NearPaddle:
+            return "Refused: too near the paddle";
+        case Placement::Overlaps:
+            return "Refused: another brick is in the way";
+        case Placement::Allowed:
+            break;
+    }
+    return std::string();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's bitmap font draws one glyph per byte of a string: the SDK looks each byte up as it
+// stands, so a UTF-8 name drawn as it is would show every byte of a letter as a letter of its own,
+// or nothing. Text from outside is turned into glyph bytes first. A glyph byte is its letter's
+// Latin-1 code where Latin-1 has one, so ASCII text is its own glyph text; the slots 0x7f-0x9f,
+// control codes in Latin-1 and never drawn, hold the placeholder, the ellipsis and the accented
+// letters of central Europe that Latin-1 lacks.
+namespace FontGlyph {
+constexpr char placeholder = '\x7f';  // one for every character the font cannot show
+constexpr char ellipsis = '\x80';     // "..." as one narrow glyph: a shortened text
+}  // namespace FontGlyph
+
+// One glyph of the font: the byte that draws it and the character it shows.
+struct FontLetter {
+    unsigned char glyph;
+    char32_t codePoint;
+};
+
+// The font's letters in painting order, in three runs: ASCII 0x21-0x7e, the rest of Latin-1
+// 0xa0-0xff, then the slots 0x7f-0x9f. The space is no glyph of its own: the font spaces it.
+const std::vector<FontLetter> &fontLetters();
+// Where each run of fontLetters() begins, and its end: the generator paints each run as a strip
+// of its own, so the ASCII strip stays as it always was.
+std::vector<size_t> fontLetterRuns();
+
+// UTF-8 text as the font draws it. Characters the font holds keep their own glyph; the accented
+// letters of Latin Extended-A without one show their base letter ("ğ" as "g"), and a letter
+// written as base plus combining mark (as some file systems store names) is put together first.
+// Control characters, C0, DEL and C1, are shown escaped as \xNN, so a name can hide nothing.
+// Anything else, and every malformed stretch of UTF-8, shows as one placeholder glyph.
+std::string fontText(std::string_view utf8);
+
+// The glyph text's width in pixels, as the font in use measures it.
+using GlyphWidth = std::function<int(const std::string &glyphs)>;
+
+// fontText(utf8), cut after a whole character and ended with the ellipsis glyph when wider than
+// maxWidth; spaces before the cut go, so the ellipsis follows the last letter kept.
+std::string fittedFontText(std::string_view utf8, int maxWidth, const GlyphWidth &width);
+
+// A level set's name as its button shows it: fitted as above, and quoted when it begins or ends
+// with a space (or a no-break space), so that "foo " and "foo" never look alike; the quotes stay
+// when the name inside them is shortened.
+std::string levelSetButtonText(std::string_view name, int maxWidth, const GlyphWidth &width);
+
+// The letter a name is found by from the keyboard: its first character past any leading spaces,
+// as a lower-case ASCII letter or digit ("Über" -> 'u', "Łódź" -> 'l', "2 fast" -> '2'); 0 when
+// it begins with anything else.
+char jumpLetterOf(std::string_view utf8);
