@@ -124,27 +124,25 @@ TEST(ShaderPaths, EachDrawsThePictureOfItsFixedFunctionTwin) {
     }
 }
 
-// The pool of light a ball makes on the end wall: the end wall's pixels that
-// the light sum turns white (lit as bright as the bare picture), among those
-// bright enough in the picture to tell. As a mask over the frame.
-std::vector<char> poolOnEndWall(GameApp &app, const std::vector<unsigned char> &lit,
-                                const std::vector<unsigned char> &plain) {
+// The light on the end wall, pixel by pixel: the lit frame over the bare
+// picture, from the ambient share up to 1 where the sum is white; -1 where the
+// picture is too dark there to tell.
+std::vector<float> lightOnEndWall(GameApp &app, const std::vector<unsigned char> &lit,
+                                  const std::vector<unsigned char> &plain) {
     const int width = app.displayWindow->get_width();
     const int height = app.displayWindow->get_height();
     const Pixel topLeft = windowPosition(app, {16.0f, 12.0f, 32.0f});
     const Pixel bottomRight = windowPosition(app, {-16.0f, -12.0f, 32.0f});
-    std::vector<char> mask(static_cast<size_t>(width) * height, -1);  // -1: not looked at
+    std::vector<float> light;
     for (int y = topLeft.y + 2; y < bottomRight.y - 2; ++y) {
         for (int x = topLeft.x + 2; x < bottomRight.x - 2; ++x) {
             const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
             const int bare = plain[i] + plain[i + 1] + plain[i + 2];
-            if (bare < 240) {
-                continue;
-            }
-            mask[i / 4] = lit[i] + lit[i + 1] + lit[i + 2] >= bare - 6 ? 1 : 0;
+            const int sum = lit[i] + lit[i + 1] + lit[i + 2];
+            light.push_back(bare < 240 ? -1.0f : static_cast<float>(sum) / static_cast<float>(bare));
         }
     }
-    return mask;
+    return light;
 }
 
 // The mean difference per channel over the end wall's pixels.
@@ -168,15 +166,47 @@ double endWallDifference(GameApp &app, const std::vector<unsigned char> &a,
     return sum / (3.0 * std::max(1, count));
 }
 
-// How much two pools overlap: shared pixels over the pixels of either.
-double overlap(const std::vector<char> &a, const std::vector<char> &b) {
-    int both = 0;
-    int either = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        both += a[i] == 1 && b[i] == 1 ? 1 : 0;
-        either += a[i] == 1 || b[i] == 1 ? 1 : 0;
+// How alike the pool's shape is in two frames: its outline a quarter, half
+// and three quarters of the way from the ambient floor to the peak of
+// `reference`. Each outline is compared with the outline in `other` that
+// encloses as many pixels (shared pixels over the pixels of either): the
+// shape and place of the pool, not its size, which the two light models set
+// a little differently (the mean difference covers that). The peak itself is
+// a white plateau on both and tells nothing of the shape.
+double poolShapeOverlap(const std::vector<float> &reference, const std::vector<float> &other) {
+    float floor = 1.0f;
+    float peak = 0.0f;
+    std::vector<float> otherSorted;
+    for (size_t i = 0; i < reference.size(); ++i) {
+        if (reference[i] >= 0.0f) {
+            floor = std::min(floor, reference[i]);
+            peak = std::max(peak, reference[i]);
+            otherSorted.push_back(other[i]);
+        }
     }
-    return either ? static_cast<double>(both) / either : 0.0;
+    std::sort(otherSorted.begin(), otherSorted.end(), [](float a, float b) { return a > b; });
+    double sum = 0.0;
+    const float shares[] = {0.25f, 0.5f, 0.75f};
+    for (const float share : shares) {
+        const float level = floor + share * (peak - floor);
+        size_t area = 0;
+        for (const float light : reference) {
+            area += light >= level ? 1 : 0;
+        }
+        const float otherLevel = otherSorted[std::clamp<size_t>(area, 1, otherSorted.size()) - 1];
+        int both = 0;
+        int either = 0;
+        for (size_t i = 0; i < reference.size(); ++i) {
+            if (reference[i] >= 0.0f) {
+                const bool inReference = reference[i] >= level;
+                const bool inOther = other[i] >= otherLevel;
+                both += inReference && inOther ? 1 : 0;
+                either += inReference || inOther ? 1 : 0;
+            }
+        }
+        sum += either ? static_cast<double>(both) / either : 0.0;
+    }
+    return sum / std::size(shares);
 }
 
 // One ball near the end wall pools its light there. Per vertex, at object
@@ -189,30 +219,44 @@ TEST(ShaderPaths, PerPixelLightAtDetailZeroLooksLikeVertexLightAtDetailFive) {
     SceneScope scope(app);
     DetailScope detail(app);
     app.session.paddle.position.set(-12.0f, -8.0f, 0.0f);
-    app.session.balls = {stillBall({5.0f, 2.0f, 27.0f})};
-    const std::vector<unsigned char> plain = frameAt(app, 1, 0);
-    const std::vector<unsigned char> reference = frameAt(app, 3, 5);
-    saveBackBuffer("pool-path3-detail5.png");
-    const std::vector<unsigned char> shader = frameAt(app, 2, 0);
-    saveBackBuffer("pool-path2-detail0.png");
-    const std::vector<unsigned char> coarse = frameAt(app, 3, 0);
-    saveBackBuffer("pool-path3-detail0.png");
+    const struct {
+        const char *name;
+        Vector3 ball;
+    } balls[] = {{"upper-left", {5.0f, 2.0f, 27.0f}}, {"lower-right", {-4.0f, -3.0f, 26.0f}}};
+    for (const auto &ball : balls) {
+        SCOPED_TRACE(ball.name);
+        app.session.balls = {stillBall(ball.ball)};
+        const std::string shot = std::string("pool-") + ball.name;
+        const std::vector<unsigned char> plain = frameAt(app, 1, 0);
+        const std::vector<unsigned char> reference = frameAt(app, 3, 5);
+        saveBackBuffer(shot + "-path3-detail5.png");
+        const std::vector<unsigned char> shader = frameAt(app, 2, 0);
+        saveBackBuffer(shot + "-path2-detail0.png");
+        const std::vector<unsigned char> coarse = frameAt(app, 3, 0);
+        saveBackBuffer(shot + "-path3-detail0.png");
 
-    const double shaderToReference = endWallDifference(app, shader, reference);
-    const double coarseToReference = endWallDifference(app, coarse, reference);
-    const std::vector<char> referencePool = poolOnEndWall(app, reference, plain);
-    const double shaderOverlap = overlap(poolOnEndWall(app, shader, plain), referencePool);
-    const double coarseOverlap = overlap(poolOnEndWall(app, coarse, plain), referencePool);
-    std::cout << "against path 3 at detail 5, on the end wall: path 2 at detail 0 differs by "
-              << shaderToReference << ", pool overlap " << shaderOverlap << "; path 3 at detail 0 differs by "
-              << coarseToReference << ", pool overlap " << coarseOverlap << "\n";
-    // Measured 0.84 against 0.51. The mean difference does not tell them
-    // apart here: the driver's fixed-function specular is weaker than the
-    // book's away from the pool, so the shader is the brighter there, by
-    // about 7 levels against 4 for detail 0's coarse light.
-    EXPECT_GT(shaderOverlap, 0.75);
-    EXPECT_GT(shaderOverlap, coarseOverlap + 0.2);
-    EXPECT_LT(shaderToReference, 10.0);
+        const double shaderToReference = endWallDifference(app, shader, reference);
+        const double coarseToReference = endWallDifference(app, coarse, reference);
+        const std::vector<float> referenceLight = lightOnEndWall(app, reference, plain);
+        const double shaderShape = poolShapeOverlap(referenceLight, lightOnEndWall(app, shader, plain));
+        const double coarseShape = poolShapeOverlap(referenceLight, lightOnEndWall(app, coarse, plain));
+        std::cout << ball.name
+                  << " ball, against path 3 at detail 5 on the end wall: path 2 at detail 0 differs by "
+                  << shaderToReference << ", pool shape overlap " << shaderShape
+                  << "; path 3 at detail 0 differs by " << coarseToReference << ", pool shape overlap "
+                  << coarseShape << "\n";
+        // Measured 0.983 and 0.988 against 0.908 and 0.931: the coarse
+        // pool's outline is a polygon of the wall's few vertices, the
+        // shader's is round like the reference. The mean difference does not
+        // tell them apart: the driver's fixed-function specular is weaker
+        // than the book's away from the pool, so the shader is the brighter
+        // there, by about 6 levels against 3 for detail 0's coarse light.
+        EXPECT_GT(shaderShape, 0.95);
+        // Further by more than three times in what the outlines do not share
+        // (measured five to six times).
+        EXPECT_GT(1.0 - coarseShape, 3.0 * (1.0 - shaderShape));
+        EXPECT_LT(shaderToReference, 10.0);
+    }
 }
 
 // A brick between each light and a wall: the shader's shadow falls where the
