@@ -62,3 +62,23 @@ float cubeShadowDepth(const Vector3 &offset) {
     const float ndc = (f + n) / (f - n) - 2.0f * f * n / ((f - n) * viewDepth);
     return 0.5f * ndc + 0.5f;
 }
+
+bool cubeFaceSeesBox(const Vector3 &light, int face, const Vector3 &low, const Vector3 &high) {
+    const int axis = face / 2;
+    const float sign = face % 2 == 0 ? 1.0f : -1.0f;
+    const float lightAt[3] = {light.x, light.y, light.z};
+    const float lows[3] = {low.x, low.y, low.z};
+    const float highs[3] = {high.x, high.y, high.z};
+    // The farthest the box reaches along the face's direction, and how near it
+    // comes to the light's line across each of the two other axes: the face
+    // sees a point only where the first is at least as large as both.
+    const float reach = std::max(sign * (lows[axis] - lightAt[axis]), sign * (highs[axis] - lightAt[axis]));
+    float across = 0.0f;
+    for (int other = 0; other < 3; ++other) {
+        if (other != axis) {
+            const float gap = std::max({lows[other] - lightAt[other], lightAt[other] - highs[other], 0.0f});
+            across = std::max(across, gap);
+        }
+    }
+    return reach > 0.0f && reach >= across && across <= kShadowFar;
+}

@@ -57,3 +57,8 @@ constexpr float kShadowFar = 128.0f;
 // `offset` from it (0 at the near plane, 1 at the far plane): the face is the
 // one of offset's largest component, so its view depth is that component.
 float cubeShadowDepth(const Vector3 &offset);
+
+// Whether any point of the box [low, high] lies within the view of a light's
+// cube face, +x, -x, +y, -y, +z, -z in that order, up to the far plane. Errs
+// towards yes at the edges: a face that sees no box is left empty.
+bool cubeFaceSeesBox(const Vector3 &light, int face, const Vector3 &low, const Vector3 &high);

@@ -86,14 +86,18 @@ void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
     }
     if (boxVertices.size() < needed) {
         boxVertices.resize(needed);
+        boxCorners.resize(needed / kFloatsPerBox * 2);
     }
     float *out = boxVertices.data();
+    Vector3 *corners = boxCorners.data();
     for (const Brick &brick : bricks) {
         if (brick.state == Gone) {
             continue;
         }
         const float c[3] = {brick.position.x, brick.position.y, brick.position.z};
         const float h[3] = {brick.displaySize.x, brick.displaySize.y, brick.displaySize.z};
+        *corners++ = brick.position - brick.displaySize;
+        *corners++ = brick.position + brick.displaySize;
         // Face a of sign s spans the axes u and v with u x v = +a: its corners
         // (-u,-v) (+u,-v) (+u,+v) (-u,+v) run counter-clockwise seen from
         // outside on the + side, and are taken backwards on the - side.
@@ -116,6 +120,17 @@ void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
         }
     }
     boxVertexCount = static_cast<int>(needed / 3);
+}
+
+bool ShadowMaps::seesAnyBox(const float light[3], int face) const {
+    const Vector3 from(light[0], light[1], light[2]);
+    const int boxes = boxVertexCount * 3 / kFloatsPerBox;
+    for (int box = 0; box < boxes; ++box) {
+        if (cubeFaceSeesBox(from, face, boxCorners[2 * box], boxCorners[2 * box + 1])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights) {
@@ -154,6 +169,11 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
     for (int i = 0; i < lights.count && boxVertexCount > 0; ++i) {
         const float *l = &lights.positions[3 * i];
         for (int face = 0; face < 6; ++face) {
+            // A face that sees no brick keeps its cleared depth: nothing
+            // there is in shadow.
+            if (!seesAnyBox(l, face)) {
+                continue;
+            }
             glViewport(face * faceSize, i * faceSize, faceSize, faceSize);
             const CubeFace &f = kCubeFaces[face];
             glLoadIdentity();

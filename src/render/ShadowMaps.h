@@ -42,6 +42,7 @@ public:
 private:
     void gatherBoxes(const std::vector<Brick> &bricks);
     void makeRows(int lights);
+    bool seesAnyBox(const float light[3], int face) const;
 
     unsigned int framebuffer = 0;
     unsigned int atlas = 0;
@@ -49,4 +50,6 @@ private:
     // grows, so a frame allocates nothing once the largest level was seen.
     std::vector<float> boxVertices;
     int boxVertexCount = 0;
+    // Each box's lowest and highest corner, to leave out the faces that see none.
+    std::vector<Vector3> boxCorners;
 };

@@ -140,4 +140,77 @@ TEST(LightModel, ShadowDepthFollowsTheFaceItFallsOn) {
     }
 }
 
+TEST(LightModel, ACubeFaceSeesTheBoxesInItsView) {
+    const Vector3 light(2.0f, -1.0f, 6.0f);
+    const struct {
+        const char *box;
+        Vector3 low;
+        Vector3 high;
+        bool seen[6];  // +x -x +y -y +z -z
+    } cases[] = {
+        {"straight ahead",
+         {1.0f, -2.0f, 16.0f},
+         {3.0f, 0.0f, 18.0f},
+         {false, false, false, false, true, false}},
+        {"straight behind",
+         {1.0f, -2.0f, -8.0f},
+         {3.0f, 0.0f, -6.0f},
+         {false, false, false, false, false, true}},
+        {"on the diagonal of +x and +y",
+         {11.0f, 8.0f, 5.5f},
+         {13.0f, 10.0f, 6.5f},
+         {true, false, true, false, false, false}},
+        {"around the light", {1.0f, -2.0f, 5.0f}, {3.0f, 0.0f, 7.0f}, {true, true, true, true, true, true}},
+        {"a thin one just outside +z's view",
+         {13.1f, -1.5f, 16.0f},
+         {14.0f, -0.5f, 16.2f},
+         {true, false, false, false, false, false}},
+    };
+    for (const auto &c : cases) {
+        for (int face = 0; face < 6; ++face) {
+            EXPECT_EQ(cubeFaceSeesBox(light, face, c.low, c.high), c.seen[face])
+                << c.box << ", face " << face;
+        }
+    }
+}
+
+TEST(LightModel, ACubeFaceNeverMissesABoxWithAPointInItsView) {
+    // Boxes scattered around the light; a face that holds any sampled point
+    // of a box in its view must be drawn with that box.
+    const Vector3 light(-3.0f, 4.0f, 10.0f);
+    unsigned int seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 8) % 2001) / 100.0f - 10.0f;  // -10..10
+    };
+    int checked = 0;
+    for (int n = 0; n < 300; ++n) {
+        const Vector3 centre = light + Vector3(next(), next(), next());
+        const Vector3 half(0.2f + std::fabs(next()) / 5.0f, 0.2f + std::fabs(next()) / 5.0f, 0.5f);
+        const Vector3 low = centre - half;
+        const Vector3 high = centre + half;
+        for (int i = 0; i <= 4; ++i) {
+            for (int j = 0; j <= 4; ++j) {
+                for (int k = 0; k <= 4; ++k) {
+                    const Vector3 p(low.x + (high.x - low.x) * i / 4.0f, low.y + (high.y - low.y) * j / 4.0f,
+                                    low.z + (high.z - low.z) * k / 4.0f);
+                    const Vector3 q = p - light;
+                    const float c[3] = {q.x, q.y, q.z};
+                    for (int face = 0; face < 6; ++face) {
+                        const float along = (face % 2 == 0 ? 1.0f : -1.0f) * c[face / 2];
+                        const float a = std::fabs(c[(face / 2 + 1) % 3]);
+                        const float b = std::fabs(c[(face / 2 + 2) % 3]);
+                        if (along > 0.0f && along >= a && along >= b) {
+                            ++checked;
+                            ASSERT_TRUE(cubeFaceSeesBox(light, face, low, high))
+                                << "box " << n << ", face " << face;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 }  // namespace
