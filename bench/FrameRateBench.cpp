@@ -7,14 +7,16 @@
 // breaks, so every frame draws the same amount. The paths take turns run by
 // run, so a machine that gets busier slows them all alike; each figure is the
 // median of the runs. A second table sets each shader path beside its
-// fixed-function twin and the plain frame (path 1).
+// fixed-function twin and the plain frame (path 1). With --balls N,M every
+// path also runs with M balls in the same turns, and a third table gives how
+// much each path's frame grows from N balls to M.
 //
 // It also counts heap allocations per frame: the 3D part must make none; the
 // 2D part is the SDK's font and surface drawing.
 //
 // Run under Xvfb with a screen that holds the largest window:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
-//       [--window 800x600|1600x1200] [--detail 0..5] [--path 0|1|2|3|6|7] [--balls N]
+//       [--window 800x600|1600x1200] [--detail 0..5] [--path 0|1|2|3|6|7] [--balls N[,M]]
 // The texture archive and levels are copied from the build's run directory.
 
 #include <sys/resource.h>
@@ -48,6 +50,7 @@ struct Options {
     int onlyDetail = -1;
     int onlyPath = -1;
     int balls = 3;
+    int moreBalls = 0;  // 0: none
 };
 
 // 6 columns x 5 rows x 2 layers, every colour, a third of them cracked.
@@ -208,7 +211,11 @@ int run(const Options &options) {
     std::printf("frame rate: median of %d runs of at least %.1f s, %s\n", options.runs, options.seconds,
                 useBufferObjects ? "buffer objects" : "client arrays");
     ballCount = options.balls;
-    std::printf("60 bricks, %d flying balls, head-up display; drawFrame + flip + event pump\n", ballCount);
+    std::printf("60 bricks, %d flying balls", ballCount);
+    if (options.moreBalls > 0) {
+        std::printf(" (and %d in the same turns)", options.moreBalls);
+    }
+    std::printf(", head-up display; drawFrame + flip + event pump\n");
     std::printf("light shader %s\n\n", app.capabilities.programmableShaders
                                            ? (app.renderer.lightShader.shadowedReady()
                                                   ? "in use on paths 0, 2 and 6"
@@ -240,24 +247,37 @@ int run(const Options &options) {
                     paths.push_back(path);
                 }
             }
+            // Figures of path p with the second ball count are kept at p + 8.
+            std::vector<int> counts = {options.balls};
+            if (options.moreBalls > 0) {
+                counts.push_back(options.moreBalls);
+            }
             for (const int path : paths) {
                 app.renderPath = path;
-                for (int i = 0; i < 5; ++i) {
-                    presentFrame(app, i);  // warm up, and the shader variants built
+                for (const int count : counts) {
+                    ballCount = count;
+                    for (int i = 0; i < 5; ++i) {
+                        presentFrame(app, i);  // warm up, and the shader variants built
+                    }
                 }
             }
             // Turn by turn, every path runs the same frames.
-            std::vector<std::vector<double>> rates(8);
-            std::vector<std::vector<double>> cpuTimes(8);
+            std::vector<std::vector<double>> rates(16);
+            std::vector<std::vector<double>> cpuTimes(16);
             for (int r = 0; r < options.runs; ++r) {
                 for (const int path : paths) {
                     app.renderPath = path;
-                    int frame = r * 1000;
-                    const RunFigures figures = measureRun(app, frame, options.seconds);
-                    rates[static_cast<size_t>(path)].push_back(figures.framesPerSecond);
-                    cpuTimes[static_cast<size_t>(path)].push_back(figures.cpuMillisecondsPerFrame);
+                    for (size_t c = 0; c < counts.size(); ++c) {
+                        ballCount = counts[c];
+                        int frame = r * 1000;
+                        const RunFigures figures = measureRun(app, frame, options.seconds);
+                        rates[static_cast<size_t>(path) + 8 * c].push_back(figures.framesPerSecond);
+                        cpuTimes[static_cast<size_t>(path) + 8 * c].push_back(
+                            figures.cpuMillisecondsPerFrame);
+                    }
                 }
             }
+            ballCount = options.balls;
             double medianRate[8] = {};
             for (const int path : paths) {
                 const std::vector<double> &pathRates = rates[static_cast<size_t>(path)];
@@ -283,6 +303,19 @@ int run(const Options &options) {
                             1000.0 / medianRate[path], 1000.0 / medianRate[path + 1],
                             medianRate[path + 1] / medianRate[path], medianRate[1] / medianRate[path]);
             }
+            if (counts.size() > 1) {
+                std::printf("  %-16s %9s %9s %14s %14s\n", "path", "ms", "cpu ms", "x its time",
+                            "x its cpu ms");
+                for (const int path : paths) {
+                    const double fewer = median(rates[static_cast<size_t>(path)]);
+                    const double more = median(rates[static_cast<size_t>(path) + 8]);
+                    const double fewerCpu = median(cpuTimes[static_cast<size_t>(path)]);
+                    const double moreCpu = median(cpuTimes[static_cast<size_t>(path) + 8]);
+                    std::printf("  path %d, %2d balls %9.2f %9.1f %14.2f %14.2f   (against %d balls)\n", path,
+                                counts[1], 1000.0 / more, moreCpu, fewer / more, moreCpu / fewerCpu,
+                                counts[0]);
+                }
+            }
             std::fflush(stdout);
         }
     }
@@ -307,6 +340,8 @@ int main(int argc, char **argv) {
             options.onlyPath = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--balls") == 0) {
             options.balls = std::max(0, std::atoi(argv[i + 1]));
+            const char *second = std::strchr(argv[i + 1], ',');
+            options.moreBalls = second ? std::max(0, std::atoi(second + 1)) : 0;
         }
     }
 
