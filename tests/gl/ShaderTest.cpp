@@ -115,7 +115,7 @@ TEST(ShaderPaths, EachDrawsThePictureOfItsFixedFunctionTwin) {
             saveBackBuffer(shot + std::to_string(path) + ".png");
             const Distance d = distance(shader, twin, 24);
             std::cout << "path " << path << " against " << path + 1 << ": " << d << "\n";
-            // Measured 5.2 and 2.6%: the driver's vertex light puts a little
+            // Measured 3.6 and 1.5%: the driver's vertex light puts a little
             // less specular on grazing light than the book's model (see the
             // lighting tests), and the shader keeps to the book.
             EXPECT_LT(d.mean, 7.0) << "path " << path;
