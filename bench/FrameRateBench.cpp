@@ -1,16 +1,22 @@
-// Frames per second of the real game's drawing: the scene pass of render paths
-// 1, 3 and 7, the balls with their aim lines, the paddle and the head-up
-// display, presented with the buffer flip, at 800 x 600 and 1600 x 1200 and at
-// object detail 1 and 5. The stage is a 60-brick level (some bricks damaged)
-// with three balls flying through it; nothing breaks, so every frame draws the
-// same amount. Each figure is the median of several timed runs.
+// Frames per second of the real game's drawing: the scene pass of every render
+// path the game draws (0, 1, 2, 3, 6 and 7; the shader paths where the driver
+// runs the light shader), the balls with their aim lines, the paddle and the
+// head-up display, presented with the buffer flip, at 800 x 600 and 1600 x
+// 1200 and at object detail 1 and 5. The stage is a 60-brick level (some
+// bricks damaged) with three balls (or --balls N) flying through it; nothing
+// breaks, so every frame draws the same amount. The paths take turns run by
+// run, so a machine that gets busier slows them all alike; each figure is the
+// median of the runs. A second table sets each shader path beside its
+// fixed-function twin and the plain frame (path 1). With --balls N,M every
+// path also runs with M balls in the same turns, and a third table gives how
+// much each path's frame grows from N balls to M.
 //
 // It also counts heap allocations per frame: the 3D part must make none; the
 // 2D part is the SDK's font and surface drawing.
 //
 // Run under Xvfb with a screen that holds the largest window:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
-//       [--window 800x600|1600x1200] [--detail 0..5] [--path 1|3|7]
+//       [--window 800x600|1600x1200] [--detail 0..5] [--path 0|1|2|3|6|7] [--balls N[,M]]
 // The texture archive and levels are copied from the build's run directory.
 
 #include <sys/resource.h>
@@ -42,7 +48,9 @@ struct Options {
     // 0: all; otherwise only this value (for profiling one configuration)
     int onlyResolution = 0;
     int onlyDetail = -1;
-    int onlyPath = 0;
+    int onlyPath = -1;
+    int balls = 3;
+    int moreBalls = 0;  // 0: none
 };
 
 // 6 columns x 5 rows x 2 layers, every colour, a third of them cracked.
@@ -63,13 +71,15 @@ Level sixtyBrickLevel() {
     return level;
 }
 
-// Three balls on fixed paths through the field, moved by the frame number so
+int ballCount = 3;
+
+// The balls on fixed paths through the field, moved by the frame number so
 // that every configuration draws the same frames.
 void placeBalls(GameSession &session, int frame) {
     const float t = static_cast<float>(frame) * 0.02f;
-    session.balls.resize(3);
-    for (int i = 0; i < 3; ++i) {
-        const float a = t + 2.0943951f * static_cast<float>(i);
+    session.balls.resize(static_cast<size_t>(ballCount));
+    for (int i = 0; i < ballCount; ++i) {
+        const float a = t + 6.2831853f / static_cast<float>(ballCount) * static_cast<float>(i);
         Ball &ball = session.balls[static_cast<size_t>(i)];
         ball.position =
             Vector3(12.0f * std::sin(a), 9.0f * std::cos(a * 1.3f), 16.0f + 14.0f * std::sin(a * 0.7f));
@@ -137,14 +147,19 @@ void countAllocations(GameApp &app) {
     const int savedPhase = session.phase;
     session.phase = PhaseAttract;  // no head-up display
     const int savedPath = app.renderPath;
-    double threeD[3] = {0.0, 0.0, 0.0};
-    const int paths[3] = {1, 3, 7};
-    for (int p = 0; p < 3; ++p) {
+    constexpr int kPaths = 6;
+    double threeD[kPaths] = {};
+    const int paths[kPaths] = {1, 0, 3, 2, 7, 6};
+    for (int p = 0; p < kPaths; ++p) {
         app.renderPath = paths[p];
-        placeBalls(session, frame++);
-        app.openGLState->set_active();
-        app.renderer.drawFrame(frameViewOf(app.session, true), app.displayWindow->get_width(),
-                               app.displayWindow->get_height());  // no messages
+        // The first frames after start-up allocate (some twenty, whatever the
+        // path): what is counted is a frame once the game has settled.
+        for (int i = 0; i < 20; ++i) {
+            placeBalls(session, frame++);
+            app.openGLState->set_active();
+            app.renderer.drawFrame(frameViewOf(app.session, true), app.displayWindow->get_width(),
+                                   app.displayWindow->get_height());  // no messages
+        }
         const long before = allocationsSoFar();
         for (int i = 0; i < 10; ++i) {
             placeBalls(session, frame++);
@@ -171,11 +186,11 @@ void countAllocations(GameApp &app) {
     session.messages.clear();
     app.graphicContext->flush();
 
-    std::printf(
-        "heap allocations per frame: 3D passes, balls and paddle %.1f (path 1), %.1f (path 3), %.1f (path "
-        "7); "
-        "with head-up display, message and FPS text (the SDK's text drawing) %.1f\n\n",
-        threeD[0], threeD[1], threeD[2], withHud);
+    std::printf("heap allocations per frame: 3D passes, balls and paddle");
+    for (int p = 0; p < kPaths; ++p) {
+        std::printf("%s %.1f (path %d)", p ? "," : "", threeD[p], paths[p]);
+    }
+    std::printf("; with head-up display, message and FPS text (the SDK's text drawing) %.1f\n\n", withHud);
 }
 
 int run(const Options &options) {
@@ -195,7 +210,17 @@ int run(const Options &options) {
 
     std::printf("frame rate: median of %d runs of at least %.1f s, %s\n", options.runs, options.seconds,
                 useBufferObjects ? "buffer objects" : "client arrays");
-    std::printf("60 bricks, 3 flying balls, head-up display; drawFrame + flip + event pump\n\n");
+    ballCount = options.balls;
+    std::printf("60 bricks, %d flying balls", ballCount);
+    if (options.moreBalls > 0) {
+        std::printf(" (and %d in the same turns)", options.moreBalls);
+    }
+    std::printf(", head-up display; drawFrame + flip + event pump\n");
+    std::printf("light shader %s\n\n", app.capabilities.programmableShaders
+                                           ? (app.renderer.lightShader.shadowedReady()
+                                                  ? "in use on paths 0, 2 and 6"
+                                                  : "in use on paths 0 and 2 (path 6 draws like 7)")
+                                           : "not available: paths 0, 2 and 6 left out");
     countAllocations(app);
 
     std::printf("%-11s %-7s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "fps median", "min",
@@ -214,27 +239,84 @@ int run(const Options &options) {
         for (const int detail : details) {
             app.settings.objectDetail = detail;
             app.renderer.buildMeshes(detail);
-            for (const int path : {1, 3, 7}) {
-                if (options.onlyPath && options.onlyPath != path) {
+            std::vector<int> paths;
+            for (const int path : {1, 0, 3, 2, 7, 6}) {
+                const bool shaderPath = (path & 1) == 0;
+                if ((options.onlyPath < 0 || options.onlyPath == path) &&
+                    (!shaderPath || app.capabilities.programmableShaders)) {
+                    paths.push_back(path);
+                }
+            }
+            // Figures of path p with the second ball count are kept at p + 8.
+            std::vector<int> counts = {options.balls};
+            if (options.moreBalls > 0) {
+                counts.push_back(options.moreBalls);
+            }
+            for (const int path : paths) {
+                app.renderPath = path;
+                for (const int count : counts) {
+                    ballCount = count;
+                    for (int i = 0; i < 5; ++i) {
+                        presentFrame(app, i);  // warm up, and the shader variants built
+                    }
+                }
+            }
+            // Turn by turn, every path runs the same frames.
+            std::vector<std::vector<double>> rates(16);
+            std::vector<std::vector<double>> cpuTimes(16);
+            for (int r = 0; r < options.runs; ++r) {
+                for (const int path : paths) {
+                    app.renderPath = path;
+                    for (size_t c = 0; c < counts.size(); ++c) {
+                        ballCount = counts[c];
+                        int frame = r * 1000;
+                        const RunFigures figures = measureRun(app, frame, options.seconds);
+                        rates[static_cast<size_t>(path) + 8 * c].push_back(figures.framesPerSecond);
+                        cpuTimes[static_cast<size_t>(path) + 8 * c].push_back(
+                            figures.cpuMillisecondsPerFrame);
+                    }
+                }
+            }
+            ballCount = options.balls;
+            double medianRate[8] = {};
+            for (const int path : paths) {
+                const std::vector<double> &pathRates = rates[static_cast<size_t>(path)];
+                medianRate[path] = median(pathRates);
+                std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f %14.1f\n", window.name, detail, path,
+                            medianRate[path], *std::min_element(pathRates.begin(), pathRates.end()),
+                            *std::max_element(pathRates.begin(), pathRates.end()),
+                            median(cpuTimes[static_cast<size_t>(path)]));
+            }
+            // Frame times as multiples: of the shader path's fixed-function twin and
+            // of the plain frame, the floor that lighting only adds to.
+            bool header = false;
+            for (const int path : {0, 2, 6}) {
+                if (medianRate[path] <= 0.0 || medianRate[path + 1] <= 0.0 || medianRate[1] <= 0.0) {
                     continue;
                 }
-                app.renderPath = path;
-                int frame = 0;
-                for (int i = 0; i < 5; ++i) {
-                    presentFrame(app, frame++);  // warm up
+                if (!header) {
+                    std::printf("  %-16s %9s %9s %14s %16s\n", "shader vs twin", "ms", "twin ms",
+                                "x twin's time", "x path 1's time");
+                    header = true;
                 }
-                std::vector<double> rates;
-                std::vector<double> cpuTimes;
-                for (int r = 0; r < options.runs; ++r) {
-                    const RunFigures figures = measureRun(app, frame, options.seconds);
-                    rates.push_back(figures.framesPerSecond);
-                    cpuTimes.push_back(figures.cpuMillisecondsPerFrame);
-                }
-                std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f %14.1f\n", window.name, detail, path,
-                            median(rates), *std::min_element(rates.begin(), rates.end()),
-                            *std::max_element(rates.begin(), rates.end()), median(cpuTimes));
-                std::fflush(stdout);
+                std::printf("  path %d vs %d     %9.2f %9.2f %14.2f %16.2f\n", path, path + 1,
+                            1000.0 / medianRate[path], 1000.0 / medianRate[path + 1],
+                            medianRate[path + 1] / medianRate[path], medianRate[1] / medianRate[path]);
             }
+            if (counts.size() > 1) {
+                std::printf("  %-16s %9s %9s %14s %14s\n", "path", "ms", "cpu ms", "x its time",
+                            "x its cpu ms");
+                for (const int path : paths) {
+                    const double fewer = median(rates[static_cast<size_t>(path)]);
+                    const double more = median(rates[static_cast<size_t>(path) + 8]);
+                    const double fewerCpu = median(cpuTimes[static_cast<size_t>(path)]);
+                    const double moreCpu = median(cpuTimes[static_cast<size_t>(path) + 8]);
+                    std::printf("  path %d, %2d balls %9.2f %9.1f %14.2f %14.2f   (against %d balls)\n", path,
+                                counts[1], 1000.0 / more, moreCpu, fewer / more, moreCpu / fewerCpu,
+                                counts[0]);
+                }
+            }
+            std::fflush(stdout);
         }
     }
     app.shutDown();
@@ -256,6 +338,10 @@ int main(int argc, char **argv) {
             options.onlyDetail = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--path") == 0) {
             options.onlyPath = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--balls") == 0) {
+            options.balls = std::max(0, std::atoi(argv[i + 1]));
+            const char *second = std::strchr(argv[i + 1], ',');
+            options.moreBalls = second ? std::max(0, std::atoi(second + 1)) : 0;
         }
     }
 

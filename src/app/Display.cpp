@@ -4,6 +4,7 @@
 #include "app/OpenGLVersion.h"
 #include "app/ScreenProbe.h"
 #include "app/SdkFrameClock.h"
+#include "game/LightModel.h"
 
 namespace {
 const char *glText(GLenum name) {
@@ -128,10 +129,12 @@ int GameApp::initOpenGL() {
     glMaterialfv(GL_FRONT, GL_SPECULAR, white);
     glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, 0.0f);
     glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, 0.0f);
-    glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, 1.0f / 48.0f);
+    glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, kLightQuadraticAttenuation);
     glDisable(GL_LIGHTING);
     glEnable(GL_NORMALIZE);
     glCullFace(GL_BACK);
+
+    checkShaders(lightShaderSources());
 
     logLine("  :: OpenGL successfully initialized.");
     logBlankLine();

@@ -9,6 +9,7 @@
 #include "app/SdkFrameClock.h"
 #include "app/SettingsFile.h"
 #include "app/Version.h"
+#include "game/ScenePass.h"
 
 namespace {
 const char *const kLogPath = "log.txt";
@@ -109,7 +110,7 @@ int GameApp::startUp() {
     if (loadLevels() == -1)
         return -1;
 
-    settings.programmableShaders = settings.programmableShaders && capabilities.programmableShaders;
+    settings.programmableShaders = shadersInForce(capabilities.programmableShaders, storedShaderChoice);
     settings.vertexBufferObjects = settings.vertexBufferObjects && capabilities.vertexBufferObjects;
     renderPath = computeRenderPath(settings);
     currentVertexPool = &renderer.meshes.vertexPool;
@@ -141,6 +142,7 @@ int GameApp::shutDown() {
     writeSettings();
     writePreferences();
     sound.close();
+    renderer.lightShader.release();
     clearPatches(renderer.meshes.wallPatches);
     releaseOpenGLState();
     releaseDisplay();

@@ -24,6 +24,7 @@
 #include "render/TextureLoader.h"
 #include "render/TextureSet.h"
 
+class Preferences;
 class SdkFrameClock;
 
 // The one application object: owns the session, the SDK objects, the pictures
@@ -48,6 +49,12 @@ public:
     void readPreferences();
     void writePreferences();
     void openSound();
+    // The light shader (GameAppShaders.cpp): built once at start-up, which
+    // sets capabilities.programmableShaders; tests hand in broken sources.
+    void checkShaders(const ShaderSources &sources);
+    void readShaderChoice(const Preferences &preferences);
+    bool shaderChoiceChanged() const;
+    void writeShaderChoice(Preferences &preferences);
     int loadLevels();
 
     // Window, screen modes and OpenGL.
@@ -81,8 +88,9 @@ public:
     TextureLoader textureLoader{textures, logFile};
 
     LevelSets levelSets{session, logFile};
-    CommandLine commandLine;  // --levels: this run's set; --edit: the editor opens on it
-    Settings storedChoices;   // the choices as "zorvex.cfg" held them (the sound, the FPS counter)
+    CommandLine commandLine;      // --levels: this run's set; --edit: the editor opens on it
+    Settings storedChoices;       // the choices as "zorvex.cfg" held them (the sound, the FPS counter)
+    int storedShaderChoice = -1;  // "zorvex.cfg"'s shader switch, -1 when the player never chose
     SoundSystem sound;
 
     // Declared last: they keep references to the members above.

@@ -21,23 +21,37 @@ void GameApp::readPreferences() {
     }
     readStoredChoices(preferences, settings);
     storedChoices = settings;
+    readShaderChoice(preferences);
 }
 
 // Written only when a choice changed: a run that changes nothing leaves the
 // file as it was, or absent, and a read-only directory is no concern. Read
 // afresh first: the level sets write their lines into it during the run.
 void GameApp::writePreferences() {
-    if (!storedChoicesDiffer(settings, storedChoices)) {
+    const bool shadersChanged = shaderChoiceChanged();
+    if (!storedChoicesDiffer(settings, storedChoices) && !shadersChanged) {
         return;
     }
     std::string problem;
     const bool stored = updatePreferencesFile(
-        kPreferencesPath, [this](Preferences &preferences) { storeChoices(settings, preferences); }, problem);
+        kPreferencesPath,
+        [this](Preferences &preferences) {
+            storeChoices(settings, preferences);
+            writeShaderChoice(preferences);
+        },
+        problem);
     if (stored) {
         storedChoices = settings;
+        if (shadersChanged) {
+            storedShaderChoice = settings.programmableShaders ? 1 : 0;
+        }
     } else {
         const bool soundLost = !settings.sound.sameChoices(storedChoices.sound);
-        std::cerr << "zorvex: " << (soundLost ? "sound choices" : "FPS counter choice")
+        const bool fpsLost = settings.fpsCounter != storedChoices.fpsCounter;
+        std::cerr << "zorvex: "
+                  << (soundLost ? "sound choices"
+                      : fpsLost ? "FPS counter choice"
+                                : "shader choice")
                   << " not saved: " << problem << std::endl;
     }
 }

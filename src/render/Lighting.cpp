@@ -47,6 +47,9 @@ void drawCrackOverlays(Renderer &renderer) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     TextureSet &textures = renderer.textures();
     for (int stage = 0; stage < kCrackStages; ++stage) {
+        if (!textures.crackShown[stage]) {
+            continue;
+        }
         if (textures.crackTextures[stage]) {
             textures.crackTextures[stage]->bind();
         }

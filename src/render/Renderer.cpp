@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "game/ScenePass.h"
 #include "render/Lighting.h"
 
 Renderer::Renderer(const Settings &settings_, const int &renderPath_, TextureSet &textures_)
@@ -37,23 +38,21 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
 
     glEnable(GL_CULL_FACE);
     meshes.vertexPool.beginDraw();
-    switch (currentRenderPath) {
-        // The lit and shadowed passes (Lighting.cpp, Shadows.cpp).
-        case 3:
+    switch (scenePassFor(currentRenderPath, lightShader.litReady(), lightShader.shadowedReady())) {
+        case ScenePass::Plain:
+            drawPlainScene();
+            break;
+        case ScenePass::FixedLit:
             drawLitScene(*this);
             break;
-        case 7:
+        case ScenePass::FixedShadowed:
             drawShadowedScene(*this);
             break;
-        // No scene: the previous frame stays under the balls and paddle.
-        case 0:
-        case 2:
-        case 6:
+        case ScenePass::ShaderLit:
+            drawShaderLitScene(*this, lightShader);
             break;
-        // 1, 4, 5 and anything above 7: no dynamic lighting (shadows alone
-        // have no light to shadow), or a path the game never computes.
-        default:
-            drawPlainScene();
+        case ScenePass::ShaderShadowed:
+            drawShaderShadowedScene(*this, lightShader);
             break;
     }
     meshes.vertexPool.endDraw();

@@ -6,6 +6,7 @@
 #include "game/Settings.h"
 #include "game/Vector3.h"
 #include "render/FrameView.h"
+#include "render/LightShader.h"
 #include "render/Meshes.h"
 #include "render/TextureSet.h"
 
@@ -109,6 +110,9 @@ public:
     // pass (separate stencil operations per face); older drivers take two
     // culled passes. Set at start-up from the driver's version.
     bool twoSidedStencil = false;
+    // The programs of the shader paths; where they are not ready, those paths
+    // draw their fixed-function twins.
+    LightShader lightShader;
 
 private:
     // Brick faces as bits, for the drawers that choose among them.

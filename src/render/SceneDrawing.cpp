@@ -42,6 +42,9 @@ void Renderer::drawPlainScene() {
     glEnable(GL_BLEND);
     glDepthFunc(GL_EQUAL);
     for (int stage = 0; stage < kCrackStages; ++stage) {
+        if (!textureSet.crackShown[stage]) {
+            continue;
+        }
         textureSet.crackTextures[stage]->bind();
         drawBricksWithHealth(stage);
     }

@@ -66,6 +66,7 @@ int TextureLoader::load(int level, CL_DisplayWindow &window) {
     }
     for (int stage = 0; stage < 8; ++stage) {
         textures.crackTextures[stage] = surface("break" + std::to_string(stage));
+        textures.crackShown[stage] = !TextureSet::fullyTransparent(*textures.crackTextures[stage]);
         showProgress(window, ++step, kProgressTotal);
     }
 

@@ -16,6 +16,10 @@ struct TextureSet {
     std::array<Surface, WallCount> checkerTextures;  // indexed by Wall
     std::array<Surface, 7> brickTextures;            // indexed by BrickColour
     std::array<Surface, 8> crackTextures;            // crack stage 0..7
+    // False for a crack picture with nothing to see in it (stage 0 is fully
+    // transparent): the passes leave it out rather than blend it over every
+    // brick at full health.
+    std::array<bool, 8> crackShown{true, true, true, true, true, true, true, true};
     Surface ballTexture;
     Surface paddleTexture;
     std::array<Surface, 100> numberPictures;
@@ -33,5 +37,8 @@ struct TextureSet {
     // cracks, ball, paddle, numbers, lamps (lit j then unlit j), white, button, font.
     void releaseAll();
     TextureSet(const TextureSet &) = delete;
+
+    // Whether every texel of the picture has alpha 0 (read back from OpenGL).
+    static bool fullyTransparent(CL_OpenGLSurface &picture);
     TextureSet &operator=(const TextureSet &) = delete;
 };

@@ -402,10 +402,12 @@ TEST_F(MenuTest, GraphicsTogglesObeyTheCapabilitiesAndRecomputeTheRenderPath) {
         app.capabilities = savedCapabilities;
         app.settings = savedSettings;
     }
-    // With the defaults nothing may switch shaders on.
+    // With the driver's own capability the click switches shaders on where
+    // the light shader runs, and nothing can switch them on where it does not.
     app.settings.programmableShaders = false;
     click(GraphicsPage, ItemProgramableShaders);
-    EXPECT_FALSE(app.settings.programmableShaders);
+    EXPECT_EQ(app.settings.programmableShaders, app.capabilities.programmableShaders);
+    app.settings = savedSettings;
 
     click(OptionsPage, ItemFpsCounter);
     EXPECT_TRUE(app.settings.fpsCounter);

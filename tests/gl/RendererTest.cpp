@@ -173,23 +173,14 @@ TEST_F(RenderTest, CameraFollowsThePaddlePartWay) {
     }
 }
 
-TEST_F(RenderTest, RenderPathsWithoutAScenePassLeaveTheOldFrame) {
+// Every path draws a whole scene, the shader paths included (their twins
+// where the light shader is not there): nothing of the old frame is left.
+TEST_F(RenderTest, EveryRenderPathCoversTheOldFrame) {
     session.currentLevel = shippedLevel(1);
-    const struct {
-        int path;
-        bool drawsScene;
-    } cases[] = {{0, false}, {1, true},  {2, false}, {3, true}, {4, true},
-                 {5, true},  {6, false}, {7, true},  {8, true}};
-    for (const auto &c : cases) {
-        app.renderPath = c.path;
+    for (int path = 0; path <= 8; ++path) {
+        app.renderPath = path;
         clearToMagenta();
-        const Frame frame = draw();
-        if (c.drawsScene) {
-            EXPECT_EQ(magentaOnGrid(frame), 0) << "path " << c.path;
-        } else {
-            EXPECT_TRUE(isMagenta(frame.at(0, 0))) << "path " << c.path;
-            EXPECT_TRUE(isMagenta(frame.at(frame.width / 2, frame.height / 2))) << "path " << c.path;
-        }
+        EXPECT_EQ(magentaOnGrid(draw()), 0) << "path " << path;
     }
 }
 

@@ -17,7 +17,8 @@ TEST(StartUp, WindowHasTheDefaultModeWithDepthAndStencil) {
 
 TEST(StartUp, DefaultsGiveTheShadowedPathAndHalfFontScale) {
     GameApp &app = testApp();
-    EXPECT_EQ(app.renderPath, 7);
+    // Mesa runs the light shader, and a new player has it on.
+    EXPECT_EQ(app.renderPath, 6);
     EXPECT_FLOAT_EQ(app.fontScale[2], 0.5f);
     EXPECT_FLOAT_EQ(app.fontScale[3], 0.64f);
     // Mesa is far beyond 1.5, so buffer objects stay in force.

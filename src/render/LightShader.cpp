@@ -1,0 +1,317 @@
+#include "render/LightShader.h"
+
+#include <ClanLib/gl.h>
+
+#include <cstdio>
+
+#include "game/LightModel.h"
+#include "render/Lighting.h"
+#include "render/Renderer.h"
+
+namespace {
+
+// Eye space comes from OpenGL's own matrices (the bricks are drawn scaled and
+// moved, like on the fixed-function path); the light is worked out in the
+// world, where the lights and the shadow maps are.
+const char *const kVertexShader = R"(
+uniform mat4 eyeToWorld;
+varying vec3 worldPosition;
+varying vec3 worldNormal;
+void main() {
+    vec4 eyePosition = gl_ModelViewMatrix * gl_Vertex;
+    worldPosition = (eyeToWorld * eyePosition).xyz;
+    worldNormal = mat3(eyeToWorld) * (gl_NormalMatrix * gl_Normal);
+    gl_TexCoord[0] = gl_MultiTexCoord0;
+    // ftransform lands on the very depths the fixed-function passes give, so
+    // the crack overlays drawn after it with depth equal still meet it.
+    gl_Position = ftransform();
+}
+)";
+
+// One light's share, clamped as the fixed-function vertex colour is: white,
+// 1/d^2 falloff, specular of shininess 0 wherever the surface faces the light.
+const char *const kLightShare = R"(
+uniform sampler2D picture;
+uniform vec3 lights[LIGHTS_PER_PASS];
+#ifndef lightCount
+uniform int lightCount;
+#endif
+varying vec3 worldPosition;
+varying vec3 worldNormal;
+float lightShare(vec3 toLight, vec3 normal) {
+    // One reciprocal square root gives both 1/d and 1/d^2: no division.
+    float inverseDistance = inversesqrt(dot(toLight, toLight));
+    float facing = dot(normal, toLight) * inverseDistance;
+    float falloff = INVERSE_ATTENUATION * inverseDistance * inverseDistance;
+    return facing > 0.0 ? min(1.0, (facing + 1.0) * falloff) : 0.0;
+}
+)";
+
+const char *const kLitMain = R"(
+void main() {
+    vec3 normal = normalize(worldNormal);
+    // The light sum starts at the ambient share, as the fixed-function passes clear to it.
+    float light = AMBIENT_LIGHT;
+    // Bounded by the light count, not the array: a constant where the
+    // program was built for that many lights, else the uniform.
+    for (int i = 0; i < lightCount; ++i) {
+        light += lightShare(lights[i] - worldPosition, normal);
+    }
+    // The fixed-function passes sum the lights in the frame buffer, which
+    // stops at white, and multiply the pictures in after.
+    gl_FragColor = vec4(min(light, 1.0) * texture2D(picture, gl_TexCoord[0].st).rgb, 1.0);
+}
+)";
+
+// A point is in a light's shadow when its cube map, looked up in the direction
+// from the light, holds a nearer depth than the point's own. The lookup is a
+// cube map's, done by hand on the row of faces of that light: the face of the
+// direction's largest component and the face coordinates OpenGL gives it.
+// The point's depth is that of the face it falls on, as drawn.
+const char *const kShadowedMain = R"(
+uniform sampler2D shadowMaps;
+uniform float shadowRows;
+float storedDepth(vec3 d, float light) {
+    vec3 a = abs(d);
+    float face;
+    vec2 st;
+    float major;
+    if (a.x >= a.y && a.x >= a.z) {
+        major = a.x;
+        face = d.x > 0.0 ? 0.0 : 1.0;
+        st = vec2(d.x > 0.0 ? -d.z : d.z, -d.y);
+    } else if (a.y >= a.z) {
+        major = a.y;
+        face = d.y > 0.0 ? 2.0 : 3.0;
+        st = vec2(d.x, d.y > 0.0 ? d.z : -d.z);
+    } else {
+        major = a.z;
+        face = d.z > 0.0 ? 4.0 : 5.0;
+        st = vec2(d.z > 0.0 ? d.x : -d.x, -d.y);
+    }
+    // Kept half a texel inside the face: the next face lies beside it.
+    vec2 uv = clamp(0.5 * st / major + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
+    return texture2D(shadowMaps, vec2((face + uv.x) / 6.0, (light + uv.y) / shadowRows)).r;
+}
+float shadowDepth(vec3 offset) {
+    vec3 a = abs(offset);
+    // Pulled a little toward the light, so a surface lying on a map's depth
+    // counts as lit.
+    float viewDepth = max(a.x, max(a.y, a.z)) * 0.995;
+    return DEPTH_SCALE + DEPTH_OFFSET / viewDepth;
+}
+void main() {
+    vec3 normal = normalize(worldNormal);
+    // The light sum starts at the ambient share, as the fixed-function passes clear to it.
+    float light = AMBIENT_LIGHT;
+    // Bounded by the light count, not the array: a constant where the
+    // program was built for that many lights, else the uniform.
+    for (int i = 0; i < lightCount; ++i) {
+        vec3 fromLight = worldPosition - lights[i];
+        float share = lightShare(-fromLight, normal);
+        if (share > 0.0 && shadowDepth(fromLight) > storedDepth(fromLight, float(i))) {
+            share = 0.0;
+        }
+        light += share;
+    }
+    gl_FragColor = vec4(min(light, 1.0) * texture2D(picture, gl_TexCoord[0].st).rgb, 1.0);
+}
+)";
+
+std::string definitions(int lightsPerPass) {
+    // The window depth of cubeShadowDepth, as a + b / viewDepth.
+    const double n = kShadowNear;
+    const double f = kShadowFar;
+    const double scale = 0.5 * (f + n) / (f - n) + 0.5;
+    const double offset = -f * n / (f - n);
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "#version 120\n#define LIGHTS_PER_PASS %d\n#define INVERSE_ATTENUATION %.9g\n"
+                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n"
+                  "#define AMBIENT_LIGHT %.9g\n",
+                  lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset, LightShader::kShadowMapSize,
+                  static_cast<double>(kAmbientLight));
+    return text;
+}
+
+constexpr int kPictureUnit = 0;
+constexpr int kShadowUnit = 1;
+
+}  // namespace
+
+ShaderSources lightShaderSources() {
+    const std::string head = definitions(kLightsPerShaderPass);
+    return ShaderSources{head + kVertexShader, head + kLightShare + kLitMain,
+                         head + kLightShare + kShadowedMain};
+}
+
+LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const ShaderProgram &program) {
+    Uniforms u;
+    u.eyeToWorld = program.uniform(calls, "eyeToWorld");
+    u.lights = program.uniform(calls, "lights");
+    u.lightCount = program.uniform(calls, "lightCount");
+    u.picture = program.uniform(calls, "picture");
+    u.shadowMaps = program.uniform(calls, "shadowMaps");
+    u.shadowRows = program.uniform(calls, "shadowRows");
+    return u;
+}
+
+bool LightShader::prepare(const ShaderCalls &calls, const ShaderSources &givenSources, std::string &reason) {
+    release();
+    gl = calls;
+    if (!gl.shaders) {
+        reason = "the driver has no shaders";
+        return false;
+    }
+    sources = givenSources;
+    if (!lit.program.build(gl, sources.vertex.c_str(), sources.litFragment.c_str(), reason)) {
+        return false;
+    }
+    lit.uniforms = locate(gl, lit.program);
+
+    shadowedReason.clear();
+    if (shadowed.program.build(gl, sources.vertex.c_str(), sources.shadowedFragment.c_str(),
+                               shadowedReason)) {
+        shadowed.uniforms = locate(gl, shadowed.program);
+        if (!shadowMaps.create(gl, kShadowMapSize, kShadowedLightsAtStart, shadowedReason)) {
+            shadowed.program.release(gl);
+        }
+    }
+    return true;
+}
+
+void LightShader::release() {
+    lit.program.release(gl);
+    shadowed.program.release(gl);
+    for (int count = 0; count <= kLightsPerShaderPass; ++count) {
+        litFor[count] = Program();
+        shadowedFor[count] = Program();
+    }
+    shadowMaps.release(gl);
+}
+
+const LightShader::Program &LightShader::programFor(bool withShadows, int count) {
+    const Program &general = withShadows ? shadowed : lit;
+    Program &exact = withShadows ? shadowedFor[count] : litFor[count];
+    if (exact.program.id == 0 && !exact.failed) {
+        // The light count as a constant, defined right after the version line.
+        std::string fragment = withShadows ? sources.shadowedFragment : sources.litFragment;
+        const size_t afterVersion = fragment.find('\n') + 1;
+        fragment.insert(afterVersion, "#define lightCount " + std::to_string(count) + "\n");
+        std::string reason;
+        exact.failed = !exact.program.build(gl, sources.vertex.c_str(), fragment.c_str(), reason);
+        if (!exact.failed) {
+            exact.uniforms = locate(gl, exact.program);
+        }
+    }
+    return exact.failed ? general : exact;
+}
+
+void LightShader::use(const Program &p, const float eyeToWorld[16], const LightBatch &batch) const {
+    const Uniforms &u = p.uniforms;
+    gl.useProgram(p.program.id);
+    gl.uniformMatrix4fv(u.eyeToWorld, 1, GL_FALSE, eyeToWorld);
+    gl.uniform1i(u.picture, kPictureUnit);
+    gl.uniform3fv(u.lights, batch.count, batch.positions);
+    // Neither is there in every program; a location of -1 sets nothing.
+    gl.uniform1i(u.lightCount, batch.count);
+    if (u.shadowMaps >= 0) {
+        gl.uniform1i(u.shadowMaps, kShadowUnit);
+        gl.uniform1f(u.shadowRows, static_cast<float>(shadowMaps.lightRows));
+    }
+}
+
+namespace {
+
+// The bricks first: the walls behind them then fail the depth test before
+// their lights are worked out.
+void drawPicturedScene(Renderer &renderer) {
+    TextureSet &textures = renderer.textures();
+    for (int colour = 0; colour < BrickColourCount; ++colour) {
+        textures.brickTextures[colour]->bind();
+        renderer.drawBricksOfColour(colour);
+    }
+    for (int wall = Renderer::LeftWall; wall < Renderer::WallIndexCount; ++wall) {
+        renderer.bindWallTexture(wall);
+        renderer.drawWall(wall);
+    }
+}
+
+// The first batch of lights lays the depth down; a frame with more lights
+// than one pass takes adds the rest on exactly the same surface.
+void beginBatch(int batch) {
+    if (batch == 0) {
+        glDisable(GL_BLEND);
+        glDepthFunc(GL_LESS);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDepthFunc(GL_EQUAL);
+    }
+}
+
+void finishScene(Renderer &renderer, const ShaderCalls &gl) {
+    gl.useProgram(0);
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_EQUAL);
+    drawCrackOverlays(renderer);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void cameraToWorld(float eyeToWorld[16]) {
+    // The model-view matrix is the camera's view while a scene pass starts.
+    GLfloat view[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, view);
+    invertRigidTransform(view, eyeToWorld);
+}
+
+void beginScene() {
+    // No colour clear: every view ray meets a wall or a brick.
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void drawShaderLitScene(Renderer &renderer, LightShader &shader) {
+    float eyeToWorld[16];
+    cameraToWorld(eyeToWorld);
+    beginScene();
+    const FrameView &frame = renderer.frame;
+    LightBatch batch;
+    for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
+         first += batch.count, ++n) {
+        beginBatch(n);
+        shader.use(shader.programFor(false, batch.count), eyeToWorld, batch);
+        drawPicturedScene(renderer);
+    }
+    finishScene(renderer, shader.gl);
+}
+
+void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
+    float eyeToWorld[16];
+    cameraToWorld(eyeToWorld);
+    beginScene();
+    const FrameView &frame = renderer.frame;
+    VertexPool &pool = renderer.meshes.vertexPool;
+    LightBatch batch;
+    for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
+         first += batch.count, ++n) {
+        // The maps are drawn from arrays of their own.
+        pool.endDraw();
+        shader.shadowMaps.render(shader.gl, *frame.bricks, batch);
+        pool.beginDraw();
+
+        beginBatch(n);
+        shader.use(shader.programFor(true, batch.count), eyeToWorld, batch);
+        shader.shadowMaps.bind(shader.gl, kShadowUnit);
+        drawPicturedScene(renderer);
+        shader.gl.useProgram(0);
+        shader.shadowMaps.unbind(shader.gl, kShadowUnit);
+    }
+    finishScene(renderer, shader.gl);
+}

@@ -1,0 +1,205 @@
+#include "render/ShadowMaps.h"
+
+#include <GL/glu.h>
+
+#include <string>
+
+#include "render/ShaderCalls.h"
+
+namespace {
+
+// The six faces in the order of a cube map (+x, -x, +y, -y, +z, -z), with the
+// up vectors under which a face drawn with gluLookAt lands in the texture the
+// way a lookup by direction reads it.
+struct CubeFace {
+    float direction[3];
+    float up[3];
+};
+constexpr CubeFace kCubeFaces[6] = {
+    {{1, 0, 0}, {0, -1, 0}},  {{-1, 0, 0}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, 1}},
+    {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, -1, 0}},  {{0, 0, -1}, {0, -1, 0}},
+};
+
+constexpr int kFloatsPerBox = 6 * 4 * 3;
+
+}  // namespace
+
+bool ShadowMaps::create(const ShaderCalls &gl, int size, int lights, std::string &reason) {
+    release(gl);
+    if (!gl.framebuffers) {
+        reason = "the driver has no framebuffer objects";
+        return false;
+    }
+    faceSize = size;
+    glGenTextures(1, &atlas);
+    makeRows(lights);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    // One nearest texel: the edge of a shadow is as crisp as the map's texels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    gl.genFramebuffers(1, &framebuffer);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, atlas, 0);
+    // Depth only: no colour is drawn or read.
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const GLenum status = gl.checkFramebufferStatus(GL_FRAMEBUFFER);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        reason = "the driver cannot draw into a depth texture";
+        release(gl);
+        return false;
+    }
+    return true;
+}
+
+void ShadowMaps::makeRows(int lights) {
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    // 16 bits: half the memory to clear and to make, and fine enough with the
+    // near plane where it is.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 6 * faceSize, lights * faceSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    lightRows = lights;
+}
+
+void ShadowMaps::release(const ShaderCalls &gl) {
+    if (framebuffer && gl.deleteFramebuffers) {
+        gl.deleteFramebuffers(1, &framebuffer);
+    }
+    framebuffer = 0;
+    if (atlas) {
+        glDeleteTextures(1, &atlas);
+    }
+    atlas = 0;
+    lightRows = 0;
+}
+
+void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
+    size_t needed = 0;
+    for (const Brick &brick : bricks) {
+        needed += brick.state != Gone ? kFloatsPerBox : 0;
+    }
+    if (boxVertices.size() < needed) {
+        boxVertices.resize(needed);
+        boxCorners.resize(needed / kFloatsPerBox * 2);
+    }
+    float *out = boxVertices.data();
+    Vector3 *corners = boxCorners.data();
+    for (const Brick &brick : bricks) {
+        if (brick.state == Gone) {
+            continue;
+        }
+        const float c[3] = {brick.position.x, brick.position.y, brick.position.z};
+        const float h[3] = {brick.displaySize.x, brick.displaySize.y, brick.displaySize.z};
+        *corners++ = brick.position - brick.displaySize;
+        *corners++ = brick.position + brick.displaySize;
+        // Face a of sign s spans the axes u and v with u x v = +a: its corners
+        // (-u,-v) (+u,-v) (+u,+v) (-u,+v) run counter-clockwise seen from
+        // outside on the + side, and are taken backwards on the - side.
+        for (int a = 0; a < 3; ++a) {
+            const int u = (a + 1) % 3;
+            const int v = (a + 2) % 3;
+            for (const float s : {1.0f, -1.0f}) {
+                const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                for (int k = 0; k < 4; ++k) {
+                    const int corner = s > 0.0f ? k : 3 - k;
+                    float p[3];
+                    p[a] = c[a] + s * h[a];
+                    p[u] = c[u] + corners[corner][0] * h[u];
+                    p[v] = c[v] + corners[corner][1] * h[v];
+                    *out++ = p[0];
+                    *out++ = p[1];
+                    *out++ = p[2];
+                }
+            }
+        }
+    }
+    boxVertexCount = static_cast<int>(needed / 3);
+}
+
+bool ShadowMaps::seesAnyBox(const float light[3], int face) const {
+    const Vector3 from(light[0], light[1], light[2]);
+    const int boxes = boxVertexCount * 3 / kFloatsPerBox;
+    for (int box = 0; box < boxes; ++box) {
+        if (cubeFaceSeesBox(from, face, boxCorners[2 * box], boxCorners[2 * box + 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights) {
+    gatherBoxes(bricks);
+    if (lights.count > lightRows) {
+        makeRows(lights.count);
+    }
+
+    glPushAttrib(GL_VIEWPORT_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT | GL_SCISSOR_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(90.0, 1.0, kShadowNear, kShadowFar);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+
+    gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);  // the far sides, see above
+
+    // Only the rows of the lights in use are cleared.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 6 * faceSize, lights.count * faceSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, boxVertices.data());
+    for (int i = 0; i < lights.count && boxVertexCount > 0; ++i) {
+        const float *l = &lights.positions[3 * i];
+        for (int face = 0; face < 6; ++face) {
+            // A face that sees no brick keeps its cleared depth: nothing
+            // there is in shadow.
+            if (!seesAnyBox(l, face)) {
+                continue;
+            }
+            glViewport(face * faceSize, i * faceSize, faceSize, faceSize);
+            const CubeFace &f = kCubeFaces[face];
+            glLoadIdentity();
+            gluLookAt(l[0], l[1], l[2], l[0] + f.direction[0], l[1] + f.direction[1], l[2] + f.direction[2],
+                      f.up[0], f.up[1], f.up[2]);
+            glDrawArrays(GL_QUADS, 0, boxVertexCount);
+        }
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void ShadowMaps::bind(const ShaderCalls &gl, int unit) const {
+    gl.activeTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    gl.activeTexture(GL_TEXTURE0);
+}
+
+void ShadowMaps::unbind(const ShaderCalls &gl, int unit) const {
+    gl.activeTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl.activeTexture(GL_TEXTURE0);
+}
