@@ -37,7 +37,11 @@ void GameApp::writePreferences() {
         storedChoices = settings;
     } else {
         const bool soundLost = !settings.sound.sameChoices(storedChoices.sound);
-        std::cerr << "zorvex: " << (soundLost ? "sound choices" : "FPS counter choice")
+        const bool fpsLost = settings.fpsCounter != storedChoices.fpsCounter;
+        std::cerr << "zorvex: "
+                  << (soundLost ? "sound choices"
+                      : fpsLost ? "FPS counter choice"
+                                : "camera shake choice")
                   << " not saved: " << problem << std::endl;
     }
 }
