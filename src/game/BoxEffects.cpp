@@ -12,7 +12,9 @@ namespace {
 constexpr float kGravity = 30.0f;
 // What a shard keeps of its speed in the one bounce it makes off the floor.
 constexpr float kBounceKeep = 0.4f;
-constexpr float kShardSpeed = 9.0f;
+constexpr float kShardSpeed = 7.0f;
+// Pieces burst out of the brick's faces too, so they clear it while it shrinks.
+constexpr float kShardBurst = 6.0f;
 constexpr float kSparkSpeed = 14.0f;
 
 // Camera kicks, in units per second of the view's motion.
@@ -194,12 +196,12 @@ void BoxEffects::burst(const Brick &brick, const Vector3 &direction) {
         shard.position = brick.position + offset;
         const Vector3 outward = normalised(offset, direction);
         const float speed = kShardSpeed * (0.5f + random());
-        shard.velocity = direction * splat(speed) + outward * splat(4.0f) +
-                         Vector3(spread(2.0f), spread(2.0f) + 3.0f, spread(2.0f));
+        shard.velocity = direction * splat(speed) + outward * splat(kShardBurst) +
+                         Vector3(spread(2.0f), spread(2.0f) + 4.0f, spread(2.0f));
         shard.axis = normalised(Vector3(spread(1.0f), spread(1.0f), spread(1.0f)), unitX);
         shard.angle = random() * 360.0f;
         shard.spin = 360.0f + random() * 720.0f;
-        shard.size = smallest * (0.2f + 0.2f * random());
+        shard.size = smallest * (0.3f + 0.25f * random());
         shard.life = kShardLife * (0.8f + 0.2f * random());
         shard.colour = brick.colour;
     }

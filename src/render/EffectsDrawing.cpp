@@ -100,7 +100,8 @@ void drawShards(const BoxEffects &effects, TextureSet &textures, bool lit, const
         return;
     }
     if (lit) {
-        const GLfloat ambient[4] = {kAmbientLight, kAmbientLight, kAmbientLight, 1.0f};
+        // Twice the walls' ambient: a chip in the shade still reads as a piece of its brick.
+        const GLfloat ambient[4] = {2.0f * kAmbientLight, 2.0f * kAmbientLight, 2.0f * kAmbientLight, 1.0f};
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
         glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
@@ -130,13 +131,14 @@ void drawShards(const BoxEffects &effects, TextureSet &textures, bool lit, const
             const Vector3 &p = shard.position;
             glColor4f(1.0f, 1.0f, 1.0f, fade);
             glNormal3f(n.x, n.y, n.z);
-            glTexCoord2f(0.0f, 0.0f);
+            // A piece from the middle of the picture, clear of its dark rim.
+            glTexCoord2f(0.3f, 0.3f);
             vertex(p - u - v);
-            glTexCoord2f(0.4f, 0.0f);
+            glTexCoord2f(0.7f, 0.3f);
             vertex(p + u - v);
-            glTexCoord2f(0.4f, 0.4f);
+            glTexCoord2f(0.7f, 0.7f);
             vertex(p + u + v);
-            glTexCoord2f(0.0f, 0.4f);
+            glTexCoord2f(0.3f, 0.7f);
             vertex(p - u + v);
         });
         if (bound) {
@@ -177,7 +179,7 @@ void drawImpacts(const BoxEffects &effects) {
         const Vector3 tint = impact.steel ? Vector3(1.0f, 0.8f, 0.5f) : Vector3(0.8f, 0.9f, 1.0f);
 
         const float flash = (1.0f - t) * (1.0f - t) * (0.5f + 0.5f * impact.strength);
-        const float flashRadius = scale * (0.5f + 0.3f * t);
+        const float flashRadius = scale * (0.9f + 0.4f * t);
         glBegin(GL_TRIANGLE_FAN);
         glColor4f(tint.x, tint.y, tint.z, flash);
         vertex(centre);
@@ -188,8 +190,8 @@ void drawImpacts(const BoxEffects &effects) {
         }
         glEnd();
 
-        const float inner = scale * (0.3f + 1.5f * t);
-        const float outer = inner + 0.15f * scale;
+        const float inner = scale * (0.4f + 2.0f * t);
+        const float outer = inner + 0.2f * scale;
         const float ring = 0.8f * (1.0f - t);
         glBegin(GL_TRIANGLE_STRIP);
         for (int i = 0; i <= kRingSegments; ++i) {

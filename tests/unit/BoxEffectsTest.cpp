@@ -83,11 +83,12 @@ TEST(BoxEffects, ABreakBurstsIntoShardsThatFlyTheBallsWayAndAreGoneInASecondAndA
         effects.hear(oneEvent(GameEventKind::BrickBroken, bricks[0].position), balls, bricks, true);
         ASSERT_EQ(effects.shards().size(), static_cast<size_t>(BoxEffects::kShardsPerBreak));
 
-        run(effects, 0.2f);
-        float meanX = 0.0f;
-        effects.shards().forEach([&](const BoxEffects::Shard &s) { meanX += s.position.x; });
-        EXPECT_GT(meanX * way.sign / BoxEffects::kShardsPerBreak, 0.5f) << way.ballX;
+        // Their mean motion is the ball's way, whatever each piece's own scatter.
+        float meanSpeedX = 0.0f;
+        effects.shards().forEach([&](const BoxEffects::Shard &s) { meanSpeedX += s.velocity.x; });
+        EXPECT_GT(meanSpeedX * way.sign / BoxEffects::kShardsPerBreak, 2.0f) << way.ballX;
 
+        run(effects, 0.2f);
         run(effects, 0.9f);
         EXPECT_GT(effects.shards().size(), 0u) << "still falling at 1.1 s";
         run(effects, 0.45f);
