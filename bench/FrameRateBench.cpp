@@ -223,6 +223,10 @@ void measureEffects(GameApp &app, const Options &options) {
     for (int i = 0; i < 90; ++i) {
         presentFrame(app, frame++);  // fill the pools to their steady state
     }
+    // The 3D frame alone: the attract phase draws no head-up display, whose
+    // text is the SDK's and allocates.
+    const int savedPhase = app.session.phase;
+    app.session.phase = PhaseAttract;
     const long before = allocationsSoFar();
     for (int i = 0; i < 30; ++i) {
         placeBalls(app.session, frame);
@@ -233,9 +237,11 @@ void measureEffects(GameApp &app, const Options &options) {
         app.renderer.drawFrame(view, app.displayWindow->get_width(), app.displayWindow->get_height());
     }
     const double perFrame = (allocationsSoFar() - before) / 30.0;
+    app.session.phase = savedPhase;
     std::printf("\neffects at their busiest: a break every 0.1 s, 3 balls with trails; 800x600, detail 1\n");
     std::printf(
-        "live: %zu shards, %zu sparks, %zu impacts; heap allocations per frame (effects and 3D): %.1f\n\n",
+        "live: %zu shards, %zu sparks, %zu impacts; heap allocations per frame (effects and the 3D passes): "
+        "%.1f\n\n",
         effects.shards().size(), effects.sparks().size(), effects.impacts().size(), perFrame);
     std::printf("%-6s %14s %14s %8s %14s %14s %8s\n", "path", "ms/frame off", "ms/frame on", "ratio",
                 "cpu ms off", "cpu ms on", "ratio");
