@@ -14,9 +14,14 @@
 // It also counts heap allocations per frame: the 3D part must make none; the
 // 2D part is the SDK's font and surface drawing.
 //
+// Then the same stage with the box's effects at their busiest (a break every
+// 0.1 s, three balls with trails) beside it with effects off, at 800 x 600:
+// frame time per path and the ratio, and the effects' heap allocations.
+//
 // Run under Xvfb with a screen that holds the largest window:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
 //       [--window 800x600|1600x1200] [--detail 0..5] [--path 0|1|2|3|6|7] [--balls N[,M]]
+//       [--effects-only 1]
 // The texture archive and levels are copied from the build's run directory.
 
 #include <sys/resource.h>
@@ -36,6 +41,8 @@
 #include "AllocationCounter.h"
 #include "BenchGame.h"
 #include "app/GameApp.h"
+#include "game/BoxEffects.h"
+#include "render/EffectsDrawing.h"
 
 namespace {
 
@@ -51,6 +58,7 @@ struct Options {
     int onlyPath = -1;
     int balls = 3;
     int moreBalls = 0;  // 0: none
+    bool effectsOnly = false;
 };
 
 // 6 columns x 5 rows x 2 layers, every colour, a third of them cracked.
@@ -89,12 +97,37 @@ void placeBalls(GameSession &session, int frame) {
     session.paddle.position = Vector3(6.0f * std::sin(t * 0.5f), 4.0f * std::cos(t * 0.5f), 0.0f);
 }
 
+// The effects' frame at their busiest: a brick breaks every 0.1 s (every sixth
+// frame at 60 a second), its contact flashing, and a steel spark every third
+// break; null draws the same stage without effects.
+BoxEffects *busyEffects = nullptr;
+
+void stirEffects(GameApp &app, int frame) {
+    constexpr float kStep = 1.0f / 60.0f;
+    BoxEffects &effects = *busyEffects;
+    const std::vector<Brick> &bricks = app.session.currentLevel.bricks;
+    GameEventQueue events;
+    if (frame % 6 == 0 && !bricks.empty()) {
+        const Brick &brick = bricks[static_cast<size_t>(frame / 6) % bricks.size()];
+        events.push(GameEventKind::BrickBroken, brick.position);
+        if (frame % 18 == 0) {
+            events.push(GameEventKind::SteelHit, brick.position - Vector3(0.0f, 0.0f, brick.size.z + 0.2f));
+        }
+    }
+    effects.hear(events, app.session.balls, bricks, false);
+    effects.advance(kStep, kStep, app.session.balls);
+}
+
 // The frame loop's drawing and presenting, without the game update.
 void presentFrame(GameApp &app, int frame) {
     placeBalls(app.session, frame);
     app.openGLState->set_active();
-    app.renderer.drawFrame(frameViewOf(app.session, false), app.displayWindow->get_width(),
-                           app.displayWindow->get_height());
+    FrameView view = frameViewOf(app.session, false);
+    if (busyEffects) {
+        stirEffects(app, frame);
+        dressFrameView(view, *busyEffects, app.session.phase, app.session.phaseTime, true);
+    }
+    app.renderer.drawFrame(view, app.displayWindow->get_width(), app.displayWindow->get_height());
     app.displayWindow->flip(-1);
     CL_System::keep_alive(0);
 }
@@ -193,6 +226,66 @@ void countAllocations(GameApp &app) {
     std::printf("; with head-up display, message and FPS text (the SDK's text drawing) %.1f\n\n", withHud);
 }
 
+// The busiest effects against none, path by path at 800 x 600, object detail
+// 1: runs of the two alternate so that the shared machine's load falls on both.
+void measureEffects(GameApp &app, const Options &options) {
+    static BoxEffects effects;
+    switchScreenMode(app, 2);
+    app.settings.objectDetail = 1;
+    app.renderer.buildMeshes(1);
+
+    busyEffects = &effects;
+    int frame = 0;
+    for (int i = 0; i < 90; ++i) {
+        presentFrame(app, frame++);  // fill the pools to their steady state
+    }
+    // The 3D frame alone: the attract phase draws no head-up display, whose
+    // text is the SDK's and allocates.
+    const int savedPhase = app.session.phase;
+    app.session.phase = PhaseAttract;
+    const long before = allocationsSoFar();
+    for (int i = 0; i < 30; ++i) {
+        placeBalls(app.session, frame);
+        stirEffects(app, frame++);
+        FrameView view = frameViewOf(app.session, true);
+        dressFrameView(view, effects, app.session.phase, app.session.phaseTime, true);
+        app.openGLState->set_active();
+        app.renderer.drawFrame(view, app.displayWindow->get_width(), app.displayWindow->get_height());
+    }
+    const double perFrame = (allocationsSoFar() - before) / 30.0;
+    app.session.phase = savedPhase;
+    std::printf("\neffects at their busiest: a break every 0.1 s, 3 balls with trails; 800x600, detail 1\n");
+    std::printf(
+        "live: %zu shards, %zu sparks, %zu impacts; heap allocations per frame (effects and the 3D passes): "
+        "%.1f\n\n",
+        effects.shards().size(), effects.sparks().size(), effects.impacts().size(), perFrame);
+    std::printf("%-6s %14s %14s %8s %14s %14s %8s\n", "path", "ms/frame off", "ms/frame on", "ratio",
+                "cpu ms off", "cpu ms on", "ratio");
+    for (const int path : {1, 0, 3, 2, 7, 6}) {
+        const bool shaderPath = (path & 1) == 0;
+        if ((options.onlyPath >= 0 && options.onlyPath != path) ||
+            (shaderPath && !app.capabilities.programmableShaders)) {
+            continue;
+        }
+        app.renderPath = path;
+        std::vector<double> off, on, cpuOff, cpuOn;
+        for (int r = 0; r < options.runs; ++r) {
+            busyEffects = nullptr;
+            RunFigures figures = measureRun(app, frame, options.seconds);
+            off.push_back(1000.0 / figures.framesPerSecond);
+            cpuOff.push_back(figures.cpuMillisecondsPerFrame);
+            busyEffects = &effects;
+            figures = measureRun(app, frame, options.seconds);
+            on.push_back(1000.0 / figures.framesPerSecond);
+            cpuOn.push_back(figures.cpuMillisecondsPerFrame);
+        }
+        std::printf("%-6d %14.2f %14.2f %7.2fx %14.2f %14.2f %7.2fx\n", path, median(off), median(on),
+                    median(on) / median(off), median(cpuOff), median(cpuOn), median(cpuOn) / median(cpuOff));
+        std::fflush(stdout);
+    }
+    busyEffects = nullptr;
+}
+
 int run(const Options &options) {
     GameApp *started = startBenchGame();
     if (!started) {
@@ -221,6 +314,11 @@ int run(const Options &options) {
                                                   ? "in use on paths 0, 2 and 6"
                                                   : "in use on paths 0 and 2 (path 6 draws like 7)")
                                            : "not available: paths 0, 2 and 6 left out");
+    if (options.effectsOnly) {
+        measureEffects(app, options);
+        app.shutDown();
+        return 0;
+    }
     countAllocations(app);
 
     std::printf("%-11s %-7s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "fps median", "min",
@@ -319,6 +417,7 @@ int run(const Options &options) {
             std::fflush(stdout);
         }
     }
+    measureEffects(app, options);
     app.shutDown();
     return 0;
 }
@@ -342,6 +441,8 @@ int main(int argc, char **argv) {
             options.balls = std::max(0, std::atoi(argv[i + 1]));
             const char *second = std::strchr(argv[i + 1], ',');
             options.moreBalls = second ? std::max(0, std::atoi(second + 1)) : 0;
+        } else if (std::strcmp(argv[i], "--effects-only") == 0) {
+            options.effectsOnly = std::atoi(argv[i + 1]) != 0;
         }
     }
 

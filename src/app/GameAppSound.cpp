@@ -48,10 +48,12 @@ void GameApp::writePreferences() {
     } else {
         const bool soundLost = !settings.sound.sameChoices(storedChoices.sound);
         const bool fpsLost = settings.fpsCounter != storedChoices.fpsCounter;
+        const bool shakeLost = settings.cameraShake != storedChoices.cameraShake;
         std::cerr << "zorvex: "
-                  << (soundLost ? "sound choices"
-                      : fpsLost ? "FPS counter choice"
-                                : "shader choice")
+                  << (soundLost   ? "sound choices"
+                      : fpsLost   ? "FPS counter choice"
+                      : shakeLost ? "camera shake choice"
+                                  : "shader choice")
                   << " not saved: " << problem << std::endl;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/GameSession.h"
 #include "game/Settings.h"
 #include "menu/MenuSystem.h"
+#include "render/EffectsDrawing.h"
 #include "render/FrameView.h"
 #include "render/Renderer.h"
 
@@ -28,7 +29,9 @@ void GameFrame::run(unsigned steps) {
         menus.handleMenuInput();
     }
     if (steps & Update) {
+        session.frameTimer->timeScale = effects.timeScale();
         updateUnderMenus(session, menus.state);
+        effects.follow(session);
     }
     if (steps & Sound) {
         // The rules' events first: the menu's own kinds come last in a frame's
@@ -52,7 +55,9 @@ void GameFrame::run(unsigned steps) {
 }
 
 void GameFrame::drawScene(bool menuShown) {
-    drawScene(frameViewOf(session, menuShown));
+    FrameView view = frameViewOf(session, menuShown);
+    dressFrameView(view, effects, session.phase, session.phaseTime, settings.cameraShake);
+    drawScene(view);
 }
 
 void GameFrame::drawScene(const FrameView &view) {

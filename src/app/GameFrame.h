@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/BoxEffects.h"
+
 class CL_DisplayWindow;
 class CL_OpenGLState;
 struct FrameView;
@@ -45,6 +47,10 @@ public:
     // Makes the game's OpenGL state current again after the SDK's 2D drawing,
     // before OpenGL of one's own.
     void useGameOpenGLState();
+
+    // Shards, impacts, trails, the camera's kick and the slow beat: they hear
+    // the rules' events in the Update step and dress the Scene step's view.
+    BoxEffects effects;
 
 private:
     GameSession &session;

@@ -12,6 +12,7 @@ const char *const kEffectsVolumeKey = "sound.effectsVolume";
 const char *const kMusicKey = "sound.music";
 const char *const kMusicVolumeKey = "sound.musicVolume";
 const char *const kFpsCounterKey = "display.fpsCounter";
+const char *const kCameraShakeKey = "display.cameraShake";
 
 bool getBool(const Preferences &preferences, const char *key, bool fallback) {
     return preferences.getInt(key, fallback ? 1 : 0, 0, 1) == 1;
@@ -198,6 +199,7 @@ void readStoredChoices(const Preferences &preferences, Settings &settings) {
     s.music = getBool(preferences, kMusicKey, defaults.music);
     s.musicVolume = preferences.getInt(kMusicVolumeKey, defaults.musicVolume, 0, 100);
     settings.fpsCounter = getBool(preferences, kFpsCounterKey, Settings().fpsCounter);
+    settings.cameraShake = getBool(preferences, kCameraShakeKey, Settings().cameraShake);
 }
 
 void storeChoices(const Settings &settings, Preferences &preferences) {
@@ -207,8 +209,9 @@ void storeChoices(const Settings &settings, Preferences &preferences) {
     preferences.setInt(kMusicKey, s.music ? 1 : 0);
     preferences.setInt(kMusicVolumeKey, s.musicVolume);
     preferences.setInt(kFpsCounterKey, settings.fpsCounter ? 1 : 0);
+    preferences.setInt(kCameraShakeKey, settings.cameraShake ? 1 : 0);
 }
 
 bool storedChoicesDiffer(const Settings &a, const Settings &b) {
-    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter;
+    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter || a.cameraShake != b.cameraShake;
 }

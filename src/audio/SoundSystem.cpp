@@ -242,6 +242,9 @@ void SoundSystem::frame(const SoundView &view) {
     applySettings(view.settings);
     music.setPiece(view.piece);
     music.setDucked(view.musicDucked);
+    if (view.musicDucked) {
+        streak.reset();
+    }
     playEvents(view.events);
 }
 
@@ -275,12 +278,18 @@ void SoundSystem::playEvents(const GameEventQueue &events) {
     if (!context || !effectsOn || events.empty()) {
         return;
     }
+    // Every event climbs or ends the streak in order, played or not.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        streakRatios[i] = streak.hear(events[i]);
+    }
     const FrameChoice chosen = chooseFrameEvents(events);
     for (int index : chosen) {
         if (index >= 0) {
+            streakRatio = streakRatios[static_cast<std::size_t>(index)];
             playEvent(events[static_cast<std::size_t>(index)]);
         }
     }
+    streakRatio = 1.0f;
 }
 
 void SoundSystem::playEvent(const GameEvent &event) {
@@ -292,7 +301,7 @@ void SoundSystem::playEvent(const GameEvent &event) {
         return;
     }
     const EffectRule &rule = effectRule(event.kind);
-    float pitch = 1.0f + kPitchSpread * variation.next();
+    float pitch = (1.0f + kPitchSpread * variation.next()) * streakRatio;
     if (event.kind == GameEventKind::BrickHit) {
         pitch *= 1.0f + kWornPitchRise * std::clamp(event.strength, 0.0f, 1.0f);
     }

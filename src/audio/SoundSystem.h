@@ -9,6 +9,7 @@
 
 #include "audio/MusicStream.h"
 #include "audio/SoundView.h"
+#include "audio/synth/PitchStreak.h"
 #include "audio/synth/Tone.h"
 #include "audio/synth/VoicePlan.h"
 #include "game/GameEvents.h"
@@ -66,6 +67,12 @@ private:
     MusicStream music;
     tone::Noise variation{0x5eedu};
     std::chrono::steady_clock::time_point openedAt;
+
+    // Brick after brick without the paddle climbs a scale; the ratio of the
+    // event being played.
+    PitchStreak streak;
+    std::array<float, GameEventQueue::kCapacity> streakRatios{};
+    float streakRatio = 1.0f;
 
     bool effectsOn = true;
     float effectsGain = 1.0f;

@@ -26,5 +26,5 @@ void FrameTimer::tick() {
             seconds /= static_cast<float>(kSlowMotionFactor);
         }
     }
-    step = seconds;
+    step = seconds * timeScale;
 }

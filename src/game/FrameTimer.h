@@ -25,6 +25,9 @@ public:
 
     int fps = 0;        // frames drawn in the last whole second; 0 during the first
     float step = 0.0f;  // seconds this frame advances the game
+    // The rate of game time, set before the tick: below 1 during the slow beat
+    // after a level's last brick.
+    float timeScale = 1.0f;
 
 private:
     const FrameClock *frameClock;

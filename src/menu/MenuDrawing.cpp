@@ -91,6 +91,7 @@ void MenuSystem::drawMenus() {
             drawToggleLamp(item(ItemFpsCounter), settings.fpsCounter);
             break;
         case GraphicsPage:
+            drawToggleLamp(item(ItemCameraShake), settings.cameraShake);
             drawLightingLamp();
             // Shadows are cast by the dynamic lights: without them none are drawn.
             if (settings.dynamicLighting) {

@@ -92,6 +92,10 @@ void MenuSystem::toggleProgrammableShaders(int, int) {
     renderPath = computeRenderPath(settings);
 }
 
+void MenuSystem::toggleCameraShake(int, int) {
+    settings.cameraShake = !settings.cameraShake;
+}
+
 void MenuSystem::chooseScreenMode(int, int mode) {
     // A window larger than the screen would hide its own menus.
     resolutionRefused = !actions.screenModeFits(mode);

@@ -31,6 +31,8 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemDynamicLighting, "Dynamic Lighting", 0.5f, &MenuSystem::toggleDynamicLighting},
     {ItemDynamicShadows, "Dynamic Shadows", 0.6f, &MenuSystem::toggleDynamicShadows},
     {ItemProgramableShaders, "Programable Shaders", 0.7f, &MenuSystem::toggleProgrammableShaders},
+    // Above the page's own items, where nothing stands.
+    {ItemCameraShake, "Camera Shake", 0.1f, &MenuSystem::toggleCameraShake},
     // Screen resolution: the argument is the screen mode.
     {Item400x300, "400 x 300", 0.2f, &MenuSystem::chooseScreenMode, 0},
     {Item640x480, "640 x 480", 0.3f, &MenuSystem::chooseScreenMode, 1},
@@ -89,8 +91,8 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
      {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemBack}},
     {GraphicsPage,
      OptionsPage,
-     {ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting, ItemDynamicShadows,
-      ItemProgramableShaders, ItemBack}},
+     {ItemCameraShake, ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting,
+      ItemDynamicShadows, ItemProgramableShaders, ItemBack}},
     {SoundsPage,
      OptionsPage,
      {ItemSoundEffects, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},

@@ -98,6 +98,8 @@ enum MenuItemId {
     // The confirmation page's answers.
     ItemYes,
     ItemNo,
+    // Graphics: the view's kick, for players who would rather keep it still.
+    ItemCameraShake,
     MenuItemCount
 };
 
@@ -214,6 +216,7 @@ private:
     void toggleDynamicLighting(int page, int);
     void toggleDynamicShadows(int page, int);
     void toggleProgrammableShaders(int page, int);
+    void toggleCameraShake(int page, int);
     void chooseScreenMode(int page, int mode);
     void toggleFullscreen(int page, int);
     void chooseDetailLevel(int page, int level);

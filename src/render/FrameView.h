@@ -9,6 +9,7 @@
 #include "game/Paddle.h"
 #include "game/ScoreBoard.h"
 
+class BoxEffects;
 class GameSession;
 
 // What one frame shows, handed to the renderer in place of the session: the
@@ -27,6 +28,7 @@ struct FrameView {
     const std::vector<Message> *messages = nullptr;  // null: none shown (the menu is up)
     const Message *banner = nullptr;                 // a finished level's; null or empty text: none
     int fps = 0;                                     // shown when the settings ask for it
+    const BoxEffects *effects = nullptr;             // shards, impacts and trails; null: none
 };
 
 // No bricks, no balls, a paddle of zero size at the centre and its camera;

@@ -58,6 +58,8 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
     meshes.vertexPool.endDraw();
     glDisable(GL_CULL_FACE);
 
+    // Over whichever scene pass ran, against its depth.
+    drawEffects();
     drawBalls();
     drawPaddle();
 

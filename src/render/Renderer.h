@@ -90,6 +90,13 @@ public:
     // The translucent paddle box, far face left out.
     void drawPaddle();
 
+    // --- Effects over the scene (EffectsDrawing.cpp) ------------------------
+
+    // The frame's shards, sparks, impacts and ball trails, blended against
+    // the depth the scene pass left, lit by the balls and paddle on the lit
+    // paths; nothing without frame.effects. Leaves the GL state as it found it.
+    void drawEffects();
+
     // --- 2D layer over the frame (HeadUpDisplay.cpp) ------------------------
 
     // Score wheels, lives and level text.

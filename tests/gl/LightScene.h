@@ -41,6 +41,8 @@ public:
         // neither belongs in a still picture.
         app.session.messages.clear();
         app.settings.fpsCounter = false;
+        // Nor do the pieces and flashes of breaks that earlier frames staged.
+        app.frame.effects.clear();
     }
     ~SceneScope() {
         app.renderPath = renderPath;

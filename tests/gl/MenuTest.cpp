@@ -178,6 +178,7 @@ const struct {
     {"100%", 0.7f},
     {"Yes", 0.5f},
     {"No", 0.6f},
+    {"Camera Shake", 0.1f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -190,8 +191,8 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Back"},
     {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Back"},
     {"Back"},
-    {"Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting", "Dynamic Shadows",
-     "Programable Shaders", "Back"},
+    {"Camera Shake", "Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting",
+     "Dynamic Shadows", "Programable Shaders", "Back"},
     {"Sound Effects", "20%", "40%", "60%", "80%", "100%", "Back"},
     {"Music", "20%", "40%", "60%", "80%", "100%", "Back"},
     {"400 x 300", "640 x 480", "800 x 600", "1024 x 768", "1600 x 1200", "Fullscreen", "Back"},
@@ -574,6 +575,7 @@ TEST_F(MenuTest, EveryOnOffItemHasALampThatShowsItsState) {
         {GraphicsPage, ItemDynamicLighting, &Settings::dynamicLighting},
         {GraphicsPage, ItemDynamicShadows, &Settings::dynamicShadows},
         {GraphicsPage, ItemProgramableShaders, &Settings::programmableShaders},
+        {GraphicsPage, ItemCameraShake, &Settings::cameraShake},
         {ResolutionPage, ItemFullscreen, &Settings::fullscreen},
     };
     for (const auto &toggle : toggles) {
@@ -602,6 +604,19 @@ TEST_F(MenuTest, EveryOnOffItemHasALampThatShowsItsState) {
         // Nothing beyond the lamp's left edge.
         EXPECT_EQ(brightness(readPixel(button.left - 2 * d - 3, (button.top + button.bottom) / 2)), 0)
             << label;
+    }
+}
+
+// The shake is the player's to switch, on any system, and the picture's path stays.
+TEST_F(MenuTest, CameraShakeSwitchesOnAndOffAndStaysOnItsPage) {
+    GameApp &app = testApp();
+    ASSERT_TRUE(app.settings.cameraShake) << "on by default";
+    const int path = app.renderPath;
+    for (const bool want : {false, true, false}) {
+        click(GraphicsPage, ItemCameraShake);
+        EXPECT_EQ(app.settings.cameraShake, want);
+        EXPECT_EQ(menus().state.page, GraphicsPage);
+        EXPECT_EQ(app.renderPath, path);
     }
 }
 

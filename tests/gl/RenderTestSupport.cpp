@@ -85,6 +85,7 @@ void RenderTest::SetUp() {
     app.renderPath = 1;
     app.settings.fpsCounter = false;
     session.frameTimer->step = 0.0f;
+    app.frame.effects.clear();
     if (app.menus.rebuildMeshes) {
         buildMeshes(app);
     }

@@ -223,3 +223,32 @@ TEST(StoredChoices, TheFpsCounterIsOffUnlessTheFileSaysOne) {
     b.fpsCounter = true;
     EXPECT_TRUE(storedChoicesDiffer(a, b));
 }
+
+// Players sensitive to motion switch the shake off once and for good.
+TEST(StoredChoices, TheCameraShakeIsOnUnlessTheFileSaysZero) {
+    const struct {
+        const char *text;
+        bool on;
+    } cases[] = {
+        {"", true},
+        {"display.cameraShake=0\n", false},
+        {"display.cameraShake = 0 \r\n", false},
+        {"display.cameraShake=1\n", true},
+        {"display.cameraShake=off\n", true},
+        {"display.cameraShake=0\ndisplay.cameraShake=1\n", true},
+    };
+    for (const auto &c : cases) {
+        Settings settings;
+        readStoredChoices(parsed(c.text), settings);
+        EXPECT_EQ(settings.cameraShake, c.on) << c.text;
+    }
+    Settings off;
+    off.cameraShake = false;
+    EXPECT_TRUE(storedChoicesDiffer(Settings(), off));
+    Preferences stored;
+    storeChoices(off, stored);
+    EXPECT_EQ(stored.getString("display.cameraShake", ""), "0");
+    Settings back;
+    readStoredChoices(stored, back);
+    EXPECT_FALSE(back.cameraShake);
+}
