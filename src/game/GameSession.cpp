@@ -187,6 +187,8 @@ void GameSession::updateNewGame() {
     bricksBroken = 0;
     levelCounter = 0;
     currentLevel = levels[1];
+    random.seed(gameSeed);
+    arcade.reset();
     enterPhase(PhaseCountdown);
 }
 
@@ -209,6 +211,10 @@ void GameSession::updateLevelComplete() {
     // Stands over the next level's countdown, which posts its own messages.
     banner = Message{"Level " + std::to_string(levelCounter + 1) + " Complete!", 0.0f, kCountdownSeconds};
     levelCounter += 1;
+    // Nothing of the Arcade effects carries over into the next level.
+    if (rules == Rules::Arcade) {
+        resetArcade();
+    }
     // Level 0 is the attract level: cycle through 1..n-1.
     const int fileLevels = levels.count() - 1;
     currentLevel = levels[levelCounter % fileLevels + 1];

@@ -230,6 +230,17 @@ std::vector<Strike> strikesOf(GameEventKind kind) {
             s.noiseCutoff = 7000.0f;
             return {s};
         }
+        // Plain stand-ins for the Arcade rules' events, until they get voices of their own.
+        case GameEventKind::CapsuleReleased:
+            return {tonal(0.0f, 84.0f, 0.06f), tonal(0.06f, 91.0f, 0.1f, 0.7f)};
+        case GameEventKind::CapsuleCaught:
+            return {tonal(0.0f, 76.0f, 0.06f), tonal(0.06f, 83.0f, 0.06f), tonal(0.12f, 88.0f, 0.15f)};
+        case GameEventKind::CapsuleMissed:
+            return {tonal(0.0f, 60.0f, 0.12f), tonal(0.1f, 55.0f, 0.2f)};
+        case GameEventKind::EffectEnded:
+            return {tonal(0.0f, 79.0f, 0.08f), tonal(0.1f, 72.0f, 0.15f)};
+        case GameEventKind::BallNudged:
+            return {tonal(0.0f, 70.0f, 0.05f, 0.6f)};
         case GameEventKind::Count:
             break;
     }
