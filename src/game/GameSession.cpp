@@ -25,7 +25,7 @@ constexpr float kOrbitDepth = 6.0f;
 
 }  // namespace
 
-GameSession::GameSession() : highScores(kHighScoreCount, 0) {
+GameSession::GameSession() : highScores(kHighScoreCount, 0), arcadeHighScores(kHighScoreCount, 0) {
     balls.reserve(kReservedBalls);
     messages.reserve(kReservedMessages);
 }
@@ -149,9 +149,10 @@ void GameSession::clearMessages() {
 }
 
 void GameSession::insertHighScore(int score) {
-    highScores.push_back(score);
-    std::sort(highScores.begin(), highScores.end());
-    highScores.erase(highScores.begin());
+    std::vector<int> &table = keptScores();
+    table.push_back(score);
+    std::sort(table.begin(), table.end());
+    table.erase(table.begin());
 }
 
 bool GameSession::gameInProgress() const {

@@ -79,6 +79,10 @@ public:
     ScoreBoard scoreBoard;
     int bricksBroken = 0;         // since the last extra ball or lost life
     std::vector<int> highScores;  // ascending, ten entries
+    // Arcade games' own table, alike in form; Classic's is never touched by them.
+    std::vector<int> arcadeHighScores;
+    // The table the rules of the running game enter and announce scores in.
+    std::vector<int> &keptScores() { return rules == Rules::Arcade ? arcadeHighScores : highScores; }
     std::vector<Message> messages;
     Message banner;  // a finished level's, across the next countdown; empty text: none
     std::vector<Ball> balls;

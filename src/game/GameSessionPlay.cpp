@@ -132,9 +132,10 @@ void GameSession::postHighScoreNotice() {
     }
     // Entries are numbered 10 (lowest) to 1 (highest); the highest match wins.
     int matched = 0;
-    const int count = static_cast<int>(highScores.size());
+    const std::vector<int> &table = keptScores();
+    const int count = static_cast<int>(table.size());
     for (int i = 0; i < count; ++i) {
-        if (highScores[static_cast<size_t>(i)] == scoreBoard.score) {
+        if (table[static_cast<size_t>(i)] == scoreBoard.score) {
             matched = count - i;
         }
     }

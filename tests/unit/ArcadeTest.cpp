@@ -534,4 +534,31 @@ TEST(ArcadeDeterminism, TheSameSeedAndInputsGiveTheSameGame) {
     EXPECT_NE(a.capsuleKinds, c.capsuleKinds) << "another seed, another game";
 }
 
+TEST_F(SessionFixture, EachRulesEntersAndAnnouncesItsOwnHighScores) {
+    for (Rules rules : {Rules::Classic, Rules::Arcade}) {
+        SCOPED_TRACE(rules == Rules::Arcade ? "Arcade" : "Classic");
+        session.highScores.assign(GameSession::kHighScoreCount, 0);
+        session.arcadeHighScores.assign(GameSession::kHighScoreCount, 0);
+        session.rules = rules;
+        session.scoreBoard.score = 700;
+        session.enterPhase(PhaseGameOver);
+        const std::vector<int> &kept = rules == Rules::Arcade ? session.arcadeHighScores : session.highScores;
+        const std::vector<int> &untouched =
+            rules == Rules::Arcade ? session.highScores : session.arcadeHighScores;
+        EXPECT_EQ(kept.back(), 700);
+        EXPECT_EQ(untouched, std::vector<int>(GameSession::kHighScoreCount, 0));
+    }
+    // The announcement reads the same table: at 0 points a Classic game has
+    // reached an entry of a table of noughts; an Arcade one, of a full table, none.
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
+    session.rules = Rules::Arcade;
+    startPlay();
+    session.highScores.assign(GameSession::kHighScoreCount, 0);
+    session.arcadeHighScores = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    playFrame();
+    ASSERT_EQ(session.scoreBoard.score, 10);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+}
+
 }  // namespace
