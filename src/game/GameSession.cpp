@@ -12,6 +12,8 @@ namespace {
 // Enough that a long game never grows these while it runs.
 constexpr size_t kReservedBalls = 64;
 constexpr size_t kReservedMessages = 16;
+// More capsules than ever fall at once: dropping one allocates nothing.
+constexpr size_t kReservedCapsules = 32;
 
 constexpr float kCountdownSeconds = 2.0f;
 constexpr float kGameOverSeconds = 4.0f;
@@ -28,6 +30,7 @@ constexpr float kOrbitDepth = 6.0f;
 GameSession::GameSession() : highScores(kHighScoreCount, 0), arcadeHighScores(kHighScoreCount, 0) {
     balls.reserve(kReservedBalls);
     messages.reserve(kReservedMessages);
+    arcade.capsules.reserve(kReservedCapsules);
 }
 
 void GameSession::update(bool paused) {
