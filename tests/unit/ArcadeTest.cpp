@@ -363,6 +363,32 @@ TEST_F(ArcadeFixture, TheBallsCreepFasterWithPaddleHitsUpToTheLevelsCap) {
     }
 }
 
+TEST_F(ArcadeFixture, BallsInFlightTakeTheSpeedOfTheEffectsAtOnce) {
+    const struct {
+        CapsuleKind kind;
+        float speed;
+    } cases[] = {{CapsuleKind::SlowBalls, 11.2f}, {CapsuleKind::FastBalls, 22.4f}};
+    startArcade();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(capsuleTraits(c.kind).name);
+        onlyBall(Vector3(-2.0f, 1.0f, 12.0f), Vector3(3.0f, 0.0f, 4.0f));  // 5 a second, bound for no brick
+        Ball second = session.balls[0];
+        second.position.x = 2.0f;
+        session.balls.push_back(second);
+        session.catchCapsule(c.kind);
+        frames(1);
+        for (const Ball &ball : session.balls) {
+            EXPECT_NEAR(ball.velocity.length(), c.speed, 1e-3f);
+            EXPECT_NEAR(ball.velocity.x / ball.velocity.z, 0.75f, 1e-5f) << "the same direction";
+        }
+        session.advanceArcade(capsuleTraits(c.kind).seconds);
+        frames(1);
+        for (const Ball &ball : session.balls) {
+            EXPECT_NEAR(ball.velocity.length(), 16.0f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(ArcadeFixture, ALostBallStartsTheCreepAgain) {
     startArcade();
     session.arcade.creep = 3.0f;
@@ -527,6 +553,9 @@ TEST(ArcadeDeterminism, TheSameSeedAndInputsGiveTheSameGame) {
     const ArcadeReplay::Outcome c = otherSeed.play(43);
     EXPECT_GT(a.score, 0);
     EXPECT_GE(a.capsuleKinds.size(), 2u) << "the game dropped capsules to replay";
+    for (int kind : a.capsuleKinds) {
+        EXPECT_TRUE(kind >= 0 && kind < kCapsuleKindCount) << "each drop names its kind";
+    }
     EXPECT_EQ(a.score, b.score);
     EXPECT_EQ(a.lives, b.lives);
     EXPECT_EQ(a.capsuleKinds, b.capsuleKinds);
