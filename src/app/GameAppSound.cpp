@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "app/PreferencesFile.h"
+#include "app/RulesChoice.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void GameApp::readPreferences() {
     }
     readStoredChoices(preferences, settings);
     storedChoices = settings;
+    session.rules = readRulesChoice(preferences);
 }
 
 // Written only when a choice changed: a run that changes nothing leaves the

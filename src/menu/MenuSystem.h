@@ -35,6 +35,8 @@ public:
     virtual void reloadTextures() = 0;
     // Leaves the menus for the level editor on the set in force.
     virtual void openLevelEditor() {}
+    // Keeps the rules chosen for the next games in the player's settings.
+    virtual void keepRules(Rules) {}
 };
 
 // The item pool: every button of every page, each one object (an item on
@@ -98,6 +100,10 @@ enum MenuItemId {
     // The confirmation page's answers.
     ItemYes,
     ItemNo,
+    // The rules page: which rules the next game is played by.
+    ItemRules,
+    ItemClassic,
+    ItemArcade,
     MenuItemCount
 };
 
@@ -153,6 +159,7 @@ public:
     void drawTextureDetailMarker();
     void drawResolutionNotice();
     void drawLevelSetsPage();  // MenuLevelSets.cpp
+    void drawRulesPage();      // MenuRules.cpp
 
     // Opens the level sets page at its first five sets.
     void openLevelSetsPage();
@@ -223,6 +230,8 @@ private:
     void toggleSoundEffects(int page, int);
     void toggleMusic(int page, int);
     void chooseVolume(int page, int choice);
+    void chooseRules(int page, int rules);  // MenuRules.cpp
+    void seedNewGame();
 
     void drawDetailMarker(const MenuItem *marked);
     void drawToggleLamp(const MenuItem &toggle, bool on, float alpha = 1.0f);
@@ -269,6 +278,7 @@ private:
     struct {
         std::string name;
         int windowWidth = 0;
+        Rules rules = Rules::Classic;
         std::string glyphs;
     } highScoresTitle;
     // Page Up/Down, the wheel and a letter move through the sets.

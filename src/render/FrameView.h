@@ -8,6 +8,7 @@
 #include "game/Message.h"
 #include "game/Paddle.h"
 #include "game/ScoreBoard.h"
+#include "render/ArcadeView.h"
 
 class GameSession;
 
@@ -27,6 +28,7 @@ struct FrameView {
     const std::vector<Message> *messages = nullptr;  // null: none shown (the menu is up)
     const Message *banner = nullptr;                 // a finished level's; null or empty text: none
     int fps = 0;                                     // shown when the settings ask for it
+    ArcadeView arcade;                               // capsules, lights out, effect timers
 };
 
 // No bricks, no balls, a paddle of zero size at the centre and its camera;

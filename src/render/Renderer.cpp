@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "render/ArcadeDrawing.h"
 #include "render/Lighting.h"
 
 Renderer::Renderer(const Settings &settings_, const int &renderPath_, TextureSet &textures_)
@@ -37,6 +38,7 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
 
     glEnable(GL_CULL_FACE);
     meshes.vertexPool.beginDraw();
+    bool sceneDrawn = true;
     switch (currentRenderPath) {
         // The lit and shadowed passes (Lighting.cpp, Shadows.cpp).
         case 3:
@@ -49,6 +51,7 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
         case 0:
         case 2:
         case 6:
+            sceneDrawn = false;
             break;
         // 1, 4, 5 and anything above 7: no dynamic lighting (shadows alone
         // have no light to shadow), or a path the game never computes.
@@ -56,15 +59,20 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
             drawPlainScene();
             break;
     }
+    if (sceneDrawn) {
+        darkenForLightsOut(*this);
+    }
     meshes.vertexPool.endDraw();
     glDisable(GL_CULL_FACE);
 
     drawBalls();
+    drawCapsules(*this);
     drawPaddle();
 
     // The 2D layer last: the SDK's drawing switches to its own OpenGL state.
     if (frame.scoreBoard) {
         drawHeadUpDisplay();
+        drawEffectTimers(*this, windowWidth, windowHeight);
     }
     if (frame.messages) {
         drawMessages();
