@@ -1,4 +1,5 @@
 #include "app/GameFrame.h"
+#include "app/TestCapsules.h"
 
 #include <ClanLib/core.h>
 #include <ClanLib/display.h>
@@ -29,6 +30,7 @@ void GameFrame::run(unsigned steps) {
     }
     if (steps & Update) {
         updateUnderMenus(session, menus.state);
+        dropTestCapsules(session);
     }
     if (steps & Sound) {
         // The rules' events first: the menu's own kinds come last in a frame's
