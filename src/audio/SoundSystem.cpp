@@ -208,6 +208,7 @@ bool SoundSystem::open() {
     }
     alSourcePlayv(sourceCount, sources.data());
     alSourceStopv(sourceCount, sources.data());
+    openCapsuleSounds();
     music.start();
     return true;
 }
@@ -223,6 +224,7 @@ void SoundSystem::close() {
     }
     alDeleteSources(sourceCount, sources.data());
     sourceCount = 0;
+    closeCapsuleSounds();
     alDeleteBuffers(kGameEventKindCount, buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -292,6 +294,9 @@ void SoundSystem::playEvent(const GameEvent &event) {
         return;
     }
     const EffectRule &rule = effectRule(event.kind);
+    if (playCapsuleCaught(event, rule.gain * effectsGain)) {
+        return;
+    }
     float pitch = 1.0f + kPitchSpread * variation.next();
     if (event.kind == GameEventKind::BrickHit) {
         pitch *= 1.0f + kWornPitchRise * std::clamp(event.strength, 0.0f, 1.0f);

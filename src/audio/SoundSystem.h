@@ -11,6 +11,7 @@
 #include "audio/SoundView.h"
 #include "audio/synth/Tone.h"
 #include "audio/synth/VoicePlan.h"
+#include "game/Capsule.h"
 #include "game/GameEvents.h"
 #include "game/SoundSettings.h"
 #include "game/Vector3.h"
@@ -66,6 +67,14 @@ private:
     MusicStream music;
     tone::Noise variation{0x5eedu};
     std::chrono::steady_clock::time_point openedAt;
+
+    // A caught capsule sounds as its kind: a source and a buffer per kind,
+    // outside the voice table, since catches are few (SoundSystemCapsules.cpp).
+    void openCapsuleSounds();
+    void closeCapsuleSounds();
+    bool playCapsuleCaught(const GameEvent &event, float gain);
+    std::array<ALuint, kCapsuleKindCount> capsuleBuffers{};
+    std::array<ALuint, kCapsuleKindCount> capsuleSources{};
 
     bool effectsOn = true;
     float effectsGain = 1.0f;

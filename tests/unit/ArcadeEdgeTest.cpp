@@ -2,6 +2,8 @@
 // kept apart from the classic ones, and how each capsule kind looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +14,8 @@
 #include "app/LevelSets.h"
 #include "app/PreferencesFile.h"
 #include "app/RulesChoice.h"
+#include "audio/synth/EffectSynth.h"
+#include "audio/synth/Tone.h"
 #include "render/CapsuleLook.h"
 
 namespace {
@@ -245,5 +249,33 @@ TEST(EffectTimers, SecondsShownRoundUpSoThatOneShowsUntilTheEnd) {
     } cases[] = {{0.0f, 0}, {-1.0f, 0}, {0.01f, 1}, {1.0f, 1}, {1.01f, 2}, {14.5f, 15}, {15.0f, 15}};
     for (const auto &c : cases) {
         EXPECT_EQ(shownSeconds(c.left), c.shown) << c.left;
+    }
+}
+
+// Each kind caught is heard as its own: a short sound at the effects' peak,
+// ending on silence, different from every other kind's and the same every run.
+TEST(CapsuleSounds, EveryKindHasASoundOfItsOwn) {
+    std::vector<std::vector<float>> sounds;
+    for (int k = 0; k < kCapsuleKindCount; ++k) {
+        const CapsuleKind kind = static_cast<CapsuleKind>(k);
+        SCOPED_TRACE(capsuleTraits(kind).name);
+        const std::vector<float> samples = renderCapsuleCaught(kind);
+        const float seconds = static_cast<float>(samples.size()) / tone::kSampleRate;
+        EXPECT_GE(seconds, 0.15f);
+        EXPECT_LE(seconds, 1.5f);
+        float peak = 0.0f;
+        double sum = 0.0;
+        for (float s : samples) {
+            peak = std::max(peak, std::fabs(s));
+            sum += static_cast<double>(s) * s;
+        }
+        EXPECT_NEAR(peak, kEffectPeak, 1e-4f);
+        EXPECT_GT(std::sqrt(sum / static_cast<double>(samples.size())), 0.02);
+        EXPECT_EQ(samples.back(), 0.0f);
+        EXPECT_EQ(samples, renderCapsuleCaught(kind));
+        for (const std::vector<float> &other : sounds) {
+            EXPECT_NE(samples, other);
+        }
+        sounds.push_back(samples);
     }
 }
