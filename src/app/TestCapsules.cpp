@@ -33,7 +33,7 @@ void dropTestCapsules(GameSession &session) {
         for (int kind = 0; kind < kCapsuleKindCount; ++kind) {
             const float x = -12.0f + 3.0f * static_cast<float>(kind);
             session.arcade.capsules.push_back(
-                Capsule{static_cast<CapsuleKind>(kind), Vector3(x, 3.0f, 30.0f)});
+                Capsule{static_cast<CapsuleKind>(kind), Vector3(x, 8.0f, 30.0f)});
         }
         return;
     }
