@@ -140,8 +140,10 @@ ArcadeView arcadeViewOf(const GameSession &session) {
         return view;
     }
     view.state = &session.arcade;
+    // Only balls that Catch holds: the ball held at the start of play waits
+    // for the click under either rules, as it always has, without a word.
     view.waitingForClick =
-        session.phase == PhasePlay &&
+        session.phase == PhasePlay && session.arcade.active(CapsuleKind::Catch) &&
         std::any_of(session.balls.begin(), session.balls.end(), [](const Ball &ball) { return ball.held; });
     return view;
 }

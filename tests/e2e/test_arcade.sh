@@ -101,9 +101,15 @@ for attempt in $(seq 1 12); do
   [ "$all_seen" = 1 ] && break
   sleep 0.25
 done
+sleep 1
+screenshot "$WORK/capsules-later.png"
 check "every capsule kind is on screen in its own colour" [ "$all_seen" = 1 ]
 unset ZORVEX_TEST_CAPSULES
 send_close
 wait_game 30
 check "fourth run ends with exit code 0" [ "$GAME_RC" = 0 ]
+# For people to look at: ZORVEX_SHOTS_DIR=dir keeps the pictures.
+if [ -n "${ZORVEX_SHOTS_DIR:-}" ]; then
+  cp "$WORK"/*.png "$ZORVEX_SHOTS_DIR"/
+fi
 finish
