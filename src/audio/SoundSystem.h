@@ -5,7 +5,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "audio/MusicStream.h"
 #include "audio/SoundView.h"
@@ -67,6 +69,9 @@ private:
     MusicStream music;
     tone::Noise variation{0x5eedu};
     std::chrono::steady_clock::time_point openedAt;
+
+    // 16-bit mono at the synthesis rate, through `pcm` (kept for the next).
+    static void fillBuffer(ALuint buffer, const std::vector<float> &samples, std::vector<std::int16_t> &pcm);
 
     // A caught capsule sounds as its kind: a source and a buffer per kind,
     // outside the voice table, since catches are few (SoundSystemCapsules.cpp).

@@ -1,7 +1,5 @@
 // The caught capsules' own sounds: made at start-up with the effects, each on
 // a source of its own whose buffer never changes, so a catch allocates nothing.
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,14 +11,9 @@ void SoundSystem::openCapsuleSounds() {
     alGenSources(kCapsuleKindCount, capsuleSources.data());
     std::vector<std::int16_t> pcm;
     for (int kind = 0; kind < kCapsuleKindCount; ++kind) {
-        const std::vector<float> samples = renderCapsuleCaught(static_cast<CapsuleKind>(kind));
-        pcm.resize(samples.size());
-        std::transform(samples.begin(), samples.end(), pcm.begin(),
-                       [](float s) { return static_cast<std::int16_t>(std::lrint(s * 32767.0f)); });
         const ALuint buffer = capsuleBuffers[static_cast<std::size_t>(kind)];
         const ALuint source = capsuleSources[static_cast<std::size_t>(kind)];
-        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof pcm[0]),
-                     tone::kSampleRate);
+        fillBuffer(buffer, renderCapsuleCaught(static_cast<CapsuleKind>(kind)), pcm);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         // Heard from where it was caught, at the paddle: the listener is just behind.
         alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
