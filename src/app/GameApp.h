@@ -68,6 +68,7 @@ public:
     void reloadTextures() override;
 
     void openLevelEditor() override;
+    void keepRules(Rules rules) override;  // GameAppRules.cpp
 
     GameSession session;
     Settings capabilities;

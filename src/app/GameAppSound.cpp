@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "app/PreferencesFile.h"
+#include "app/RulesChoice.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void GameApp::readPreferences() {
     readStoredChoices(preferences, settings);
     storedChoices = settings;
     readShaderChoice(preferences);
+    session.rules = readRulesChoice(preferences);
 }
 
 // Written only when a choice changed: a run that changes nothing leaves the

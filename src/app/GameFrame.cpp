@@ -1,4 +1,5 @@
 #include "app/GameFrame.h"
+#include "app/TestCapsules.h"
 
 #include <ClanLib/core.h>
 #include <ClanLib/display.h>
@@ -32,6 +33,7 @@ void GameFrame::run(unsigned steps) {
         session.frameTimer->timeScale = effects.timeScale();
         updateUnderMenus(session, menus.state);
         effects.follow(session);
+        dropTestCapsules(session);
     }
     if (steps & Sound) {
         // The rules' events first: the menu's own kinds come last in a frame's

@@ -150,6 +150,7 @@ bool LevelSets::load(const std::string &path, std::string *refusal) {
     inForcePath = path;
     inForceName = levelSetNameOf(path);
     takeScoresOf(scoresKeyFor(path), sameFile(path, paths.shipped + "/" + kShippedSetName + ".b3d"));
+    arcadeScores.take(inForceKey);
     return true;
 }
 
@@ -204,9 +205,14 @@ const std::vector<int> &LevelSets::settingsFileScores() const {
 }
 
 bool LevelSets::saveScores() {
+    std::string arcadeProblem;
+    const bool arcadeKept = arcadeScores.save(arcadeProblem);
+    if (!arcadeKept) {
+        lastProblem = arcadeProblem;
+    }
     // A table no game changed is not written: one that did not read stays as it is.
     if (scoresInSettingsFile || inForceKey.empty() || session.highScores == scoresWhenTaken) {
-        return true;
+        return arcadeKept;
     }
     const std::string key = kScoresKeyPrefix + inForceKey;
     const std::vector<int> &whenRead = scoresWhenTaken;
@@ -225,5 +231,5 @@ bool LevelSets::saveScores() {
         return false;
     }
     scoresWhenTaken = session.highScores;
-    return true;
+    return arcadeKept;
 }

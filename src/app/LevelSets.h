@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArcadeScores.h"
 #include "game/GameSession.h"
 #include "game/LevelSetCatalog.h"
 #include "menu/LevelSetChoices.h"
@@ -68,6 +69,7 @@ private:
     GameSession &session;
     std::ostream &log;
     Folders paths;
+    ArcadeScores arcadeScores{session.arcadeHighScores, paths.config};  // beside each set's classic table
     std::vector<LevelSetEntry> sets;
     std::string inForceName;
     std::string inForcePath;

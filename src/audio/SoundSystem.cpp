@@ -187,11 +187,7 @@ bool SoundSystem::open() {
     std::vector<std::int16_t> pcm;
     for (int kind = 0; kind < kGameEventKindCount; ++kind) {
         const std::vector<float> samples = renderEffect(static_cast<GameEventKind>(kind));
-        pcm.resize(samples.size());
-        std::transform(samples.begin(), samples.end(), pcm.begin(),
-                       [](float s) { return static_cast<std::int16_t>(std::lrint(s * 32767.0f)); });
-        alBufferData(buffers[static_cast<std::size_t>(kind)], AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof pcm[0]), tone::kSampleRate);
+        fillBuffer(buffers[static_cast<std::size_t>(kind)], samples, pcm);
         effectSeconds[static_cast<std::size_t>(kind)] =
             static_cast<float>(samples.size()) / tone::kSampleRate;
         for (int s = firstSourceOfKind[static_cast<std::size_t>(kind)];
@@ -208,8 +204,18 @@ bool SoundSystem::open() {
     }
     alSourcePlayv(sourceCount, sources.data());
     alSourceStopv(sourceCount, sources.data());
+    openCapsuleSounds();
     music.start();
     return true;
+}
+
+void SoundSystem::fillBuffer(ALuint buffer, const std::vector<float> &samples,
+                             std::vector<std::int16_t> &pcm) {
+    pcm.resize(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(),
+                   [](float s) { return static_cast<std::int16_t>(std::lrint(s * 32767.0f)); });
+    alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof pcm[0]),
+                 tone::kSampleRate);
 }
 
 void SoundSystem::close() {
@@ -223,6 +229,7 @@ void SoundSystem::close() {
     }
     alDeleteSources(sourceCount, sources.data());
     sourceCount = 0;
+    closeCapsuleSounds();
     alDeleteBuffers(kGameEventKindCount, buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -301,6 +308,9 @@ void SoundSystem::playEvent(const GameEvent &event) {
         return;
     }
     const EffectRule &rule = effectRule(event.kind);
+    if (playCapsuleCaught(event, rule.gain * effectsGain)) {
+        return;
+    }
     float pitch = (1.0f + kPitchSpread * variation.next()) * streakRatio;
     if (event.kind == GameEventKind::BrickHit) {
         pitch *= 1.0f + kWornPitchRise * std::clamp(event.strength, 0.0f, 1.0f);

@@ -5,13 +5,16 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "audio/MusicStream.h"
 #include "audio/SoundView.h"
 #include "audio/synth/PitchStreak.h"
 #include "audio/synth/Tone.h"
 #include "audio/synth/VoicePlan.h"
+#include "game/Capsule.h"
 #include "game/GameEvents.h"
 #include "game/SoundSettings.h"
 #include "game/Vector3.h"
@@ -73,6 +76,16 @@ private:
     PitchStreak streak;
     std::array<float, GameEventQueue::kCapacity> streakRatios{};
     float streakRatio = 1.0f;
+    // 16-bit mono at the synthesis rate, through `pcm` (kept for the next).
+    static void fillBuffer(ALuint buffer, const std::vector<float> &samples, std::vector<std::int16_t> &pcm);
+
+    // A caught capsule sounds as its kind: a source and a buffer per kind,
+    // outside the voice table, since catches are few (SoundSystemCapsules.cpp).
+    void openCapsuleSounds();
+    void closeCapsuleSounds();
+    bool playCapsuleCaught(const GameEvent &event, float gain);
+    std::array<ALuint, kCapsuleKindCount> capsuleBuffers{};
+    std::array<ALuint, kCapsuleKindCount> capsuleSources{};
 
     bool effectsOn = true;
     float effectsGain = 1.0f;

@@ -24,6 +24,12 @@ enum class GameEventKind {
     GameOver,
     MenuHover,
     MenuClick,
+    // The Arcade rules'; `detail` is the CapsuleKind.
+    CapsuleReleased,
+    CapsuleCaught,
+    CapsuleMissed,
+    EffectEnded,  // a timed effect ran out or was cancelled by its opposite
+    BallNudged,   // a ball that touched nothing useful for long was turned a little
     Count
 };
 
@@ -33,6 +39,7 @@ struct GameEvent {
     GameEventKind kind = GameEventKind::WallBounce;
     Vector3 position;       // where in the box; unused by the events that have no place
     float strength = 1.0f;  // 0 to 1, meaning by kind (speed of a contact, wear of a brick)
+    int detail = -1;        // which capsule kind, for the capsule and effect events; -1 otherwise
 };
 
 // A fixed array: recording an event never allocates. What does not fit in one
@@ -41,12 +48,13 @@ class GameEventQueue {
 public:
     static constexpr std::size_t kCapacity = 128;
 
-    void push(GameEventKind kind, const Vector3 &position = Vector3(), float strength = 1.0f) {
+    void push(GameEventKind kind, const Vector3 &position = Vector3(), float strength = 1.0f,
+              int detail = -1) {
         if (count == kCapacity) {
             ++dropped;
             return;
         }
-        events[count++] = GameEvent{kind, position, strength};
+        events[count++] = GameEvent{kind, position, strength, detail};
     }
     void clear() {
         count = 0;

@@ -12,6 +12,8 @@ namespace {
 // Enough that a long game never grows these while it runs.
 constexpr size_t kReservedBalls = 64;
 constexpr size_t kReservedMessages = 16;
+// More capsules than ever fall at once: dropping one allocates nothing.
+constexpr size_t kReservedCapsules = 32;
 
 constexpr float kCountdownSeconds = 2.0f;
 constexpr float kGameOverSeconds = 4.0f;
@@ -25,9 +27,10 @@ constexpr float kOrbitDepth = 6.0f;
 
 }  // namespace
 
-GameSession::GameSession() : highScores(kHighScoreCount, 0) {
+GameSession::GameSession() : highScores(kHighScoreCount, 0), arcadeHighScores(kHighScoreCount, 0) {
     balls.reserve(kReservedBalls);
     messages.reserve(kReservedMessages);
+    arcade.capsules.reserve(kReservedCapsules);
 }
 
 void GameSession::update(bool paused) {
@@ -149,9 +152,10 @@ void GameSession::clearMessages() {
 }
 
 void GameSession::insertHighScore(int score) {
-    highScores.push_back(score);
-    std::sort(highScores.begin(), highScores.end());
-    highScores.erase(highScores.begin());
+    std::vector<int> &table = keptScores();
+    table.push_back(score);
+    std::sort(table.begin(), table.end());
+    table.erase(table.begin());
 }
 
 bool GameSession::gameInProgress() const {
@@ -187,6 +191,8 @@ void GameSession::updateNewGame() {
     bricksBroken = 0;
     levelCounter = 0;
     currentLevel = levels[1];
+    random.seed(gameSeed);
+    arcade.reset();
     enterPhase(PhaseCountdown);
 }
 
@@ -209,6 +215,10 @@ void GameSession::updateLevelComplete() {
     // Stands over the next level's countdown, which posts its own messages.
     banner = Message{"Level " + std::to_string(levelCounter + 1) + " Complete!", 0.0f, kCountdownSeconds};
     levelCounter += 1;
+    // Nothing of the Arcade effects carries over into the next level.
+    if (rules == Rules::Arcade) {
+        resetArcade();
+    }
     // Level 0 is the attract level: cycle through 1..n-1.
     const int fileLevels = levels.count() - 1;
     currentLevel = levels[levelCounter % fileLevels + 1];

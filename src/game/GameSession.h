@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/Arcade.h"
 #include "game/Ball.h"
 #include "game/FrameTimer.h"
 #include "game/GameEvents.h"
+#include "game/GameRandom.h"
 #include "game/Level.h"
 #include "game/Message.h"
 #include "game/Paddle.h"
@@ -31,6 +34,11 @@ public:
     static constexpr int kHighScoreCount = 10;
     static constexpr int kPointsPerHit = 10;
     static constexpr int kBricksPerExtraBall = 10;
+    static constexpr float kBaseLaunchSpeed = 16.0f;
+    // A ball touching neither the paddle nor a breakable brick this long is
+    // turned a little, under either rules: no level may trap a ball for good.
+    static constexpr float kTrapSeconds = 15.0f;
+    static constexpr float kNudgeDegrees = 8.0f;
 
     GameSession();
 
@@ -71,6 +79,10 @@ public:
     ScoreBoard scoreBoard;
     int bricksBroken = 0;         // since the last extra ball or lost life
     std::vector<int> highScores;  // ascending, ten entries
+    // Arcade games' own table, alike in form; Classic's is never touched by them.
+    std::vector<int> arcadeHighScores;
+    // The table the rules of the running game enter and announce scores in.
+    std::vector<int> &keptScores() { return rules == Rules::Arcade ? arcadeHighScores : highScores; }
     std::vector<Message> messages;
     Message banner;  // a finished level's, across the next countdown; empty text: none
     std::vector<Ball> balls;
@@ -87,6 +99,24 @@ public:
     // them; the paddle moves meanwhile.
     float resumeHold = 0.0f;
 
+    // The rules of the next new game and of the one running. Classic draws no
+    // random number: only Arcade uses `random`.
+    Rules rules = Rules::Classic;
+    // Set before a new game; the new game seeds `random` with it, so that the
+    // seed and the player's inputs replay the game exactly.
+    std::uint64_t gameSeed = 1;
+    GameRandom random;
+    ArcadeState arcade;  // capsules, effect timers, speed creep; empty in Classic
+
+    // The Arcade rules' steps, which the play update calls; public for tests.
+    // A capsule of `kind` reaches the paddle: its effect starts, renews, or
+    // cancels its running opposite.
+    void catchCapsule(CapsuleKind kind, const Vector3 &where = Vector3());
+    // Capsules fall and meet the paddle; effect timers run down.
+    void advanceArcade(float seconds);
+    // What every flying ball's speed is held at in Arcade.
+    float arcadeBallSpeed() const;
+
 private:
     float frameStep() const { return frameTimer->step; }
     // Trims or pads `balls` with zero balls to exactly `count`.
@@ -99,6 +129,16 @@ private:
     bool ballInFlight() const;
     // The menu just closed on balls in flight: hold them a moment, say so.
     void holdAfterResume();
+    bool arcadeRules() const { return rules == Rules::Arcade; }
+    void releaseCapsule(const Vector3 &where);
+    void creepArcadeSpeed();
+    void endEffect(CapsuleKind kind);
+    void endAllEffects();
+    void resetArcade();
+    void fitPaddleToEffects();
+    void splitBalls();
+    void keepArcadeSpeed(Ball &ball) const;
+    void nudgeIfTrapped(Ball &ball);
 
     bool pausedLastFrame = false;
 };

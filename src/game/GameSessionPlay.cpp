@@ -23,7 +23,7 @@ static_assert(kSideLimit == 15.6f && kFloorLimit == 11.6f && kDepthLimit == 23.6
 
 constexpr float kPaddleBoost = 0.25f;
 constexpr float kPaddleDepthAim = 1.2f;
-constexpr float kBaseLaunchSpeed = 16.0f;
+constexpr float kBaseLaunchSpeed = GameSession::kBaseLaunchSpeed;
 
 constexpr float kNoticeSeconds = 4.0f;
 
@@ -132,9 +132,10 @@ void GameSession::postHighScoreNotice() {
     }
     // Entries are numbered 10 (lowest) to 1 (highest); the highest match wins.
     int matched = 0;
-    const int count = static_cast<int>(highScores.size());
+    const std::vector<int> &table = keptScores();
+    const int count = static_cast<int>(table.size());
     for (int i = 0; i < count; ++i) {
-        if (highScores[static_cast<size_t>(i)] == scoreBoard.score) {
+        if (table[static_cast<size_t>(i)] == scoreBoard.score) {
             matched = count - i;
         }
     }
@@ -144,7 +145,13 @@ void GameSession::postHighScoreNotice() {
 }
 
 void GameSession::countHit(const Brick &brick) {
+    if (arcadeRules()) {
+        creepArcadeSpeed();
+    }
     if (brick.health <= brick.strength) {
+        if (arcadeRules()) {
+            releaseCapsule(brick.position);
+        }
         bricksBroken += 1;
         if (bricksBroken == kBricksPerExtraBall) {
             balls.push_back(makeLaunchBall());
@@ -196,6 +203,9 @@ void GameSession::updatePlay(bool paused) {
             for (int part = 0; part < parts && phase == PhasePlay; ++part) {
                 moveBalls(static_cast<float>(kPlayTickSeconds / parts));
             }
+            if (arcadeRules() && phase == PhasePlay) {
+                advanceArcade(static_cast<float>(kPlayTickSeconds));
+            }
         }
         // Held balls ride on the paddle in every frame, tick or none.
         for (Ball &ball : balls) {
@@ -225,25 +235,41 @@ float GameSession::fastestBallSpeed() const {
 
 void GameSession::moveBalls(float seconds) {
     const Vector3 stepVector = splat(seconds);
+    const bool piercing = arcadeRules() && arcade.active(CapsuleKind::Pierce);
     // Index walk: a lost ball is removed at once and an extra ball appended
     // here is reached later in this same move.
     size_t i = 0;
     while (i < balls.size()) {
         if (balls[i].held) {
             balls[i].position = paddle.position + unitZ * paddle.halfSize;
+            balls[i].sinceUsefulContact = 0.0f;
             ++i;
             continue;
         }
         balls[i].position += balls[i].velocity * stepVector;
+        balls[i].sinceUsefulContact += seconds;
         const Vector3 arriving = balls[i].velocity;
         if (bounceOffWalls(balls[i])) {
             events.push(GameEventKind::BallLost, balls[i].position);
             balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(i));
+            // Arcade speeds up by play: a lost ball starts the climb again.
+            arcade.creep = 0.0f;
             continue;
         }
         const Vector3 offWalls = balls[i].velocity;
         bounceOffPaddle(balls[i], paddle);
         noteBounces(events, arriving, offWalls, balls[i]);
+        if (balls[i].velocity != offWalls) {
+            balls[i].sinceUsefulContact = 0.0f;
+            if (arcadeRules()) {
+                creepArcadeSpeed();
+                if (arcade.active(CapsuleKind::Catch)) {
+                    balls[i].held = true;  // until the next click launches it
+                    ++i;
+                    continue;
+                }
+            }
+        }
 
         // Each contact counts its own hit, but a component is reflected once
         // however many bricks the ball touches: two bricks side by side must
@@ -260,15 +286,23 @@ void GameSession::moveBalls(float seconds) {
             if (normal == Vector3() || dot(normal, balls[i].velocity) >= 0.0f) {
                 continue;
             }
-            if (brick.strength >= 1 && brick.health > 0) {
+            const bool breakable = brick.strength >= 1 && brick.health > 0;
+            if (breakable) {
+                balls[i].sinceUsefulContact = 0.0f;
+                if (piercing) {
+                    brick.health = std::min(brick.health, brick.strength);  // this hit breaks it
+                }
                 countHit(brick);
             }
             if (brick.state == Standing) {
                 brick.hit();
                 noteBrickStruck(events, brick, balls[i].position);
-                flip[0] = flip[0] || isAxis(normal, unitX);
-                flip[1] = flip[1] || isAxis(normal, unitY);
-                flip[2] = flip[2] || isAxis(normal, unitZ);
+                // A piercing ball goes on through what it breaks; steel still turns it.
+                if (!(piercing && breakable)) {
+                    flip[0] = flip[0] || isAxis(normal, unitX);
+                    flip[1] = flip[1] || isAxis(normal, unitY);
+                    flip[2] = flip[2] || isAxis(normal, unitZ);
+                }
             }
         }
         Vector3 &velocity = balls[i].velocity;
@@ -281,6 +315,10 @@ void GameSession::moveBalls(float seconds) {
         if (flip[2]) {
             velocity.z = -velocity.z;
         }
+        if (arcadeRules()) {
+            keepArcadeSpeed(balls[i]);
+        }
+        nudgeIfTrapped(balls[i]);
         ++i;
     }
 
@@ -288,6 +326,9 @@ void GameSession::moveBalls(float seconds) {
         scoreBoard.lives -= 1;
         bricksBroken = 0;
         events.push(GameEventKind::LifeLost);
+        if (arcadeRules()) {
+            endAllEffects();
+        }
         if (scoreBoard.lives > 0) {
             Ball held;
             held.held = true;  // the next move puts it on the paddle

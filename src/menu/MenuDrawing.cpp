@@ -128,6 +128,9 @@ void MenuSystem::drawMenus() {
         case ConfirmPage:
             drawConfirmPage();
             break;
+        case RulesPage:
+            drawRulesPage();
+            break;
         default:
             break;
     }
@@ -148,14 +151,19 @@ void MenuSystem::drawHighScores() {
     // Every level set keeps its own table: say whose this is.
     // Shown as the set's button shows it, in the font's glyphs and fitted to
     // the window; made anew only when the set or the window changes.
+    // The rules have a table each: the title says which one this is.
     const std::string &setName = levelSets.nameInForce();
-    if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth) {
+    if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth ||
+        session.rules != highScoresTitle.rules) {
         const CL_Font &font = *textures.gameFont;
         highScoresTitle.name = setName;
         highScoresTitle.windowWidth = windowWidth;
+        highScoresTitle.rules = session.rules;
+        const std::string rules = session.rules == Rules::Arcade ? " - Arcade" : " - Classic";
         highScoresTitle.glyphs =
-            levelSetButtonText(setName, windowWidth * 9 / 10,
-                               [&font](const std::string &glyphs) { return font.get_size(glyphs).width; });
+            levelSetButtonText(setName, windowWidth * 9 / 10 - font.get_size(rules).width,
+                               [&font](const std::string &glyphs) { return font.get_size(glyphs).width; }) +
+            rules;
     }
     if (!highScoresTitle.glyphs.empty()) {
         const CL_Size size = textures.gameFont->get_size(highScoresTitle.glyphs);
@@ -165,7 +173,7 @@ void MenuSystem::drawHighScores() {
     // Lowest score first, at the bottom as place 10; the best ends at the top.
     int place = 10;
     int y = 13 * step;
-    for (const int score : session.highScores) {
+    for (const int score : session.keptScores()) {
         drawNumber(windowWidth / 2 - 2 * step, y, place);
         drawNumber(windowWidth / 2, y, score);
         place -= 1;

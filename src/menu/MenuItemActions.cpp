@@ -10,6 +10,7 @@ void MenuSystem::showPage(int, int target) {
 void MenuSystem::startNewGame(int, int) {
     state.page = GamePage;
     state.visible = false;
+    seedNewGame();
     session.enterPhase(PhaseNewGame);
 }
 

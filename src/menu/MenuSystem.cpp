@@ -76,13 +76,18 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     // and Back stand, so the second press of a double-click finds no answer.
     {ItemYes, "Yes", 0.5f, &MenuSystem::answerYes},
     {ItemNo, "No", 0.6f, &MenuSystem::answerNo},
+    // The rules, above New Game on the main page: the argument is the Rules value.
+    {ItemRules, "Rules", 0.1f, &MenuSystem::showPage, RulesPage},
+    {ItemClassic, "Classic", 0.2f, &MenuSystem::chooseRules, static_cast<int>(Rules::Classic)},
+    {ItemArcade, "Arcade", 0.4f, &MenuSystem::chooseRules, static_cast<int>(Rules::Arcade)},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
 const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {MainPage,
      MainPage,
-     {ItemNewGame, ItemOptions, ItemHighScores, ItemHelp, ItemLevelSets, ItemLevelEditor, ItemQuit}},
+     {ItemRules, ItemNewGame, ItemOptions, ItemHighScores, ItemHelp, ItemLevelSets, ItemLevelEditor,
+      ItemQuit}},
     {GamePage, GamePage, {ItemResumeGame, ItemOptions, ItemHighScores, ItemHelp, ItemEndGame}},
     {HighScoresPage, kGameOrMainPage, {ItemBack}},
     {HelpPage, kGameOrMainPage, {ItemBack}},
@@ -113,6 +118,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {LevelSetsPage, MainPage, {ItemBack}},
     // No Back: No, Escape and the right button go back where it was asked.
     {ConfirmPage, MainPage, {ItemYes, ItemNo}},
+    {RulesPage, MainPage, {ItemClassic, ItemArcade, ItemBack}},
 };
 
 // Back leads where the page's row says; from the resolution page it also

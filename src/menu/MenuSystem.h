@@ -35,6 +35,8 @@ public:
     virtual void reloadTextures() = 0;
     // Leaves the menus for the level editor on the set in force.
     virtual void openLevelEditor() {}
+    // Keeps the rules chosen for the next games in the player's settings.
+    virtual void keepRules(Rules) {}
 };
 
 // The item pool: every button of every page, each one object (an item on
@@ -100,6 +102,10 @@ enum MenuItemId {
     ItemNo,
     // Graphics: the view's kick, for players who would rather keep it still.
     ItemCameraShake,
+    // The rules page: which rules the next game is played by.
+    ItemRules,
+    ItemClassic,
+    ItemArcade,
     MenuItemCount
 };
 
@@ -155,6 +161,7 @@ public:
     void drawTextureDetailMarker();
     void drawResolutionNotice();
     void drawLevelSetsPage();  // MenuLevelSets.cpp
+    void drawRulesPage();      // MenuRules.cpp
 
     // Opens the level sets page at its first five sets.
     void openLevelSetsPage();
@@ -226,6 +233,8 @@ private:
     void toggleSoundEffects(int page, int);
     void toggleMusic(int page, int);
     void chooseVolume(int page, int choice);
+    void chooseRules(int page, int rules);  // MenuRules.cpp
+    void seedNewGame();
 
     void drawDetailMarker(const MenuItem *marked);
     void drawToggleLamp(const MenuItem &toggle, bool on, float alpha = 1.0f);
@@ -272,6 +281,7 @@ private:
     struct {
         std::string name;
         int windowWidth = 0;
+        Rules rules = Rules::Classic;
         std::string glyphs;
     } highScoresTitle;
     // Page Up/Down, the wheel and a letter move through the sets.

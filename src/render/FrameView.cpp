@@ -1,6 +1,7 @@
 #include "render/FrameView.h"
 
 #include "game/GameSession.h"
+#include "render/ArcadeDrawing.h"
 
 FrameView emptyFrameView() {
     static const std::vector<Brick> kNoBricks;
@@ -29,5 +30,6 @@ FrameView frameViewOf(const GameSession &session, bool menuShown) {
         view.banner = &session.banner;
     }
     view.fps = session.frameTimer ? session.frameTimer->fps : 0;
+    view.arcade = arcadeViewOf(session);
     return view;
 }

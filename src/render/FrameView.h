@@ -8,6 +8,7 @@
 #include "game/Message.h"
 #include "game/Paddle.h"
 #include "game/ScoreBoard.h"
+#include "render/ArcadeView.h"
 
 class BoxEffects;
 class GameSession;
@@ -29,6 +30,7 @@ struct FrameView {
     const Message *banner = nullptr;                 // a finished level's; null or empty text: none
     int fps = 0;                                     // shown when the settings ask for it
     const BoxEffects *effects = nullptr;             // shards, impacts and trails; null: none
+    ArcadeView arcade;                               // capsules, lights out, effect timers
 };
 
 // No bricks, no balls, a paddle of zero size at the centre and its camera;

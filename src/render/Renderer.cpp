@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "game/ScenePass.h"
+#include "render/ArcadeDrawing.h"
 #include "render/Lighting.h"
 
 Renderer::Renderer(const Settings &settings_, const int &renderPath_, TextureSet &textures_)
@@ -55,17 +56,20 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
             drawShaderShadowedScene(*this, lightShader);
             break;
     }
+    darkenForLightsOut(*this);
     meshes.vertexPool.endDraw();
     glDisable(GL_CULL_FACE);
 
     // Over whichever scene pass ran, against its depth.
     drawEffects();
     drawBalls();
+    drawCapsules(*this);
     drawPaddle();
 
     // The 2D layer last: the SDK's drawing switches to its own OpenGL state.
     if (frame.scoreBoard) {
         drawHeadUpDisplay();
+        drawEffectTimers(*this, windowWidth, windowHeight);
     }
     if (frame.messages) {
         drawMessages();

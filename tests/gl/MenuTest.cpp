@@ -179,6 +179,9 @@ const struct {
     {"Yes", 0.5f},
     {"No", 0.6f},
     {"Camera Shake", 0.1f},
+    {"Rules", 0.1f},
+    {"Classic", 0.2f},
+    {"Arcade", 0.4f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -186,7 +189,7 @@ bool isLevelSetSlot(int item) {
 }
 
 const std::vector<std::string> kExpectedPages[MenuPageCount] = {
-    {"New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
+    {"Rules", "New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
     {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Back"},
@@ -201,6 +204,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Blue", "Cyan", "Green", "Red", "Violet", "White", "Yellow", "Back"},
     {},  // the level sets page: the shipped sets, worked out below
     {"Yes", "No"},
+    {"Classic", "Arcade", "Back"},
 };
 
 }  // namespace
@@ -249,7 +253,7 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
     EXPECT_EQ(labels, sets);
     EXPECT_EQ(labels.front(), "default");
     // Shared items are one object, so their glow carries over between pages.
-    EXPECT_EQ(menus().menuPages[MainPage].items[1], menus().menuPages[GamePage].items[1]);
+    EXPECT_EQ(menus().menuPages[MainPage].items[2], menus().menuPages[GamePage].items[1]);
     EXPECT_EQ(menus().menuPages[ObjectDetailPage].items[1], menus().menuPages[TextureDetailPage].items[0]);
     // Every page below the first two ends with Back, but the question, whose No leads back.
     for (int page = HighScoresPage; page < MenuPageCount; ++page) {

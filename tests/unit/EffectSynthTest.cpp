@@ -38,14 +38,17 @@ TEST(EffectSynth, EveryKindHasALengthAPeakAndSound) {
         float shortest;
         float longest;
     } cases[] = {
-        {GameEventKind::WallBounce, 0.05f, 0.4f},    {GameEventKind::PaddleBounce, 0.05f, 0.6f},
-        {GameEventKind::BrickHit, 0.1f, 0.8f},       {GameEventKind::BrickBroken, 0.3f, 1.2f},
-        {GameEventKind::SteelHit, 0.5f, 3.0f},       {GameEventKind::Launch, 0.1f, 0.8f},
-        {GameEventKind::BallLost, 0.4f, 1.5f},       {GameEventKind::LifeLost, 0.5f, 2.5f},
-        {GameEventKind::ExtraLife, 0.3f, 2.0f},      {GameEventKind::ExtraBall, 0.2f, 1.5f},
-        {GameEventKind::CountdownTick, 0.05f, 0.6f}, {GameEventKind::Go, 0.2f, 2.0f},
-        {GameEventKind::LevelComplete, 0.5f, 4.0f},  {GameEventKind::GameOver, 1.0f, 6.0f},
-        {GameEventKind::MenuHover, 0.01f, 0.15f},    {GameEventKind::MenuClick, 0.02f, 0.3f},
+        {GameEventKind::WallBounce, 0.05f, 0.4f},     {GameEventKind::PaddleBounce, 0.05f, 0.6f},
+        {GameEventKind::BrickHit, 0.1f, 0.8f},        {GameEventKind::BrickBroken, 0.3f, 1.2f},
+        {GameEventKind::SteelHit, 0.5f, 3.0f},        {GameEventKind::Launch, 0.1f, 0.8f},
+        {GameEventKind::BallLost, 0.4f, 1.5f},        {GameEventKind::LifeLost, 0.5f, 2.5f},
+        {GameEventKind::ExtraLife, 0.3f, 2.0f},       {GameEventKind::ExtraBall, 0.2f, 1.5f},
+        {GameEventKind::CountdownTick, 0.05f, 0.6f},  {GameEventKind::Go, 0.2f, 2.0f},
+        {GameEventKind::LevelComplete, 0.5f, 4.0f},   {GameEventKind::GameOver, 1.0f, 6.0f},
+        {GameEventKind::MenuHover, 0.01f, 0.15f},     {GameEventKind::MenuClick, 0.02f, 0.3f},
+        {GameEventKind::CapsuleReleased, 0.1f, 0.8f}, {GameEventKind::CapsuleCaught, 0.2f, 1.2f},
+        {GameEventKind::CapsuleMissed, 0.2f, 2.0f},   {GameEventKind::EffectEnded, 0.2f, 1.2f},
+        {GameEventKind::BallNudged, 0.03f, 0.6f},
     };
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kGameEventKindCount));
     for (const auto &c : cases) {

@@ -230,22 +230,169 @@ std::vector<Strike> strikesOf(GameEventKind kind) {
             s.noiseCutoff = 7000.0f;
             return {s};
         }
+        case GameEventKind::CapsuleReleased: {
+            // A bubble let go: a soft pop that rises, under the brick's crack.
+            Strike s;
+            s.frequency = 420.0f;
+            s.glide = 2.2f;
+            s.glideSeconds = 0.07f;
+            s.attack = 0.004f;
+            s.decay = 0.05f;
+            s.partials[1] = 2.0f;
+            s.levels[1] = 0.3f;
+            return {s, tonal(0.07f, 86.0f, 0.04f, 0.4f)};
+        }
+        case GameEventKind::CapsuleCaught:
+            // Heard only where a kind has no voice of its own (renderCapsuleCaught).
+            return {tonal(0.0f, 76.0f, 0.06f), tonal(0.06f, 83.0f, 0.06f), tonal(0.12f, 88.0f, 0.15f)};
+        case GameEventKind::CapsuleMissed: {
+            // It slips past: a breathy fall, quieter than a lost ball.
+            Strike s;
+            s.frequency = 500.0f;
+            s.glide = 0.45f;
+            s.glideSeconds = 0.3f;
+            s.attack = 0.02f;
+            s.decay = 0.09f;
+            s.noise = 0.7f;
+            s.noiseDecay = 0.09f;
+            s.noiseCutoff = 1800.0f;
+            return {s};
+        }
+        case GameEventKind::EffectEnded: {
+            // A clock running out: two ticks and a falling step back to normal.
+            Strike tick = tonal(0.0f, 93.0f, 0.015f, 0.5f);
+            tick.noise = 0.5f;
+            tick.noiseDecay = 0.003f;
+            Strike tock = tick;
+            tock.start = 0.09f;
+            tock.frequency = tone::noteFrequency(88.0f);
+            return {tick, tock, tonal(0.2f, 79.0f, 0.06f), tonal(0.28f, 72.0f, 0.12f)};
+        }
+        case GameEventKind::BallNudged: {
+            // A small sideways twang: the ball was turned, nothing was hit.
+            Strike s;
+            s.frequency = 350.0f;
+            s.glide = 1.3f;
+            s.glideSeconds = 0.05f;
+            s.decay = 0.05f;
+            s.partials[1] = 2.5f;
+            s.levels[1] = 0.3f;
+            return {s};
+        }
         case GameEventKind::Count:
             break;
     }
     return {};
 }
 
+// A caught capsule, per kind: good kinds rise in bright, consonant steps;
+// bad kinds fall, buzz or clash, so the ear knows before the eye looks.
+std::vector<Strike> capsuleStrikesOf(CapsuleKind kind) {
+    switch (kind) {
+        case CapsuleKind::WidePaddle: {
+            // Stretching out: a glide up under an open fifth.
+            Strike stretch = tonal(0.0f, 64.0f, 0.15f);
+            stretch.glide = 1.5f;
+            stretch.glideSeconds = 0.25f;
+            return {stretch, tonal(0.1f, 76.0f, 0.12f, 0.6f), tonal(0.18f, 83.0f, 0.15f, 0.6f)};
+        }
+        case CapsuleKind::SlowBalls:
+            // Calm: two low, long tones.
+            return {tonal(0.0f, 67.0f, 0.15f), tonal(0.15f, 60.0f, 0.18f)};
+        case CapsuleKind::Split:
+            // One, two, three: a quick bright triple.
+            return {tonal(0.0f, 84.0f, 0.05f), tonal(0.05f, 88.0f, 0.05f), tonal(0.1f, 91.0f, 0.12f)};
+        case CapsuleKind::Catch: {
+            // A latch closing: a knock, then a held note.
+            Strike latch;
+            latch.frequency = 240.0f;
+            latch.decay = 0.03f;
+            latch.partials[1] = 2.4f;
+            latch.levels[1] = 0.4f;
+            latch.noise = 0.8f;
+            latch.noiseDecay = 0.01f;
+            latch.noiseCutoff = 3000.0f;
+            return {latch, tonal(0.05f, 81.0f, 0.2f, 0.7f)};
+        }
+        case CapsuleKind::Pierce: {
+            // A bright zing upward with a hiss: it goes through.
+            Strike zing = tonal(0.0f, 79.0f, 0.15f);
+            zing.glide = 2.0f;
+            zing.glideSeconds = 0.2f;
+            zing.noise = 0.5f;
+            zing.noiseDecay = 0.08f;
+            zing.noiseCutoff = 9000.0f;
+            return {zing};
+        }
+        case CapsuleKind::ExtraLife:
+            // A shimmering major chord.
+            return {tonal(0.0f, 84.0f, 0.15f), tonal(0.03f, 88.0f, 0.15f, 0.8f),
+                    tonal(0.06f, 91.0f, 0.18f, 0.8f), tonal(0.09f, 96.0f, 0.18f, 0.5f)};
+        case CapsuleKind::NarrowPaddle: {
+            // Squeezed: a glide down over a clashing partial.
+            Strike squeeze;
+            squeeze.frequency = 520.0f;
+            squeeze.glide = 0.6f;
+            squeeze.glideSeconds = 0.25f;
+            squeeze.decay = 0.12f;
+            squeeze.partials[1] = 1.41f;
+            squeeze.levels[1] = 0.7f;
+            return {squeeze, tonal(0.18f, 61.0f, 0.1f, 0.6f)};
+        }
+        case CapsuleKind::FastBalls: {
+            // A buzz that winds up: five quick rising rasps.
+            std::vector<Strike> rasps;
+            for (int i = 0; i < 5; ++i) {
+                Strike rasp =
+                    tonal(0.035f * static_cast<float>(i), 62.0f + 2.0f * static_cast<float>(i), 0.025f);
+                rasp.partials[1] = 1.06f;
+                rasp.levels[1] = 0.8f;
+                rasp.noise = 0.3f;
+                rasps.push_back(rasp);
+            }
+            return rasps;
+        }
+        case CapsuleKind::LightsOut: {
+            // Powering down: a long fall with a tritone over it.
+            Strike down;
+            down.frequency = 330.0f;
+            down.glide = 0.3f;
+            down.glideSeconds = 0.6f;
+            down.attack = 0.01f;
+            down.decay = 0.18f;
+            down.partials[1] = 1.414f;
+            down.levels[1] = 0.6f;
+            down.noise = 0.3f;
+            down.noiseDecay = 0.15f;
+            down.noiseCutoff = 800.0f;
+            return {down};
+        }
+        case CapsuleKind::Count:
+            break;
+    }
+    return {};
+}
+
+std::vector<float> renderStrikes(const std::vector<Strike> &strikes, unsigned seed);
+
 }  // namespace
 
 std::vector<float> renderEffect(GameEventKind kind) {
-    const std::vector<Strike> strikes = strikesOf(kind);
+    return renderStrikes(strikesOf(kind), 1u + static_cast<unsigned>(kind) * 7919u);
+}
+
+std::vector<float> renderCapsuleCaught(CapsuleKind kind) {
+    return renderStrikes(capsuleStrikesOf(kind), 7u + static_cast<unsigned>(kind) * 104729u);
+}
+
+namespace {
+
+std::vector<float> renderStrikes(const std::vector<Strike> &strikes, unsigned seed) {
     float end = 0.0f;
     for (const Strike &s : strikes) {
         end = std::max(end, strikeEnd(s));
     }
     std::vector<float> out(static_cast<std::size_t>(end * kSampleRate) + 1, 0.0f);
-    unsigned seed = 1u + static_cast<unsigned>(kind) * 7919u;
     for (const Strike &s : strikes) {
         addStrike(out, s, seed++);
     }
@@ -266,3 +413,5 @@ std::vector<float> renderEffect(GameEventKind kind) {
     }
     return out;
 }
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/Capsule.h"
 #include "game/GameEvents.h"
 
 // The sound of every game event, made by our own code at start-up: one mono
@@ -10,3 +11,6 @@
 constexpr float kEffectPeak = 0.7f;
 
 std::vector<float> renderEffect(GameEventKind kind);
+
+// A capsule caught, a sound for each kind, alike in form to the effects.
+std::vector<float> renderCapsuleCaught(CapsuleKind kind);

@@ -20,6 +20,11 @@ const EffectRule kRules[kGameEventKindCount] = {
     {6, 1, false, 0.6f},   // GameOver
     {1, 2, false, 0.25f},  // MenuHover
     {2, 2, false, 0.45f},  // MenuClick
+    {3, 2, true, 0.5f},    // CapsuleReleased
+    {5, 1, true, 0.6f},    // CapsuleCaught
+    {3, 1, true, 0.45f},   // CapsuleMissed
+    {4, 1, false, 0.5f},   // EffectEnded
+    {2, 1, true, 0.4f},    // BallNudged
 };
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The rules chosen on the menu's rules page, kept at once: a game played
+// next run by other rules than the player chose would be a surprise.
+
+#include <iostream>
+
+#include "app/GameApp.h"
+#include "app/PreferencesFile.h"
+#include "app/RulesChoice.h"
+
+namespace {
+
+const char *const kPreferencesPath = "zorvex.cfg";
+
+}  // namespace
+
+void GameApp::keepRules(Rules rules) {
+    std::string problem;
+    if (!updatePreferencesFile(
+            kPreferencesPath, [rules](Preferences &preferences) { storeRulesChoice(rules, preferences); },
+            problem)) {
+        // Played all the same this run; said where the level sets say theirs.
+        logLine("EE :: Not kept: " + problem);
+        std::cerr << "zorvex: rules choice not saved: " << problem << std::endl;
+    }
+}

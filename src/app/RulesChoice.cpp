@@ -1,0 +1,19 @@
+#include "app/RulesChoice.h"
+
+#include "app/PreferencesFile.h"
+
+namespace {
+
+const char *const kRulesKey = "game.rules";
+const char *const kClassicWord = "classic";
+const char *const kArcadeWord = "arcade";
+
+}  // namespace
+
+Rules readRulesChoice(const Preferences &preferences) {
+    return preferences.getString(kRulesKey, kClassicWord) == kArcadeWord ? Rules::Arcade : Rules::Classic;
+}
+
+void storeRulesChoice(Rules rules, Preferences &preferences) {
+    preferences.setString(kRulesKey, rules == Rules::Arcade ? kArcadeWord : kClassicWord);
+}

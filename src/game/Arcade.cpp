@@ -1,0 +1,59 @@
+#include "game/Arcade.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arcade {
+
+float creepCap(int levelCounter) {
+    return std::min(kCreepCapMost,
+                    kCreepCapFirstLevel + kCreepCapPerLevel * static_cast<float>(levelCounter));
+}
+
+}  // namespace arcade
+
+void ArcadeState::reset() {
+    capsules.clear();
+    timeLeft.fill(0.0f);
+    creep = 0.0f;
+}
+
+float ArcadeState::ballSpeedFactor() const {
+    if (active(CapsuleKind::SlowBalls)) {
+        return arcade::kSlowBallsFactor;
+    }
+    if (active(CapsuleKind::FastBalls)) {
+        return arcade::kFastBallsFactor;
+    }
+    return 1.0f;
+}
+
+float ArcadeState::paddleScale() const {
+    if (active(CapsuleKind::WidePaddle)) {
+        return arcade::kWidePaddleScale;
+    }
+    if (active(CapsuleKind::NarrowPaddle)) {
+        return arcade::kNarrowPaddleScale;
+    }
+    return 1.0f;
+}
+
+Vector3 turnedBy(const Vector3 &velocity, float degrees) {
+    const float speed = velocity.length();
+    if (speed == 0.0f) {
+        return velocity;
+    }
+    const Vector3 along = velocity / splat(speed);
+    // The axis least along the motion gives the best-defined sideways direction.
+    const Vector3 axes[3] = {unitX, unitY, unitZ};
+    Vector3 axis = axes[0];
+    for (const Vector3 &a : axes) {
+        if (std::fabs(dot(a, along)) < std::fabs(dot(axis, along))) {
+            axis = a;
+        }
+    }
+    const Vector3 side = axis - along * splat(dot(axis, along));
+    const Vector3 sideways = side / splat(side.length());
+    const float radians = degrees * 3.14159265f / 180.0f;
+    return (along * splat(std::cos(radians)) + sideways * splat(std::sin(radians))) * splat(speed);
+}
