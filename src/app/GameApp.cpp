@@ -68,6 +68,7 @@ int GameApp::main(int argc, char **argv) {
                 editing.runFrame();
             } else {
                 frame.run(GameFrame::kPlay);
+                highScoreNames.afterFrame();
             }
             frame.run(GameFrame::Present);
             endIfQuitRequested();
@@ -161,6 +162,23 @@ void GameApp::writeSettings() {
     }
     if (!levelSets.saveScores()) {
         std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+    }
+}
+
+void GameApp::keepScoresNow() {
+    if (!levelSets.shippedInForce()) {
+        if (!levelSets.saveScores()) {
+            std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+        }
+        return;
+    }
+    std::string notice;
+    if (saveSettingsFile(kSettingsPath, settings, levelSets.settingsFileScoresWhenRead(),
+                         levelSets.settingsFileScores(), themeColor, notice)) {
+        levelSets.settingsFileScoresKept();
+    }
+    if (!notice.empty()) {
+        std::cerr << "zorvex: " << notice << std::endl;
     }
 }
 

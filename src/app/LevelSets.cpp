@@ -199,6 +199,10 @@ bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
     return true;
 }
 
+std::string LevelSets::tableKey() const {
+    return kScoresKeyPrefix + inForceKey;
+}
+
 const std::vector<int> &LevelSets::settingsFileScores() const {
     return scoresInSettingsFile ? session.highScores : shippedScores;
 }

@@ -57,6 +57,11 @@ public:
     // file holds by now. False, with problem() saying why, when that failed.
     bool saveScores();
     const std::string &problem() const { return lastProblem; }
+    // The shipped table was just written to zorvex.dat: later writes add only what came after.
+    void settingsFileScoresKept() { shippedScoresWhenRead = settingsFileScores(); }
+    // The key of the table in force, levels.scores.NAME, also for the shipped
+    // set whose numbers zorvex.dat keeps: its names still go into zorvex.cfg.
+    std::string tableKey() const;
 
     const Folders &folders() const { return paths; }
 
