@@ -12,14 +12,15 @@ open_game() {
   wait_window && wait_log "     Beginning game loop." && pointer_to 400 300 && sleep 0.5
 }
 
-# New Game, a ball launched straight from the middle into level 1's middle
-# brick, then End Game and Yes: the question comes up at once.
+# New Game, a ball launched straight at the first level's brick at x 3, y 4
+# (the paddle sweeps 64 by 48 units across the window), then End Game and
+# Yes: the question comes up at once.
 score_and_end() {
   click_item 0.2  # New Game
   sleep 3
-  pointer_to 400 300
+  pointer_to 362 250
   sleep 0.3
-  press_at 400 300  # launch
+  press_at 362 250  # launch
   sleep 2.5         # the ball reaches the brick and breaks it
   hold_key Escape
   click_item 0.85 # End Game
