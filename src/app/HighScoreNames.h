@@ -27,6 +27,10 @@ public:
 
     const std::string &lastName() const { return offered; }
 
+    // The shipped set's numbers; every other table's numbers, and all the names.
+    std::string settingsPath = "zorvex.dat";
+    std::string configPath = "zorvex.cfg";
+
 private:
     void keepNewScore();
     void storeName(const std::string &name);
@@ -39,9 +43,6 @@ private:
     MenuState &menu;
     NamePrompt &prompt;
     std::function<void()> keepScores;
-    // The shipped set's numbers; every other table's numbers, and all the names.
-    std::string settingsPath = "zorvex.dat";
-    std::string configPath = "zorvex.cfg";
     std::string loadedKey;
     std::string offered;
     int pendingScore = -1;  // kept, its name not asked for yet
