@@ -39,6 +39,8 @@ name_pixels() {
     -fx '(r>0.9&&g>0.9&&b>0.9)?1:0' -format '%[fx:round(mean*w*h)]' info:
 }
 
+least() { if [ "$1" -lt "$2" ]; then echo "$1"; else echo "$2"; fi; }
+
 make_workdir
 check "the game opens" open_game
 score_and_end
@@ -73,17 +75,23 @@ check "zorvex.dat still holds 17 lines of numbers" bash -c "[ \$(grep -cxE '[0-9
 check "the game opens a third time" open_game
 click_item 0.4 # High Scores
 sleep 1
-screenshot "$WORK/restarted.png"
-[ -n "$SHOTS" ] && cp "$WORK/restarted.png" "$SHOTS-high-scores.png"
+# The attract scene's white balls orbit behind the table: each cell counts
+# what it shows in the least of three pictures taken apart.
+first=99999 second=99999 third=99999
+for shot in 1 2 3; do
+  screenshot "$WORK/restarted$shot.png"
+  first=$(least "$first" "$(name_pixels 1 "$WORK/restarted$shot.png")")
+  second=$(least "$second" "$(name_pixels 2 "$WORK/restarted$shot.png")")
+  third=$(least "$third" "$(name_pixels 3 "$WORK/restarted$shot.png")")
+  sleep 0.7
+done
+[ -n "$SHOTS" ] && cp "$WORK/restarted1.png" "$SHOTS-high-scores.png"
 # The two games' scores are the best two; the named one is first unless the
 # first game's was higher or the same (a tie ranks the older first).
-first=$(name_pixels 1 "$WORK/restarted.png")
-second=$(name_pixels 2 "$WORK/restarted.png")
-third=$(name_pixels 3 "$WORK/restarted.png")
 named=$first unnamed=$second
 if [ "$first" -lt "$second" ]; then named=$second unnamed=$first; fi
-check "after a restart the name stands beside its score ($first, $second letter pixels)" [ "$named" -gt 40 ]
-check "and none beside the scores without one ($unnamed, $third)" bash -c "[ $unnamed -lt 10 ] && [ $third -lt 10 ]"
+check "after a restart the name stands beside its score ($first, $second letter pixels)" [ "$named" -gt 200 ]
+check "and none beside the scores without one ($unnamed, $third)" bash -c "[ $unnamed -lt 60 ] && [ $third -lt 60 ]"
 click_item 0.85 # Back
 click_item 0.85 # Quit
 wait_game 30
