@@ -13,13 +13,17 @@ const std::string kArcadeScoresPrefix = "arcade.scores.";
 ArcadeScores::ArcadeScores(std::vector<int> &table_, const std::string &configPath_)
     : table(table_), configPath(configPath_) {}
 
+std::string ArcadeScores::keyOf(const std::string &setKey) {
+    return kArcadeScoresPrefix + setKey;
+}
+
 void ArcadeScores::take(const std::string &newKey) {
     std::string problem;
     save(problem);
     key = newKey;
     Preferences preferences;
     readPreferencesFile(configPath, preferences);
-    table = parseScoreTable(preferences.getString(kArcadeScoresPrefix + key, ""));
+    table = parseScoreTable(preferences.getString(keyOf(key), ""));
     tableWhenTaken = table;
 }
 
@@ -29,7 +33,7 @@ bool ArcadeScores::save(std::string &problem) {
     if (key.empty() || table == tableWhenTaken) {
         return true;
     }
-    const std::string fullKey = kArcadeScoresPrefix + key;
+    const std::string fullKey = keyOf(key);
     const bool stored = updatePreferencesFile(
         configPath,
         [&](Preferences &preferences) {

@@ -10,6 +10,9 @@
 // comes to hold can sit beside it under a key of its own.
 class ArcadeScores {
 public:
+    // The line of the set whose classic table goes by `setKey`.
+    static std::string keyOf(const std::string &setKey);
+
     // `table` is the session's Arcade table; `configPath` the settings file.
     ArcadeScores(std::vector<int> &table, const std::string &configPath);
 

@@ -69,6 +69,7 @@ int GameApp::main(int argc, char **argv) {
                 editing.runFrame();
             } else {
                 frame.run(GameFrame::kPlay);
+                highScoreNames.afterFrame();
             }
             frame.run(GameFrame::Present);
             endIfQuitRequested();
@@ -163,6 +164,23 @@ void GameApp::writeSettings() {
     }
     if (!levelSets.saveScores()) {
         std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+    }
+}
+
+void GameApp::keepScoresNow() {
+    if (!levelSets.tableInSettingsFile()) {
+        if (!levelSets.saveScores()) {
+            std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+        }
+        return;
+    }
+    std::string notice;
+    if (saveSettingsFile(kSettingsPath, settings, levelSets.settingsFileScoresWhenRead(),
+                         levelSets.settingsFileScores(), themeColor, notice)) {
+        levelSets.settingsFileScoresKept();
+    }
+    if (!notice.empty()) {
+        std::cerr << "zorvex: " << notice << std::endl;
     }
 }
 

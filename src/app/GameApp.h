@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/EditorWorkflow.h"
 #include "app/GameFrame.h"
+#include "app/HighScoreNames.h"
 #include "app/LevelSets.h"
 #include "app/ScreenProbe.h"
 #include "audio/SoundSystem.h"
@@ -45,6 +46,8 @@ public:
     // Settings file and levels.
     int readSettings();
     void writeSettings();
+    // The table in force written now, as the shutdown would: a new high score is not left to the end.
+    void keepScoresNow();
     // "zorvex.cfg" and the sound device (GameAppSound.cpp).
     void readPreferences();
     void writePreferences();
@@ -99,6 +102,8 @@ public:
     MenuSystem menus{session, settings, capabilities, renderPath, textures, logFile, *this, levelSets};
     GameFrame frame{session, menus, renderer, sound, settings, displayWindow, openGLState};
     EditorWorkflow editing{session, textures, levelSets, menus.state, frame, displayWindow, logFile};
+    HighScoreNames highScoreNames{session, levelSets, menus.state, menus.namePrompt,
+                                  [this] { keepScoresNow(); }};
 
     void logLine(const std::string &line);
     void logBlankLine();

@@ -200,6 +200,14 @@ bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
     return true;
 }
 
+std::string LevelSets::tableKey() const {
+    return session.rules == Rules::Arcade ? ArcadeScores::keyOf(inForceKey) : kScoresKeyPrefix + inForceKey;
+}
+
+bool LevelSets::tableInSettingsFile() const {
+    return scoresInSettingsFile && session.rules != Rules::Arcade;
+}
+
 const std::vector<int> &LevelSets::settingsFileScores() const {
     return scoresInSettingsFile ? session.highScores : shippedScores;
 }

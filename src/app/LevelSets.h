@@ -47,6 +47,8 @@ public:
     const std::string &nameInForce() const override { return inForceName; }
     const std::string &pathInForce() const { return inForcePath; }
     bool shippedInForce() const { return scoresInSettingsFile; }
+    // zorvex.dat keeps the table in force: the shipped set's, in Classic.
+    bool tableInSettingsFile() const;
 
     // The table zorvex.dat keeps: the shipped set's, whichever set is in force;
     // and that table as zorvex.dat held it at start, to merge with the file as
@@ -58,6 +60,12 @@ public:
     // file holds by now. False, with problem() saying why, when that failed.
     bool saveScores();
     const std::string &problem() const { return lastProblem; }
+    // The shipped table was just written to zorvex.dat: later writes add only what came after.
+    void settingsFileScoresKept() { shippedScoresWhenRead = settingsFileScores(); }
+    // The key of the table in force: levels.scores.NAME in Classic, also for
+    // the shipped set whose numbers zorvex.dat keeps (its names still go into
+    // zorvex.cfg); arcade.scores.NAME in Arcade.
+    std::string tableKey() const;
 
     const Folders &folders() const { return paths; }
 

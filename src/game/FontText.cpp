@@ -313,6 +313,15 @@ std::string fontText(std::string_view utf8) {
     return glyphs;
 }
 
+std::u32string fontCharacters(std::string_view utf8) {
+    std::u32string characters;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t cp = readCharacter(utf8, at);
+        characters += cp == kMalformed ? kPlaceholderCodePoint : cp;
+    }
+    return characters;
+}
+
 std::string fittedFontText(std::string_view utf8, int maxWidth, const GlyphWidth &width) {
     return fitted(shownCharacters(utf8), "", maxWidth, width);
 }

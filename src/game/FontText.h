@@ -36,6 +36,10 @@ std::vector<size_t> fontLetterRuns();
 // Anything else, and every malformed stretch of UTF-8, shows as one placeholder glyph.
 std::string fontText(std::string_view utf8);
 
+// The characters of UTF-8 text as fontText() reads them (a letter and its combining mark as one),
+// every malformed stretch as U+FFFD.
+std::u32string fontCharacters(std::string_view utf8);
+
 // The glyph text's width in pixels, as the font in use measures it.
 using GlyphWidth = std::function<int(const std::string &glyphs)>;
 

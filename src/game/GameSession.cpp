@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/Field.h"
+#include "game/ScoreNames.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void GameSession::enterPhase(int newPhase) {
             postMessage("Game Over!", 0.0f, 4.0f);
             events.push(GameEventKind::GameOver);
             if (scoresKept) {
+                newHighScore = scoreEntersTable(keptScores(), scoreBoard.score);
                 insertHighScore(scoreBoard.score);
             }
             break;

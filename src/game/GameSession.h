@@ -95,6 +95,9 @@ public:
     // False in the editor's test play: the game over enters no high score and
     // no "#N High Score!" is announced. The extra lives stay: they are play.
     bool scoresKept = true;
+    // Set by the game over whose score entered the table, for the app to keep
+    // the score at once and ask for a name; the app clears it.
+    bool newHighScore = false;
     // Seconds the flying balls still stand still after the menu was closed on
     // them; the paddle moves meanwhile.
     float resumeHold = 0.0f;

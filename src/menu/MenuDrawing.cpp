@@ -173,12 +173,15 @@ void MenuSystem::drawHighScores() {
     // Lowest score first, at the bottom as place 10; the best ends at the top.
     int place = 10;
     int y = 13 * step;
+    int row = 0;
     for (const int score : session.keptScores()) {
         drawNumber(windowWidth / 2 - 2 * step, y, place);
         drawNumber(windowWidth / 2, y, score);
+        drawScoreName(windowWidth / 2 + 3 * step, y, row++);
         place -= 1;
         y -= step;
     }
+    drawNamePromptHint();
 }
 
 // Between the score wheels and Back, at the font's own scale where the text

@@ -55,7 +55,9 @@ void MenuSystem::handleMenuInput() {
     }
 
     for (const PressedKey &press : presses) {
-        handlePress(press);
+        if (!namePrompt.take(press)) {
+            handlePress(press);
+        }
     }
     // Emptied before the clicks: a texture reload in one pumps window events,
     // and what they bring belongs to the next frame.

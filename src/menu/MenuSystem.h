@@ -13,6 +13,7 @@
 #include "menu/LevelSetChoices.h"
 #include "menu/MenuItem.h"
 #include "menu/MenuState.h"
+#include "menu/NamePrompt.h"
 #include "menu/PageTurnGuard.h"
 #include "menu/PressedKeys.h"
 #include "render/TextureSet.h"
@@ -155,6 +156,8 @@ public:
     // Drawing over the finished frame (MenuDrawing.cpp).
     void drawMenus();
     void drawHighScores();
+    void drawScoreName(int x, int y, int row);
+    void drawNamePromptHint();
     void drawHelp();
     void drawLightingLamp();
     void drawObjectDetailMarker();
@@ -170,6 +173,8 @@ public:
     void drawSoundPage();
 
     MenuState state;  // shown or not, and the page
+    // The names beside the high scores, and the question for a new one (MenuHighScoreNames.cpp).
+    NamePrompt namePrompt;
     // The keys and mouse buttons pressed since the last input step, oldest
     // first; the step hands each to handlePress and empties it, so every
     // press is handled once.

@@ -39,6 +39,10 @@ click_item 0.85  # End Game: a game in progress is ended only after a Yes
 click_item 0.5   # Yes: the main page opens, whose Quit stands where End Game stood
 sleep 0.3
 click_item 0.85  # Quit
+# A score that entered the table first asks for a name on the high scores
+# page, whose Back stands there too: then Quit is the next click.
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null && click_item 0.85
 wait_game 30
 check "Quit ends the game with exit code 0" [ "$GAME_RC" = 0 ]
 

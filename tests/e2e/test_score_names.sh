@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Names in the high scores: a game whose score enters the table keeps the
+# score before it asks for a name (a kill during the question loses nothing
+# but the name), the name typed is shown beside its score after a restart, and
+# is offered again next time.
+. "$(dirname "$0")/lib.sh"
+start_xvfb
+SHOTS=${ZORVEX_SHOTS:-}
+
+open_game() {
+  start_game
+  wait_window && wait_log "     Beginning game loop." && pointer_to 400 300 && sleep 0.5
+}
+
+# New Game, a ball launched straight at the first level's brick at x 3, y 4
+# (the paddle sweeps 64 by 48 units across the window), then End Game and
+# Yes: the question comes up at once.
+score_and_end() {
+  click_item 0.2  # New Game
+  sleep 3
+  pointer_to 362 250
+  sleep 0.3
+  press_at 362 250  # launch
+  sleep 2.5         # the ball reaches the brick and breaks it
+  hold_key Escape
+  click_item 0.85 # End Game
+  click_item 0.5  # Yes
+  sleep 0.5
+}
+
+top_score() { sed -n 10p "$WORK/zorvex.dat"; }
+
+# White letters in the name column of a row of the table (1 the best), on a
+# screenshot of an 800 x 600 window: the count of nearly white pixels.
+name_pixels() {
+  local row=$1 step=30
+  local y=$((13 * step - (10 - row) * step))
+  convert "$2" -crop "$((8 * step))x${step}+$((400 + 3 * step))+${y}" +repage \
+    -fx '(r>0.9&&g>0.9&&b>0.9)?1:0' -format '%[fx:round(mean*w*h)]' info:
+}
+
+least() { if [ "$1" -lt "$2" ]; then echo "$1"; else echo "$2"; fi; }
+
+make_workdir
+check "the game opens" open_game
+score_and_end
+[ -n "$SHOTS" ] && screenshot "$SHOTS-prompt-empty.png"
+kill -9 "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null
+GAME_PID=""
+SCORE=$(top_score)
+check "the score was kept before the question: killed there, it stays" [ "${SCORE:-0}" -gt 0 ]
+check "zorvex.dat keeps its 17 lines" [ "$(wc -l <"$WORK/zorvex.dat")" = 17 ]
+check "no name was kept for it" bash -c "! grep -q ':[^ ]' '$WORK/zorvex.cfg' 2>/dev/null"
+
+check "the game opens again" open_game
+score_and_end
+xdotool type --delay 150 "Zed Rax"
+sleep 0.3
+hold_key BackSpace  # "Zed Ra"
+tap_key Left Up     # the a under the cursor one on: "Zed Rb"
+[ -n "$SHOTS" ] && screenshot "$SHOTS-prompt.png"
+hold_key Return
+sleep 0.5
+screenshot "$WORK/named.png"
+check "the name is kept beside its score" grep -qE '^names\.levels\.scores\.default=.* [0-9]+:Zed%20Rb( |$)' \
+  "$WORK/zorvex.cfg"
+check "and offered next time" grep -qx 'names.last=Zed%20Rb' "$WORK/zorvex.cfg"
+click_item 0.85 # Back
+click_item 0.85 # Quit
+wait_game 30
+check "Quit ends the game with exit code 0" [ "$GAME_RC" = 0 ]
+check "zorvex.dat still holds 17 lines of numbers" bash -c "[ \$(grep -cxE '[0-9]+' '$WORK/zorvex.dat') = 17 ]"
+
+check "the game opens a third time" open_game
+click_item 0.4 # High Scores
+sleep 1
+# The attract scene's white balls orbit behind the table: each cell counts
+# what it shows in the least of three pictures taken apart.
+first=99999 second=99999 third=99999
+for shot in 1 2 3; do
+  screenshot "$WORK/restarted$shot.png"
+  first=$(least "$first" "$(name_pixels 1 "$WORK/restarted$shot.png")")
+  second=$(least "$second" "$(name_pixels 2 "$WORK/restarted$shot.png")")
+  third=$(least "$third" "$(name_pixels 3 "$WORK/restarted$shot.png")")
+  sleep 0.7
+done
+[ -n "$SHOTS" ] && cp "$WORK/restarted1.png" "$SHOTS-high-scores.png"
+# The two games' scores are the best two; the named one is first unless the
+# first game's was higher or the same (a tie ranks the older first).
+named=$first unnamed=$second
+if [ "$first" -lt "$second" ]; then named=$second unnamed=$first; fi
+check "after a restart the name stands beside its score ($first, $second letter pixels)" [ "$named" -gt 200 ]
+check "and none beside the scores without one ($unnamed, $third)" bash -c "[ $unnamed -lt 60 ] && [ $third -lt 60 ]"
+click_item 0.85 # Back
+click_item 0.85 # Quit
+wait_game 30
+finish
