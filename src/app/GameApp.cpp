@@ -128,6 +128,8 @@ int GameApp::startUp() {
     session.messages.clear();
     menus.attachWindow(displayWindow.get());
     openSound();
+    padInput.start();
+    frame.padInput = &padInput;
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
@@ -140,6 +142,7 @@ int GameApp::startUp() {
 int GameApp::shutDown() {
     writeSettings();
     writePreferences();
+    padInput.stop();
     sound.close();
     clearPatches(renderer.meshes.wallPatches);
     releaseOpenGLState();
@@ -205,6 +208,7 @@ void GameApp::endIfQuitRequested() {
 // than in the global destructor after the SDK's own statics are gone.
 void GameApp::releaseAfterError() {
     try {
+        padInput.stop();
         sound.close();
         openGLState.reset();
         textures.releaseAll();

@@ -14,6 +14,7 @@
 #include "app/EditorWorkflow.h"
 #include "app/GameFrame.h"
 #include "app/LevelSets.h"
+#include "app/PadInput.h"
 #include "app/ScreenProbe.h"
 #include "audio/SoundSystem.h"
 #include "game/GameSession.h"
@@ -84,6 +85,7 @@ public:
     CommandLine commandLine;  // --levels: this run's set; --edit: the editor opens on it
     Settings storedChoices;   // the choices as "zorvex.cfg" held them (the sound, the FPS counter)
     SoundSystem sound;
+    PadInput padInput{logFile};  // game controllers
 
     // Declared last: they keep references to the members above.
     Renderer renderer{settings, renderPath, textures};

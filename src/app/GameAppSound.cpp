@@ -37,7 +37,7 @@ void GameApp::writePreferences() {
         storedChoices = settings;
     } else {
         const bool soundLost = !settings.sound.sameChoices(storedChoices.sound);
-        std::cerr << "zorvex: " << (soundLost ? "sound choices" : "FPS counter choice")
+        std::cerr << "zorvex: " << (soundLost ? "sound choices" : "FPS counter and mouse speed choices")
                   << " not saved: " << problem << std::endl;
     }
 }

@@ -7,6 +7,7 @@ class CL_OpenGLState;
 struct FrameView;
 class GameSession;
 class MenuSystem;
+class PadInput;
 class Renderer;
 class SoundSystem;
 struct Settings;
@@ -45,6 +46,10 @@ public:
     // Makes the game's OpenGL state current again after the SDK's 2D drawing,
     // before OpenGL of one's own.
     void useGameOpenGLState();
+
+    // The game controllers, read at the showing and handed to the input; none
+    // until the app sets them.
+    PadInput *padInput = nullptr;
 
 private:
     GameSession &session;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/SafeFile.h"
+#include "game/MouseSpeed.h"
 #include "game/Settings.h"
 
 namespace {
@@ -12,6 +13,7 @@ const char *const kEffectsVolumeKey = "sound.effectsVolume";
 const char *const kMusicKey = "sound.music";
 const char *const kMusicVolumeKey = "sound.musicVolume";
 const char *const kFpsCounterKey = "display.fpsCounter";
+const char *const kMouseSpeedKey = "input.mouseSpeed";
 
 bool getBool(const Preferences &preferences, const char *key, bool fallback) {
     return preferences.getInt(key, fallback ? 1 : 0, 0, 1) == 1;
@@ -198,6 +200,7 @@ void readStoredChoices(const Preferences &preferences, Settings &settings) {
     s.music = getBool(preferences, kMusicKey, defaults.music);
     s.musicVolume = preferences.getInt(kMusicVolumeKey, defaults.musicVolume, 0, 100);
     settings.fpsCounter = getBool(preferences, kFpsCounterKey, Settings().fpsCounter);
+    settings.mouseSpeed = preferences.getInt(kMouseSpeedKey, kDefaultMouseSpeed, 0, kMouseSpeedCount - 1);
 }
 
 void storeChoices(const Settings &settings, Preferences &preferences) {
@@ -207,8 +210,9 @@ void storeChoices(const Settings &settings, Preferences &preferences) {
     preferences.setInt(kMusicKey, s.music ? 1 : 0);
     preferences.setInt(kMusicVolumeKey, s.musicVolume);
     preferences.setInt(kFpsCounterKey, settings.fpsCounter ? 1 : 0);
+    preferences.setInt(kMouseSpeedKey, settings.mouseSpeed);
 }
 
 bool storedChoicesDiffer(const Settings &a, const Settings &b) {
-    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter;
+    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter || a.mouseSpeed != b.mouseSpeed;
 }

@@ -66,9 +66,9 @@ bool updatePreferencesFile(const std::string &path, const std::function<void(Pre
 
 struct Settings;
 
-// The game's own choices kept here: the sound (`sound.*`) and the FPS counter
-// (`display.fpsCounter`, 1 shown, 0 not). A missing or unreadable value gives
-// the default.
+// The game's own choices kept here: the sound (`sound.*`), the FPS counter
+// (`display.fpsCounter`, 1 shown, 0 not) and the mouse speed
+// (`input.mouseSpeed`, 0 to 4). A missing or unreadable value gives the default.
 void readStoredChoices(const Preferences &preferences, Settings &settings);
 // Writes every one of those choices as `settings` holds it.
 void storeChoices(const Settings &settings, Preferences &preferences);

@@ -18,6 +18,7 @@ struct Settings {
     int objectDetail = 1;        // 0..5
     float openGLVersion = 0.0f;  // only ever set in `capabilities`
     SoundSettings sound;         // kept in "zorvex.cfg", not "zorvex.dat"
+    int mouseSpeed = 2;          // a step of kMouseSpeeds (game/MouseSpeed.h), kept in "zorvex.cfg"
 };
 
 // 1 when programmable shaders are off, + 2 for lighting, + 4 for shadows.

@@ -127,6 +127,9 @@ void MenuSystem::drawMenus() {
         case ConfirmPage:
             drawConfirmPage();
             break;
+        case MouseSpeedPage:
+            drawMouseSpeedMarker();
+            break;
         default:
             break;
     }

@@ -17,6 +17,7 @@ enum MenuPage {
     ThemeColorPage,
     LevelSetsPage,
     ConfirmPage,  // "End this game?" or "Quit Zorvex?", with Yes and No
+    MouseSpeedPage,
     MenuPageCount
 };
 

@@ -74,6 +74,13 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     // and Back stand, so the second press of a double-click finds no answer.
     {ItemYes, "Yes", 0.5f, &MenuSystem::answerYes},
     {ItemNo, "No", 0.6f, &MenuSystem::answerNo},
+    // Mouse speed, below the options' own items: the argument is the step.
+    {ItemMouseSpeed, "Mouse Speed", 0.7f, &MenuSystem::showPage, MouseSpeedPage},
+    {ItemMouseSlowest, "Slowest", 0.2f, &MenuSystem::chooseMouseSpeed, 0},
+    {ItemMouseSlow, "Slow", 0.3f, &MenuSystem::chooseMouseSpeed, 1},
+    {ItemMouseNormal, "Normal", 0.4f, &MenuSystem::chooseMouseSpeed, 2},
+    {ItemMouseFast, "Fast", 0.5f, &MenuSystem::chooseMouseSpeed, 3},
+    {ItemMouseFastest, "Fastest", 0.6f, &MenuSystem::chooseMouseSpeed, 4},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
@@ -86,7 +93,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {HelpPage, kGameOrMainPage, {ItemBack}},
     {OptionsPage,
      kGameOrMainPage,
-     {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemBack}},
+     {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemMouseSpeed, ItemBack}},
     {GraphicsPage,
      OptionsPage,
      {ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting, ItemDynamicShadows,
@@ -111,6 +118,9 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {LevelSetsPage, MainPage, {ItemBack}},
     // No Back: No, Escape and the right button go back where it was asked.
     {ConfirmPage, MainPage, {ItemYes, ItemNo}},
+    {MouseSpeedPage,
+     OptionsPage,
+     {ItemMouseSlowest, ItemMouseSlow, ItemMouseNormal, ItemMouseFast, ItemMouseFastest, ItemBack}},
 };
 
 // Back leads where the page's row says; from the resolution page it also
