@@ -103,8 +103,9 @@ bool MenuSystem::focusShown(const MenuItem *shown) const {
     return std::find(items.begin(), items.end(), shown) != items.end();
 }
 
-// The first arrow press lights the item under the pointer, or else the first
-// (down) or last (up) item; the next ones walk the page, round at its ends.
+// The arrows walk the page from the item the keys lit, or else from the one
+// under the pointer; from nothing, down lights the first item and up the
+// last. Round at the ends.
 void MenuSystem::moveKeyFocus(int by) {
     const std::vector<MenuItem *> &items = menuPages[state.page].items;
     if (items.empty()) {
@@ -115,12 +116,13 @@ void MenuSystem::moveKeyFocus(int by) {
     keyboardLeads = true;
     leadMouseX = frameMouseX;
     leadMouseY = frameMouseY;
-    if (!wasShown) {
-        const auto hovered = std::find(items.begin(), items.end(), hoveredItem);
-        keyFocus = hovered != items.end() ? *hovered : by > 0 ? items.front() : items.back();
+    const MenuItem *from = wasShown ? keyFocus : hoveredItem;
+    const auto at = std::find(items.begin(), items.end(), from);
+    if (at == items.end()) {
+        keyFocus = by > 0 ? items.front() : items.back();
     } else {
-        const int at = static_cast<int>(std::find(items.begin(), items.end(), keyFocus) - items.begin());
-        keyFocus = items[static_cast<size_t>((at + by + count) % count)];
+        const int index = static_cast<int>(at - items.begin());
+        keyFocus = items[static_cast<size_t>((index + by + count) % count)];
     }
     sounds.push(GameEventKind::MenuHover);
 }
@@ -171,7 +173,8 @@ void MenuSystem::steerPaddle(int mouseX, int mouseY) {
     input.stickUp = padSteering.stickUp;
     const float step = session.frameTimer ? session.frameTimer->step : 0.0f;
     const KeySteering::Move move = keySteering.advance(input, step);
-    if (move.dx != 0.0f || move.dy != 0.0f) {
+    const bool moved = move.dx != 0.0f || move.dy != 0.0f;
+    if (moved) {
         paddle.moveBy(move.dx, move.dy);
         if (!keysHavePaddle) {
             keysHavePaddle = true;
@@ -179,7 +182,8 @@ void MenuSystem::steerPaddle(int mouseX, int mouseY) {
             keysMouseY = mouseY;
         }
     }
-    if (keysSteered && !keySteering.steering() && keysHavePaddle) {
+    // A tap may start and end within this one frame.
+    if (keysHavePaddle && (keysSteered || moved) && !keySteering.steering()) {
         bringPointerToPaddle();
     }
     keysSteered = keySteering.steering();
