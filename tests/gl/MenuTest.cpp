@@ -178,6 +178,12 @@ const struct {
     {"100%", 0.7f},
     {"Yes", 0.5f},
     {"No", 0.6f},
+    {"Mouse Speed", 0.7f},
+    {"Slowest", 0.2f},
+    {"Slow", 0.3f},
+    {"Normal", 0.4f},
+    {"Fast", 0.5f},
+    {"Fastest", 0.6f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -188,7 +194,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
-    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Back"},
+    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
     {"Back"},
     {"Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting", "Dynamic Shadows",
      "Programable Shaders", "Back"},
@@ -200,6 +206,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Blue", "Cyan", "Green", "Red", "Violet", "White", "Yellow", "Back"},
     {},  // the level sets page: the shipped sets, worked out below
     {"Yes", "No"},
+    {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
 };
 
 }  // namespace
@@ -312,6 +319,8 @@ TEST_F(MenuTest, ClicksMoveBetweenThePages) {
         {OptionsPage, PhaseAttract, ItemSounds, SoundsPage, true},
         {OptionsPage, PhaseAttract, ItemMusic, MusicPage, true},
         {OptionsPage, PhaseAttract, ItemThemeColor, ThemeColorPage, true},
+        {OptionsPage, PhaseAttract, ItemMouseSpeed, MouseSpeedPage, true},
+        {MouseSpeedPage, PhasePlay, ItemBack, OptionsPage, true},
         {GraphicsPage, PhaseAttract, ItemScreenResolution, ResolutionPage, true},
         {GraphicsPage, PhaseAttract, ItemObjectDetailLevel, ObjectDetailPage, true},
         {GraphicsPage, PhaseAttract, ItemTextureDetail, TextureDetailPage, true},
