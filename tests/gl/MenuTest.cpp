@@ -813,18 +813,6 @@ bool boxesOverlap(const PixelRect &a, const PixelRect &b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Pumps the window's events until the SDK reads the pointer at (x, y); false
-// if it never does.
-bool pumpUntilPointerAt(int x, int y) {
-    CL_InputDevice &mouse = testApp().displayWindow->get_ic()->get_mouse();
-    for (int i = 0; i < 200; ++i) {
-        if (mouse.get_x() == x && mouse.get_y() == y)
-            return true;
-        CL_System::keep_alive(1);
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST_F(MenuTest, EndGameAndQuitAskWhileAGameIsOnAndOnlyYesActs) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "VirtualPad.h"
 #include "pad/GamePad.h"
 
 namespace {
@@ -24,14 +25,7 @@ protected:
     }
 
     void attach() {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Zorvex test pad";
-        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+        deviceIndex = attachVirtualPad("Zorvex test pad");
         ASSERT_GE(deviceIndex, 0) << SDL_GetError();
         joystick = SDL_JoystickOpen(deviceIndex);
         ASSERT_NE(joystick, nullptr) << SDL_GetError();

@@ -3,6 +3,8 @@
 // back, the pointer's move gives the glow back to the hover; in play the keys
 // steer and the pointer takes over again when it moves; a virtual pad does all
 // of it through the same presses.
+// These move the pointer: the file links after MenuTest.cpp (by name), whose
+// first pointer test needs a pointer that never moved.
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "../pad/VirtualPad.h"
 #include "GlTestSupport.h"
 #include "game/Field.h"
 #include "game/MouseSpeed.h"
@@ -17,16 +20,6 @@
 #include "menu/MenuSystem.h"
 
 namespace {
-
-bool pumpUntilPointerAt(int x, int y) {
-    CL_InputDevice &mouse = testApp().displayWindow->get_ic()->get_mouse();
-    for (int i = 0; i < 200; ++i) {
-        if (mouse.get_x() == x && mouse.get_y() == y)
-            return true;
-        CL_System::keep_alive(1);
-    }
-    return false;
-}
 
 void pointerTo(int x, int y) {
     testApp().displayWindow->get_ic()->get_mouse().set_position(x, y);
@@ -164,14 +157,7 @@ std::string logText() {
 TEST_F(KeysAndPad, APadWorksTheMenusAndThePaddle) {
     GameApp &app = testApp();
     ASSERT_TRUE(app.padInput.pad.started());
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Virtual pad";
-    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    const int device = attachVirtualPad("Virtual pad");
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_Joystick *joystick = SDL_JoystickOpen(device);
     ASSERT_NE(joystick, nullptr);
