@@ -129,7 +129,7 @@ void MenuSystem::moveKeyFocus(int by) {
 
 // As a click on the item; a page it turns to opens with its first item lit.
 void MenuSystem::pickKeyFocus() {
-    MenuItem *picked = const_cast<MenuItem *>(keyFocus);
+    MenuItem *picked = keyFocus;
     if (!picked->action) {
         return;
     }

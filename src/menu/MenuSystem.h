@@ -298,7 +298,7 @@ private:
     void steerPaddle(int mouseX, int mouseY);
     // The item the keys point at, while the keyboard leads: from an arrow
     // press until the pointer moves again. Then the hover glows instead.
-    const MenuItem *keyFocus = nullptr;
+    MenuItem *keyFocus = nullptr;
     bool keyboardLeads = false;
     int leadMouseX = -1;  // the pointer where the keyboard took the lead
     int leadMouseY = -1;
