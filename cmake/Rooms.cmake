@@ -6,9 +6,10 @@
 # root. A header from a room the layers forbid (game including render, say) is
 # then not found, and the build stops there.
 #
-#   app -> menu, editor, audio -> render -> game
+#   app -> menu, editor, audio, pad -> render -> game
 #
-# audio and editor sit beside menu and render; game knows none of them.
+# audio, pad and editor sit beside menu and render (pad uses game alone);
+# game knows none of them.
 
 set(ZORVEX_ROOMS_DIR ${CMAKE_BINARY_DIR}/rooms)
 

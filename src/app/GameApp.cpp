@@ -130,6 +130,8 @@ int GameApp::startUp() {
     session.messages.clear();
     menus.attachWindow(displayWindow.get());
     openSound();
+    padInput.start();
+    frame.padInput = &padInput;
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
@@ -142,6 +144,7 @@ int GameApp::startUp() {
 int GameApp::shutDown() {
     writeSettings();
     writePreferences();
+    padInput.stop();
     sound.close();
     renderer.lightShader.release();
     clearPatches(renderer.meshes.wallPatches);
@@ -225,6 +228,7 @@ void GameApp::endIfQuitRequested() {
 // than in the global destructor after the SDK's own statics are gone.
 void GameApp::releaseAfterError() {
     try {
+        padInput.stop();
         sound.close();
         openGLState.reset();
         textures.releaseAll();

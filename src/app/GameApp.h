@@ -15,6 +15,7 @@
 #include "app/GameFrame.h"
 #include "app/HighScoreNames.h"
 #include "app/LevelSets.h"
+#include "app/PadInput.h"
 #include "app/ScreenProbe.h"
 #include "audio/SoundSystem.h"
 #include "game/GameSession.h"
@@ -96,6 +97,7 @@ public:
     Settings storedChoices;       // the choices as "zorvex.cfg" held them (the sound, the FPS counter)
     int storedShaderChoice = -1;  // "zorvex.cfg"'s shader switch, -1 when the player never chose
     SoundSystem sound;
+    PadInput padInput{logFile};  // game controllers
 
     // Declared last: they keep references to the members above.
     Renderer renderer{settings, renderPath, textures};

@@ -51,10 +51,12 @@ void GameApp::writePreferences() {
         const bool soundLost = !settings.sound.sameChoices(storedChoices.sound);
         const bool fpsLost = settings.fpsCounter != storedChoices.fpsCounter;
         const bool shakeLost = settings.cameraShake != storedChoices.cameraShake;
+        const bool speedLost = settings.mouseSpeed != storedChoices.mouseSpeed;
         std::cerr << "zorvex: "
                   << (soundLost   ? "sound choices"
                       : fpsLost   ? "FPS counter choice"
                       : shakeLost ? "camera shake choice"
+                      : speedLost ? "mouse speed choice"
                                   : "shader choice")
                   << " not saved: " << problem << std::endl;
     }

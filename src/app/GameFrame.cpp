@@ -5,6 +5,7 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "app/PadInput.h"
 #include "audio/SoundSystem.h"
 #include "audio/SoundView.h"
 #include "game/GameSession.h"
@@ -27,6 +28,9 @@ GameFrame::GameFrame(GameSession &session_, MenuSystem &menus_, Renderer &render
 
 void GameFrame::run(unsigned steps) {
     if (steps & Input) {
+        if (padInput) {
+            padInput->deliver(menus);
+        }
         menus.handleMenuInput();
     }
     if (steps & Update) {
@@ -53,6 +57,9 @@ void GameFrame::run(unsigned steps) {
     if (steps & Present) {
         window->flip(-1);
         CL_System::keep_alive(1);
+        if (padInput) {
+            padInput->collect();
+        }
     }
 }
 

@@ -9,6 +9,7 @@ class CL_OpenGLState;
 struct FrameView;
 class GameSession;
 class MenuSystem;
+class PadInput;
 class Renderer;
 class SoundSystem;
 struct Settings;
@@ -51,6 +52,9 @@ public:
     // Shards, impacts, trails, the camera's kick and the slow beat: they hear
     // the rules' events in the Update step and dress the Scene step's view.
     BoxEffects effects;
+    // The game controllers, read at the showing and handed to the input; none
+    // until the app sets them.
+    PadInput *padInput = nullptr;
 
 private:
     GameSession &session;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/SafeFile.h"
+#include "game/MouseSpeed.h"
 #include "game/Settings.h"
 
 namespace {
@@ -13,6 +14,7 @@ const char *const kMusicKey = "sound.music";
 const char *const kMusicVolumeKey = "sound.musicVolume";
 const char *const kFpsCounterKey = "display.fpsCounter";
 const char *const kCameraShakeKey = "display.cameraShake";
+const char *const kMouseSpeedKey = "input.mouseSpeed";
 
 bool getBool(const Preferences &preferences, const char *key, bool fallback) {
     return preferences.getInt(key, fallback ? 1 : 0, 0, 1) == 1;
@@ -200,6 +202,7 @@ void readStoredChoices(const Preferences &preferences, Settings &settings) {
     s.musicVolume = preferences.getInt(kMusicVolumeKey, defaults.musicVolume, 0, 100);
     settings.fpsCounter = getBool(preferences, kFpsCounterKey, Settings().fpsCounter);
     settings.cameraShake = getBool(preferences, kCameraShakeKey, Settings().cameraShake);
+    settings.mouseSpeed = preferences.getInt(kMouseSpeedKey, kDefaultMouseSpeed, 0, kMouseSpeedCount - 1);
 }
 
 void storeChoices(const Settings &settings, Preferences &preferences) {
@@ -210,8 +213,10 @@ void storeChoices(const Settings &settings, Preferences &preferences) {
     preferences.setInt(kMusicVolumeKey, s.musicVolume);
     preferences.setInt(kFpsCounterKey, settings.fpsCounter ? 1 : 0);
     preferences.setInt(kCameraShakeKey, settings.cameraShake ? 1 : 0);
+    preferences.setInt(kMouseSpeedKey, settings.mouseSpeed);
 }
 
 bool storedChoicesDiffer(const Settings &a, const Settings &b) {
-    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter || a.cameraShake != b.cameraShake;
+    return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter || a.cameraShake != b.cameraShake ||
+           a.mouseSpeed != b.mouseSpeed;
 }

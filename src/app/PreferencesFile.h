@@ -67,9 +67,9 @@ bool updatePreferencesFile(const std::string &path, const std::function<void(Pre
 struct Settings;
 
 // The game's own choices kept here: the sound (`sound.*`), the FPS counter
-// (`display.fpsCounter`, 1 shown, 0 not) and the camera shake
-// (`display.cameraShake`, 1 on, 0 off). A missing or unreadable value gives
-// the default.
+// (`display.fpsCounter`, 1 shown, 0 not), the camera shake
+// (`display.cameraShake`, 1 on, 0 off) and the mouse speed
+// (`input.mouseSpeed`, 0 to 4). A missing or unreadable value gives the default.
 void readStoredChoices(const Preferences &preferences, Settings &settings);
 // Writes every one of those choices as `settings` holds it.
 void storeChoices(const Settings &settings, Preferences &preferences);

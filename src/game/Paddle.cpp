@@ -16,8 +16,18 @@ constexpr float kSweepY = 4.0f * field::kHalfHeight;
 
 void Paddle::followMouse(int mouseX, int mouseY, int windowWidth, int windowHeight) {
     // The left edge of the window is +x: the camera looks down +z.
-    const float targetX = kSweepX * (0.5f - static_cast<float>(mouseX) / static_cast<float>(windowWidth));
-    const float targetY = kSweepY * (0.5f - static_cast<float>(mouseY) / static_cast<float>(windowHeight));
+    const float targetX =
+        kSweepX * mouseSpeed * (0.5f - static_cast<float>(mouseX) / static_cast<float>(windowWidth));
+    const float targetY =
+        kSweepY * mouseSpeed * (0.5f - static_cast<float>(mouseY) / static_cast<float>(windowHeight));
+    placeClear(targetX, targetY);
+}
+
+void Paddle::moveBy(float dx, float dy) {
+    placeClear(position.x + dx, position.y + dy);
+}
+
+void Paddle::placeClear(float targetX, float targetY) {
     const float x =
         std::min(std::max(targetX, halfSize.x - field::kHalfWidth), field::kHalfWidth - halfSize.x);
     const float y =
@@ -26,6 +36,8 @@ void Paddle::followMouse(int mouseX, int mouseY, int windowWidth, int windowHeig
 }
 
 void Paddle::pointerOver(int windowWidth, int windowHeight, int &mouseX, int &mouseY) const {
-    mouseX = static_cast<int>(std::lround((0.5f - position.x / kSweepX) * static_cast<float>(windowWidth)));
-    mouseY = static_cast<int>(std::lround((0.5f - position.y / kSweepY) * static_cast<float>(windowHeight)));
+    mouseX = static_cast<int>(
+        std::lround((0.5f - position.x / (kSweepX * mouseSpeed)) * static_cast<float>(windowWidth)));
+    mouseY = static_cast<int>(
+        std::lround((0.5f - position.y / (kSweepY * mouseSpeed)) * static_cast<float>(windowHeight)));
 }

@@ -9,7 +9,15 @@ struct Paddle {
     // The pointer position that followMouse maps onto where the paddle
     // stands, to the nearest pixel: a pointer brought there moves nothing.
     void pointerOver(int windowWidth, int windowHeight, int &mouseX, int &mouseY) const;
+    // Moves by (dx, dy) field units (keys, a pad), clear of the walls.
+    void moveBy(float dx, float dy);
 
     Vector3 position;  // z is always 0
     Vector3 halfSize;  // (0, 0, 0) until the first new game
+    // How far the paddle goes for the pointer's travel: 1 sweeps twice the box
+    // across the window, 0.5 just the box (the player's "Mouse Speed").
+    float mouseSpeed = 1.0f;
+
+private:
+    void placeClear(float x, float y);
 };

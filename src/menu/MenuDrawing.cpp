@@ -14,8 +14,12 @@
 #include "render/HudLayout.h"
 
 const char kHelpText[] =
-    "Move the mouse to steer the paddle, and press the left button to launch a ball.\n\n"
-    "Escape or the right button pauses the game and opens this menu; press either again to play on.\n\n"
+    "Move the mouse, or hold the arrow keys or W A S D, to steer the paddle; press the left button or Space "
+    "to launch a ball.\n\n"
+    "Escape or the right button pauses the game and opens this menu; press either again to play on. In the "
+    "menus the arrow keys choose, Return picks and Escape goes back.\n\n"
+    "A game controller steers with its left stick or d-pad; A launches and picks, B goes back, Start opens "
+    "the menu.\n\n"
     "Hold F10, F11 or F12 for slow motion.\n\n"
     "Every 500 points earn an extra life, and every tenth brick you break an extra ball.";
 const char kEndGameQuestion[] = "End this game?";
@@ -130,6 +134,8 @@ void MenuSystem::drawMenus() {
             break;
         case RulesPage:
             drawRulesPage();
+        case MouseSpeedPage:
+            drawMouseSpeedMarker();
             break;
         default:
             break;

@@ -54,6 +54,7 @@ void MenuSystem::handleMenuInput() {
         pointerSeen = true;
     }
 
+    steeringPresses = KeySteering::Input();
     for (const PressedKey &press : presses) {
         if (!namePrompt.take(press)) {
             handlePress(press);
@@ -86,12 +87,7 @@ void MenuSystem::handleMenuInput() {
         for (MenuItem &each : menuItems) {
             each.highlight = nextGlow(each.highlight, false, step);
         }
-        if (paddleWaits && (mouseX != waitMouseX || mouseY != waitMouseY)) {
-            paddleWaits = false;
-        }
-        if (pointerSeen && !paddleWaits) {
-            session.paddle.followMouse(mouseX, mouseY, window.get_width(), window.get_height());
-        }
+        steerPaddle(mouseX, mouseY);
         if (leftButtonDown(window) && !clickLatch) {
             session.launchHeldBalls();
             clickLatch = true;
@@ -108,6 +104,9 @@ void MenuSystem::handleMenuInput() {
 }
 
 void MenuSystem::handlePress(const PressedKey &press) {
+    if (handleKeyPress(press)) {
+        return;
+    }
     if (isShowHidePress(press)) {
         if (state.togglePressed(session.gameInProgress()) && session.gameInProgress()) {
             bringPointerToPaddle();
@@ -135,6 +134,8 @@ void MenuSystem::bringPointerToPaddle() {
     int y = 0;
     session.paddle.pointerOver(screen.window->get_width(), screen.window->get_height(), x, y);
     screen.window->get_ic()->get_mouse().set_position(x, y);
+    warpX = x;
+    warpY = y;
     paddleWaits = true;
     waitMouseX = frameMouseX;
     waitMouseY = frameMouseY;
@@ -143,8 +144,18 @@ void MenuSystem::bringPointerToPaddle() {
 void MenuSystem::updateGlow(int mouseX, int mouseY) {
     const float step = session.frameTimer ? session.frameTimer->step : 0.0f;
     noteHover(mouseX, mouseY);
+    // The pointer's move gives the glow back to the hover (MenuKeys.cpp).
+    if (keyboardLeads && (mouseX != leadMouseX || mouseY != leadMouseY)) {
+        keyboardLeads = mouseX == warpX && mouseY == warpY;
+        leadMouseX = mouseX;
+        leadMouseY = mouseY;
+    }
+    if (keyboardLeads && !focusShown(keyFocus) && !menuPages[state.page].items.empty()) {
+        keyFocus = menuPages[state.page].items.front();  // a page turned meanwhile
+    }
     for (MenuItem *shown : menuPages[state.page].items) {
-        shown->highlight = nextGlow(shown->highlight, shown->contains(mouseX, mouseY), step);
+        const bool lit = keyboardLeads ? shown == keyFocus : shown->contains(mouseX, mouseY);
+        shown->highlight = nextGlow(shown->highlight, lit, step);
     }
 }
 

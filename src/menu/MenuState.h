@@ -18,6 +18,7 @@ enum MenuPage {
     LevelSetsPage,
     ConfirmPage,  // "End this game?" or "Quit Zorvex?", with Yes and No
     RulesPage,    // Classic or Arcade, for the games to come
+    MouseSpeedPage,
     MenuPageCount
 };
 

@@ -80,6 +80,13 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemRules, "Rules", 0.1f, &MenuSystem::showPage, RulesPage},
     {ItemClassic, "Classic", 0.2f, &MenuSystem::chooseRules, static_cast<int>(Rules::Classic)},
     {ItemArcade, "Arcade", 0.4f, &MenuSystem::chooseRules, static_cast<int>(Rules::Arcade)},
+    // Mouse speed, below the options' own items: the argument is the step.
+    {ItemMouseSpeed, "Mouse Speed", 0.7f, &MenuSystem::showPage, MouseSpeedPage},
+    {ItemMouseSlowest, "Slowest", 0.2f, &MenuSystem::chooseMouseSpeed, 0},
+    {ItemMouseSlow, "Slow", 0.3f, &MenuSystem::chooseMouseSpeed, 1},
+    {ItemMouseNormal, "Normal", 0.4f, &MenuSystem::chooseMouseSpeed, 2},
+    {ItemMouseFast, "Fast", 0.5f, &MenuSystem::chooseMouseSpeed, 3},
+    {ItemMouseFastest, "Fastest", 0.6f, &MenuSystem::chooseMouseSpeed, 4},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
@@ -93,7 +100,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {HelpPage, kGameOrMainPage, {ItemBack}},
     {OptionsPage,
      kGameOrMainPage,
-     {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemBack}},
+     {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemMouseSpeed, ItemBack}},
     {GraphicsPage,
      OptionsPage,
      {ItemCameraShake, ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting,
@@ -119,6 +126,9 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     // No Back: No, Escape and the right button go back where it was asked.
     {ConfirmPage, MainPage, {ItemYes, ItemNo}},
     {RulesPage, MainPage, {ItemClassic, ItemArcade, ItemBack}},
+    {MouseSpeedPage,
+     OptionsPage,
+     {ItemMouseSlowest, ItemMouseSlow, ItemMouseNormal, ItemMouseFast, ItemMouseFastest, ItemBack}},
 };
 
 // Back leads where the page's row says; from the resolution page it also

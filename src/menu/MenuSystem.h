@@ -8,6 +8,7 @@
 
 #include "game/GameEvents.h"
 #include "game/GameSession.h"
+#include "game/KeySteering.h"
 #include "game/LevelSetCatalog.h"
 #include "game/Settings.h"
 #include "menu/LevelSetChoices.h"
@@ -107,6 +108,13 @@ enum MenuItemId {
     ItemRules,
     ItemClassic,
     ItemArcade,
+    // The mouse speed: its page on the options page, its five steps.
+    ItemMouseSpeed,
+    ItemMouseSlowest,
+    ItemMouseSlow,
+    ItemMouseNormal,
+    ItemMouseFast,
+    ItemMouseFastest,
     MenuItemCount
 };
 
@@ -171,6 +179,7 @@ public:
     static constexpr int kLevelSetsPerPage = 5;
     // The volume marker, and "No sound device" when none opened.
     void drawSoundPage();
+    void drawMouseSpeedMarker();
 
     MenuState state;  // shown or not, and the page
     // The names beside the high scores, and the question for a new one (MenuHighScoreNames.cpp).
@@ -184,6 +193,9 @@ public:
     GameEventQueue sounds;
     // An object detail choice waits for the frame to build new meshes.
     bool rebuildMeshes = false;
+    // The pad's d-pad and stick, set by the app before each input step; its
+    // buttons come into `presses` as the keys they stand for.
+    PadSteering padSteering;
 
     std::vector<MenuItem> menuItems;  // the pool, MenuItemCount items in MenuItemId order
     std::array<Menu, MenuPageCount> menuPages;
@@ -240,6 +252,7 @@ private:
     void chooseVolume(int page, int choice);
     void chooseRules(int page, int rules);  // MenuRules.cpp
     void seedNewGame();
+    void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp
 
     void drawDetailMarker(const MenuItem *marked);
     void drawToggleLamp(const MenuItem &toggle, bool on, float alpha = 1.0f);
@@ -292,4 +305,30 @@ private:
     // Page Up/Down, the wheel and a letter move through the sets.
     void turnLevelSetsPage(const PressedKey &press);
     const MenuItem *hoveredItem = nullptr;
+
+    // The keyboard (MenuKeys.cpp): the arrows walk the page, Return picks,
+    // Escape goes back; in play the arrows and W A S D steer, Space launches.
+    bool handleKeyPress(const PressedKey &press);
+    void moveKeyFocus(int by);
+    void pickKeyFocus();
+    bool pageHasBack(int page) const;
+    bool focusShown(const MenuItem *shown) const;
+    void steerPaddle(int mouseX, int mouseY);
+    // The item the keys point at, while the keyboard leads: from an arrow
+    // press until the pointer moves again. Then the hover glows instead.
+    MenuItem *keyFocus = nullptr;
+    bool keyboardLeads = false;
+    int leadMouseX = -1;  // the pointer where the keyboard took the lead
+    int leadMouseY = -1;
+    // The steering keys pressed this frame (they may be up by the poll).
+    KeySteering::Input steeringPresses;
+    KeySteering keySteering;
+    // The keys took the paddle from the pointer, which is not followed until
+    // it moves; when they let go the pointer is brought over the paddle.
+    bool keysHavePaddle = false;
+    bool keysSteered = false;
+    int keysMouseX = -1;
+    int keysMouseY = -1;
+    int warpX = -1;  // where bringPointerToPaddle last sent the pointer
+    int warpY = -1;
 };

@@ -63,6 +63,16 @@ std::string screenshotDir() {
     return shots;
 }
 
+bool pumpUntilPointerAt(int x, int y) {
+    CL_InputDevice &mouse = testApp().displayWindow->get_ic()->get_mouse();
+    for (int i = 0; i < 200; ++i) {
+        if (mouse.get_x() == x && mouse.get_y() == y)
+            return true;
+        CL_System::keep_alive(1);
+    }
+    return false;
+}
+
 Rgb readPixel(int x, int y) {
     unsigned char pixel[4] = {0, 0, 0, 0};
     const int height = app->displayWindow->get_height();

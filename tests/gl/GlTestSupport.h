@@ -27,5 +27,9 @@ void saveBackBuffer(const std::string &fileName);
 // messages only while the app's menus are hidden.
 void drawOneFrame(GameApp &app, bool update = true);
 
+// Pumps the window's events until the SDK reads the pointer at (x, y), as it
+// does once the window system has moved it; false if it never comes.
+bool pumpUntilPointerAt(int x, int y);
+
 // New meshes for settings.objectDetail now, rather than at the next frame.
 void buildMeshes(GameApp &app);

@@ -182,6 +182,12 @@ const struct {
     {"Rules", 0.1f},
     {"Classic", 0.2f},
     {"Arcade", 0.4f},
+    {"Mouse Speed", 0.7f},
+    {"Slowest", 0.2f},
+    {"Slow", 0.3f},
+    {"Normal", 0.4f},
+    {"Fast", 0.5f},
+    {"Fastest", 0.6f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -192,7 +198,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Rules", "New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
-    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Back"},
+    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
     {"Back"},
     {"Camera Shake", "Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting",
      "Dynamic Shadows", "Programable Shaders", "Back"},
@@ -205,6 +211,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {},  // the level sets page: the shipped sets, worked out below
     {"Yes", "No"},
     {"Classic", "Arcade", "Back"},
+    {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
 };
 
 }  // namespace
@@ -317,6 +324,8 @@ TEST_F(MenuTest, ClicksMoveBetweenThePages) {
         {OptionsPage, PhaseAttract, ItemSounds, SoundsPage, true},
         {OptionsPage, PhaseAttract, ItemMusic, MusicPage, true},
         {OptionsPage, PhaseAttract, ItemThemeColor, ThemeColorPage, true},
+        {OptionsPage, PhaseAttract, ItemMouseSpeed, MouseSpeedPage, true},
+        {MouseSpeedPage, PhasePlay, ItemBack, OptionsPage, true},
         {GraphicsPage, PhaseAttract, ItemScreenResolution, ResolutionPage, true},
         {GraphicsPage, PhaseAttract, ItemObjectDetailLevel, ObjectDetailPage, true},
         {GraphicsPage, PhaseAttract, ItemTextureDetail, TextureDetailPage, true},
@@ -823,18 +832,6 @@ namespace {
 
 bool boxesOverlap(const PixelRect &a, const PixelRect &b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Pumps the window's events until the SDK reads the pointer at (x, y); false
-// if it never does.
-bool pumpUntilPointerAt(int x, int y) {
-    CL_InputDevice &mouse = testApp().displayWindow->get_ic()->get_mouse();
-    for (int i = 0; i < 200; ++i) {
-        if (mouse.get_x() == x && mouse.get_y() == y)
-            return true;
-        CL_System::keep_alive(1);
-    }
-    return false;
 }
 
 }  // namespace

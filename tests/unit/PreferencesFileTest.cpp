@@ -252,3 +252,31 @@ TEST(StoredChoices, TheCameraShakeIsOnUnlessTheFileSaysZero) {
     readStoredChoices(stored, back);
     EXPECT_FALSE(back.cameraShake);
 }
+
+// The mouse speed is one of five steps; anything else is the game's own speed.
+TEST(StoredChoices, TheMouseSpeedIsAStepOfFive) {
+    const struct {
+        const char *text;
+        int step;
+    } cases[] = {
+        {"", 2},
+        {"input.mouseSpeed=0\n", 0},
+        {"input.mouseSpeed=4\n", 4},
+        {"input.mouseSpeed=5\n", 2},
+        {"input.mouseSpeed=-1\n", 2},
+        {"input.mouseSpeed=fast\n", 2},
+    };
+    for (const auto &c : cases) {
+        Settings settings;
+        readStoredChoices(parsed(c.text), settings);
+        EXPECT_EQ(settings.mouseSpeed, c.step) << c.text;
+    }
+    Settings a, b;
+    b.mouseSpeed = 4;
+    EXPECT_TRUE(storedChoicesDiffer(a, b)) << "a changed speed is written at exit";
+    Preferences stored;
+    storeChoices(b, stored);
+    Settings back;
+    readStoredChoices(stored, back);
+    EXPECT_EQ(back.mouseSpeed, 4);
+}
