@@ -134,6 +134,7 @@ void MenuSystem::drawMenus() {
             break;
         case RulesPage:
             drawRulesPage();
+            break;
         case MouseSpeedPage:
             drawMouseSpeedMarker();
             break;
