@@ -38,12 +38,14 @@ uniform int lightCount;
 #endif
 varying vec3 worldPosition;
 varying vec3 worldNormal;
+// Not clamped to white one by one: a share past white takes the sum past it
+// too, and the sum is clamped.
 float lightShare(vec3 toLight, vec3 normal) {
     // One reciprocal square root gives both 1/d and 1/d^2: no division.
     float inverseDistance = inversesqrt(dot(toLight, toLight));
-    float facing = dot(normal, toLight) * inverseDistance;
-    float falloff = INVERSE_ATTENUATION * inverseDistance * inverseDistance;
-    return facing > 0.0 ? min(1.0, (facing + 1.0) * falloff) : 0.0;
+    float facing = dot(normal, toLight);
+    float share = (facing * inverseDistance + 1.0) * (INVERSE_ATTENUATION * inverseDistance * inverseDistance);
+    return facing > 0.0 ? share : 0.0;
 }
 )";
 
