@@ -38,12 +38,14 @@ uniform int lightCount;
 #endif
 varying vec3 worldPosition;
 varying vec3 worldNormal;
+// Not clamped to white one by one: a share past white takes the sum past it
+// too, and the sum is clamped.
 float lightShare(vec3 toLight, vec3 normal) {
     // One reciprocal square root gives both 1/d and 1/d^2: no division.
     float inverseDistance = inversesqrt(dot(toLight, toLight));
-    float facing = dot(normal, toLight) * inverseDistance;
-    float falloff = INVERSE_ATTENUATION * inverseDistance * inverseDistance;
-    return facing > 0.0 ? min(1.0, (facing + 1.0) * falloff) : 0.0;
+    float facing = dot(normal, toLight);
+    float share = (facing * inverseDistance + 1.0) * (INVERSE_ATTENUATION * inverseDistance * inverseDistance);
+    return facing > 0.0 ? share : 0.0;
 }
 )";
 
@@ -71,34 +73,27 @@ void main() {
 const char *const kShadowedMain = R"(
 uniform sampler2D shadowMaps;
 uniform float shadowRows;
-float storedDepth(vec3 d, float light) {
+// 1 where the light reaches the point, 0 where a brick is in between.
+float litFrom(vec3 d, float row) {
     vec3 a = abs(d);
-    float face;
-    vec2 st;
-    float major;
-    if (a.x >= a.y && a.x >= a.z) {
-        major = a.x;
-        face = d.x > 0.0 ? 0.0 : 1.0;
-        st = vec2(d.x > 0.0 ? -d.z : d.z, -d.y);
-    } else if (a.y >= a.z) {
-        major = a.y;
-        face = d.y > 0.0 ? 2.0 : 3.0;
-        st = vec2(d.x, d.y > 0.0 ? d.z : -d.z);
-    } else {
-        major = a.z;
-        face = d.z > 0.0 ? 4.0 : 5.0;
-        st = vec2(d.z > 0.0 ? d.x : -d.x, -d.y);
-    }
+    float major = max(a.x, max(a.y, a.z));
+    bool xMajor = a.x == major;
+    bool yMajor = !xMajor && a.y == major;
+    float m = xMajor ? d.x : (yMajor ? d.y : d.z);
+    // One reciprocal for the face coordinates and the depth: the signed one
+    // turns the coordinates that flip with the face's side, its size scales.
+    float inverse = 1.0 / m;
+    float size = abs(inverse);
+    float face = (xMajor ? 0.0 : (yMajor ? 2.0 : 4.0)) + (m > 0.0 ? 0.0 : 1.0);
+    vec2 st = vec2(xMajor ? -d.z * inverse : d.x * (yMajor ? size : inverse),
+                   yMajor ? d.z * inverse : -d.y * size);
     // Kept half a texel inside the face: the next face lies beside it.
-    vec2 uv = clamp(0.5 * st / major + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
-    return texture2D(shadowMaps, vec2((face + uv.x) / 6.0, (light + uv.y) / shadowRows)).r;
-}
-float shadowDepth(vec3 offset) {
-    vec3 a = abs(offset);
+    vec2 uv = clamp(0.5 * st + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
+    float stored = texture2D(shadowMaps, vec2((face + uv.x) * (1.0 / 6.0), (row + uv.y) / shadowRows)).r;
     // Pulled a little toward the light, so a surface lying on a map's depth
     // counts as lit.
-    float viewDepth = max(a.x, max(a.y, a.z)) * 0.995;
-    return DEPTH_SCALE + DEPTH_OFFSET / viewDepth;
+    float depth = DEPTH_SCALE + (DEPTH_OFFSET / 0.995) * size;
+    return depth > stored ? 0.0 : 1.0;
 }
 void main() {
     vec3 normal = normalize(worldNormal);
@@ -108,11 +103,7 @@ void main() {
     // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
         vec3 fromLight = worldPosition - lights[i];
-        float share = lightShare(-fromLight, normal);
-        if (share > 0.0 && shadowDepth(fromLight) > storedDepth(fromLight, float(i))) {
-            share = 0.0;
-        }
-        light += share;
+        light += lightShare(-fromLight, normal) * litFrom(fromLight, float(i));
     }
     gl_FragColor = vec4(min(light, 1.0) * texture2D(picture, gl_TexCoord[0].st).rgb, 1.0);
 }
