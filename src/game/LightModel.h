@@ -26,8 +26,8 @@ int frameLightCount(const std::vector<Ball> &balls);
 Vector3 frameLight(const std::vector<Ball> &balls, const Vector3 &paddle, int index);
 
 // How many lights one shader pass takes: fifteen balls and the paddle. A frame
-// with more takes further passes, added on top (where their light overlaps to
-// white, a little brighter than one pass would be).
+// with more takes further passes that sum the light alone in the frame buffer,
+// and the pictures are multiplied in after, as on the fixed-function path.
 constexpr int kLightsPerShaderPass = 16;
 
 // The positions of lights [first, first + count) of a frame, packed as the

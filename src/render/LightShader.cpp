@@ -33,6 +33,16 @@ void main() {
 const char *const kLightShare = R"(
 uniform sampler2D picture;
 uniform vec3 lights[LIGHTS_PER_PASS];
+// The ambient share in the first batch of lights; the batches after it add
+// only their lights.
+uniform float ambientShare;
+// 1: the picture is multiplied in here. 0: the light alone, summed in the frame
+// buffer over several batches, which stops at white like the light sum, and
+// the pictures multiplied in after.
+uniform float pictureShare;
+vec3 pictured(float light) {
+    return min(light, 1.0) * mix(vec3(1.0), texture2D(picture, gl_TexCoord[0].st).rgb, pictureShare);
+}
 #ifndef lightCount
 uniform int lightCount;
 #endif
@@ -53,7 +63,7 @@ const char *const kLitMain = R"(
 void main() {
     vec3 normal = normalize(worldNormal);
     // The light sum starts at the ambient share, as the fixed-function passes clear to it.
-    float light = AMBIENT_LIGHT;
+    float light = ambientShare;
     // Bounded by the light count, not the array: a constant where the
     // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
@@ -61,7 +71,7 @@ void main() {
     }
     // The fixed-function passes sum the lights in the frame buffer, which
     // stops at white, and multiply the pictures in after.
-    gl_FragColor = vec4(min(light, 1.0) * texture2D(picture, gl_TexCoord[0].st).rgb, 1.0);
+    gl_FragColor = vec4(pictured(light), 1.0);
 }
 )";
 
@@ -98,14 +108,14 @@ float litFrom(vec3 d, float row) {
 void main() {
     vec3 normal = normalize(worldNormal);
     // The light sum starts at the ambient share, as the fixed-function passes clear to it.
-    float light = AMBIENT_LIGHT;
+    float light = ambientShare;
     // Bounded by the light count, not the array: a constant where the
     // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
         vec3 fromLight = worldPosition - lights[i];
         light += lightShare(-fromLight, normal) * litFrom(fromLight, float(i));
     }
-    gl_FragColor = vec4(min(light, 1.0) * texture2D(picture, gl_TexCoord[0].st).rgb, 1.0);
+    gl_FragColor = vec4(pictured(light), 1.0);
 }
 )";
 
@@ -118,10 +128,9 @@ std::string definitions(int lightsPerPass) {
     char text[320];
     std::snprintf(text, sizeof text,
                   "#version 120\n#define LIGHTS_PER_PASS %d\n#define INVERSE_ATTENUATION %.9g\n"
-                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n"
-                  "#define AMBIENT_LIGHT %.9g\n",
-                  lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset, LightShader::kShadowMapSize,
-                  static_cast<double>(kAmbientLight));
+                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n",
+                  lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset,
+                  LightShader::kShadowMapSize);
     return text;
 }
 
@@ -144,6 +153,8 @@ LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const Shader
     u.picture = program.uniform(calls, "picture");
     u.shadowMaps = program.uniform(calls, "shadowMaps");
     u.shadowRows = program.uniform(calls, "shadowRows");
+    u.ambientShare = program.uniform(calls, "ambientShare");
+    u.pictureShare = program.uniform(calls, "pictureShare");
     return u;
 }
 
@@ -198,9 +209,12 @@ const LightShader::Program &LightShader::programFor(bool withShadows, int count)
     return exact.failed ? general : exact;
 }
 
-void LightShader::use(const Program &p, const float eyeToWorld[16], const LightBatch &batch) const {
+void LightShader::use(const Program &p, const float eyeToWorld[16], const LightBatch &batch, bool firstBatch,
+                      bool onlyBatch) const {
     const Uniforms &u = p.uniforms;
     gl.useProgram(p.program.id);
+    gl.uniform1f(u.ambientShare, firstBatch ? kAmbientLight : 0.0f);
+    gl.uniform1f(u.pictureShare, onlyBatch ? 1.0f : 0.0f);
     gl.uniformMatrix4fv(u.eyeToWorld, 1, GL_FALSE, eyeToWorld);
     gl.uniform1i(u.picture, kPictureUnit);
     gl.uniform3fv(u.lights, batch.count, batch.positions);
@@ -258,6 +272,24 @@ void cameraToWorld(float eyeToWorld[16]) {
     invertRigidTransform(view, eyeToWorld);
 }
 
+// More lights than one pass takes: the batches sum the light alone and the
+// pictures are multiplied in after, as on the fixed-function path.
+bool severalBatches(const FrameView &frame) {
+    LightBatch batch;
+    const int first = packLightBatch(*frame.balls, frame.paddle->position, 0, batch);
+    return packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
+}
+
+void finishBatches(Renderer &renderer, const ShaderCalls &gl, bool several) {
+    if (several) {
+        gl.useProgram(0);
+        glEnable(GL_BLEND);
+        multiplyByPictures(renderer);
+    } else {
+        finishScene(renderer, gl);
+    }
+}
+
 void beginScene() {
     // No colour clear: every view ray meets a wall or a brick.
     glClearDepth(1.0);
@@ -273,14 +305,15 @@ void drawShaderLitScene(Renderer &renderer, LightShader &shader) {
     cameraToWorld(eyeToWorld);
     beginScene();
     const FrameView &frame = renderer.frame;
+    const bool several = severalBatches(frame);
     LightBatch batch;
     for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
          first += batch.count, ++n) {
         beginBatch(n);
-        shader.use(shader.programFor(false, batch.count), eyeToWorld, batch);
+        shader.use(shader.programFor(false, batch.count), eyeToWorld, batch, n == 0, !several);
         drawPicturedScene(renderer);
     }
-    finishScene(renderer, shader.gl);
+    finishBatches(renderer, shader.gl, several);
 }
 
 void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
@@ -289,6 +322,7 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
     beginScene();
     const FrameView &frame = renderer.frame;
     VertexPool &pool = renderer.meshes.vertexPool;
+    const bool several = severalBatches(frame);
     LightBatch batch;
     for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
          first += batch.count, ++n) {
@@ -298,11 +332,11 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         pool.beginDraw();
 
         beginBatch(n);
-        shader.use(shader.programFor(true, batch.count), eyeToWorld, batch);
+        shader.use(shader.programFor(true, batch.count), eyeToWorld, batch, n == 0, !several);
         shader.shadowMaps.bind(shader.gl, kShadowUnit);
         drawPicturedScene(renderer);
         shader.gl.useProgram(0);
         shader.shadowMaps.unbind(shader.gl, kShadowUnit);
     }
-    finishScene(renderer, shader.gl);
+    finishBatches(renderer, shader.gl, several);
 }

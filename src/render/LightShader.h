@@ -53,6 +53,8 @@ private:
         int picture = -1;
         int shadowMaps = -1;
         int shadowRows = -1;
+        int ambientShare = -1;
+        int pictureShare = -1;
     };
     static Uniforms locate(const ShaderCalls &gl, const ShaderProgram &program);
 
@@ -66,8 +68,10 @@ private:
     // loop of known length several times faster than one bounded by a
     // uniform), or the general one where that cannot be built.
     const Program &programFor(bool withShadows, int count);
-    // Puts the program in use with this frame's camera, picture unit and lights.
-    void use(const Program &program, const float eyeToWorld[16], const LightBatch &batch) const;
+    // Puts the program in use with this frame's camera, picture unit and lights;
+    // `firstBatch` adds the ambient share, `onlyBatch` multiplies the pictures in.
+    void use(const Program &program, const float eyeToWorld[16], const LightBatch &batch, bool firstBatch,
+             bool onlyBatch) const;
 
     ShaderCalls gl;
     ShaderSources sources;

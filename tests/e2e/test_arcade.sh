@@ -28,6 +28,10 @@ play_and_end() {  # New Game, a launch at the brick, then End Game and Yes
   hold_key Escape
   click_item 0.85  # End Game
   click_item 0.5   # Yes
+  sleep 0.5
+  # The score enters an empty table: the High Scores page asks for a name.
+  hold_key Escape  # no name
+  click_item 0.85  # Back to the main page
   sleep 0.3
 }
 

@@ -19,11 +19,12 @@ sleep 0.5
 paddle_shot() { screenshot "$WORK/$1.png"; }
 
 screenshot "$WORK/main.png"
-hold_key Down  # the first item lights
+hold_key Down  # the first item lights: Rules
 sleep 0.6
 screenshot "$WORK/main-focus.png"
 check "an arrow lights an item" different_image "$WORK/main.png" "$WORK/main-focus.png"
-hold_key Return  # New Game
+hold_key Down  # New Game
+hold_key Return
 sleep 3.5        # past the countdown
 check "Return starts a game: the countdown is in the log-free run" kill -0 "$GAME_PID"
 
@@ -53,7 +54,7 @@ screenshot "$WORK/question.png"
 check "End Game asks first" different_image "$WORK/paused.png" "$WORK/question.png"
 hold_key Return  # Yes, lit at the question
 sleep 0.5
-hold_key Up  # from New Game round to Quit
+hold_key Up  # from the first item, Rules, round to Quit
 sleep 0.5
 screenshot "$WORK/quit-focus.png"
 hold_key Return

@@ -66,15 +66,17 @@ protected:
 
 TEST_F(KeysAndPad, TheArrowsWalkThePageReturnPicksEscapeGoesBack) {
     press(CL_KEY_DOWN);
-    EXPECT_EQ(glow(ItemNewGame), kFullGlow) << "the first item lights";
+    EXPECT_EQ(glow(ItemRules), kFullGlow) << "the first item lights";
     press(CL_KEY_DOWN);
-    EXPECT_EQ(glow(ItemOptions), kFullGlow);
-    EXPECT_LT(glow(ItemNewGame), kFullGlow) << "and the one left dims";
+    EXPECT_EQ(glow(ItemNewGame), kFullGlow);
+    EXPECT_LT(glow(ItemRules), kFullGlow) << "and the one left dims";
     press(CL_KEY_UP);
     press(CL_KEY_UP);
     EXPECT_EQ(glow(ItemQuit), kFullGlow) << "round from the top to the foot";
     press(CL_KEY_DOWN);
     press(CL_KEY_DOWN);
+    press(CL_KEY_DOWN);
+    EXPECT_EQ(glow(ItemOptions), kFullGlow);
     press(CL_KEY_RETURN);
     EXPECT_EQ(menus().state.page, OptionsPage);
     menus().handleMenuInput();
@@ -99,6 +101,7 @@ TEST_F(KeysAndPad, TheArrowsWalkThePageReturnPicksEscapeGoesBack) {
 // The one that moved last leads: the pointer's move over an item lights it
 // and dims the keys' item; the next arrow press takes the glow back.
 TEST_F(KeysAndPad, ThePointerAndTheKeysNeverBothLight) {
+    press(CL_KEY_DOWN);
     press(CL_KEY_DOWN);
     press(CL_KEY_DOWN);
     ASSERT_EQ(glow(ItemOptions), kFullGlow);
@@ -177,6 +180,7 @@ TEST_F(KeysAndPad, APadWorksTheMenusAndThePaddle) {
     frame();
     EXPECT_NE(logText().find("  :: Game controller connected: Virtual pad\n"), std::string::npos);
 
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(glow(ItemOptions), kFullGlow);

@@ -89,7 +89,8 @@ TEST(ShaderPaths, TheDriverRunsThemAndANewPlayerHasThemOn) {
 }
 
 TEST(ShaderPaths, EachDrawsThePictureOfItsFixedFunctionTwin) {
-    for (const int balls : {3, 10}) {
+    // 20 balls and the paddle take two batches of lights.
+    for (const int balls : {3, 10, 20}) {
         SCOPED_TRACE(std::to_string(balls) + " balls");
         GameApp &app = testApp();
         SceneScope scope(app);
@@ -98,8 +99,8 @@ TEST(ShaderPaths, EachDrawsThePictureOfItsFixedFunctionTwin) {
         // More lights than the shadow maps make room for at start-up.
         for (int i = 3; i < balls; ++i) {
             const float a = 0.9f * static_cast<float>(i);
-            app.session.balls.push_back(
-                stillBall({12.0f * std::sin(a), 9.0f * std::cos(a), 6.0f + 2.5f * i}));
+            app.session.balls.push_back(stillBall(
+                {12.0f * std::sin(a), 9.0f * std::cos(a), 6.0f + 2.5f * (i % 10) + (i / 10) * 1.25f}));
         }
         // Path 0 is the plain frame, exactly.
         const std::vector<unsigned char> plain = frameAt(app, 1, 5);
