@@ -275,9 +275,7 @@ void cameraToWorld(float eyeToWorld[16]) {
 // More lights than one pass takes: the batches sum the light alone and the
 // pictures are multiplied in after, as on the fixed-function path.
 bool severalBatches(const FrameView &frame) {
-    LightBatch batch;
-    const int first = packLightBatch(*frame.balls, frame.paddle->position, 0, batch);
-    return packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
+    return frameLightCount(*frame.balls) > kLightsPerShaderPass;
 }
 
 void finishBatches(Renderer &renderer, const ShaderCalls &gl, bool several) {
