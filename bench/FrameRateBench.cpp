@@ -20,8 +20,10 @@
 //
 // Run under Xvfb with a screen that holds the largest window:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
-//       [--window 800x600|1600x1200] [--detail 0..5] [--path 0|1|2|3|6|7] [--balls N[,M]]
-//       [--effects-only 1]
+//       [--window 800x600|1600x1200] [--detail 0..5] [--path P[,P...]] [--balls N[,M]]
+//       [--effects-only 1] [--effects 0]
+// --path takes one path or several (0, 1, 2, 3, 6, 7), e.g. --path 1,6 to set a
+// path beside the plain frame; --effects 0 leaves the effects table out.
 // The texture archive and levels are copied from the build's run directory.
 
 #include <sys/resource.h>
@@ -55,10 +57,13 @@ struct Options {
     // 0: all; otherwise only this value (for profiling one configuration)
     int onlyResolution = 0;
     int onlyDetail = -1;
-    int onlyPath = -1;
+    unsigned onlyPaths = 0;  // bit p for path p; 0: all
     int balls = 3;
     int moreBalls = 0;  // 0: none
     bool effectsOnly = false;
+    bool effects = true;
+
+    bool wantsPath(int path) const { return onlyPaths == 0 || (onlyPaths & (1u << path)) != 0; }
 };
 
 // 6 columns x 5 rows x 2 layers, every colour, a third of them cracked.
@@ -263,7 +268,7 @@ void measureEffects(GameApp &app, const Options &options) {
                 "cpu ms off", "cpu ms on", "ratio");
     for (const int path : {1, 0, 3, 2, 7, 6}) {
         const bool shaderPath = (path & 1) == 0;
-        if ((options.onlyPath >= 0 && options.onlyPath != path) ||
+        if (!options.wantsPath(path) ||
             (shaderPath && !app.capabilities.programmableShaders)) {
             continue;
         }
@@ -340,7 +345,7 @@ int run(const Options &options) {
             std::vector<int> paths;
             for (const int path : {1, 0, 3, 2, 7, 6}) {
                 const bool shaderPath = (path & 1) == 0;
-                if ((options.onlyPath < 0 || options.onlyPath == path) &&
+                if (options.wantsPath(path) &&
                     (!shaderPath || app.capabilities.programmableShaders)) {
                     paths.push_back(path);
                 }
@@ -417,7 +422,9 @@ int run(const Options &options) {
             std::fflush(stdout);
         }
     }
-    measureEffects(app, options);
+    if (options.effects) {
+        measureEffects(app, options);
+    }
     app.shutDown();
     return 0;
 }
@@ -436,13 +443,21 @@ int main(int argc, char **argv) {
         } else if (std::strcmp(argv[i], "--detail") == 0) {
             options.onlyDetail = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--path") == 0) {
-            options.onlyPath = std::atoi(argv[i + 1]);
+            for (const char *p = argv[i + 1]; p != nullptr; p = std::strchr(p, ',')) {
+                p += *p == ',' ? 1 : 0;
+                const int path = std::atoi(p);
+                if (path >= 0 && path < 8) {
+                    options.onlyPaths |= 1u << path;
+                }
+            }
         } else if (std::strcmp(argv[i], "--balls") == 0) {
             options.balls = std::max(0, std::atoi(argv[i + 1]));
             const char *second = std::strchr(argv[i + 1], ',');
             options.moreBalls = second ? std::max(0, std::atoi(second + 1)) : 0;
         } else if (std::strcmp(argv[i], "--effects-only") == 0) {
             options.effectsOnly = std::atoi(argv[i + 1]) != 0;
+        } else if (std::strcmp(argv[i], "--effects") == 0) {
+            options.effects = std::atoi(argv[i + 1]) != 0;
         }
     }
 
