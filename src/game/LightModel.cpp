@@ -82,3 +82,41 @@ bool cubeFaceSeesBox(const Vector3 &light, int face, const Vector3 &low, const V
     }
     return reach > 0.0f && reach >= across && across <= kShadowFar;
 }
+
+BrickSlab brickSlab(const std::vector<Brick> &bricks) {
+    BrickSlab slab;
+    for (const Brick &brick : bricks) {
+        if (brick.state == Gone) {
+            continue;
+        }
+        const float front = brick.position.z - brick.displaySize.z;
+        const float back = brick.position.z + brick.displaySize.z;
+        slab.nearZ = slab.empty ? front : std::min(slab.nearZ, front);
+        slab.farZ = slab.empty ? back : std::max(slab.farZ, back);
+        slab.empty = false;
+    }
+    return slab;
+}
+
+ShadowRuns orderForShadows(LightBatch &batch, const BrickSlab &slab) {
+    // Insertion sort: a handful of lights, and no allocation.
+    float *p = batch.positions;
+    for (int i = 1; i < batch.count; ++i) {
+        for (int j = i; j > 0 && p[3 * j + 2] > p[3 * (j - 1) + 2]; --j) {
+            for (int k = 0; k < 3; ++k) {
+                std::swap(p[3 * j + k], p[3 * (j - 1) + k]);
+            }
+        }
+    }
+    ShadowRuns runs{0, batch.count};
+    if (slab.empty) {
+        return runs;
+    }
+    while (runs.frontEnd < batch.count && p[3 * runs.frontEnd + 2] > slab.nearZ) {
+        ++runs.frontEnd;
+    }
+    while (runs.backFirst > 0 && p[3 * (runs.backFirst - 1) + 2] < slab.farZ) {
+        --runs.backFirst;
+    }
+    return runs;
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Ball.h"
+#include "game/Brick.h"
 #include "game/Vector3.h"
 
 // The moving lights as both render paths see them: every ball and the paddle
@@ -62,3 +63,25 @@ float cubeShadowDepth(const Vector3 &offset);
 // cube face, +x, -x, +y, -y, +z, -z in that order, up to the far plane. Errs
 // towards yes at the edges: a face that sees no box is left empty.
 bool cubeFaceSeesBox(const Vector3 &light, int face, const Vector3 &low, const Vector3 &high);
+
+// The depths the standing bricks fill, from the front of the nearest to the
+// back of the farthest. A shadow only falls across it: a point in front of
+// the slab (toward the paddle) is shadowed only by lights beyond its front,
+// a point behind it only by lights short of its back, since the line from
+// such a point to any other light never meets a brick.
+struct BrickSlab {
+    bool empty = true;
+    float nearZ = 0.0f;
+    float farZ = 0.0f;
+};
+BrickSlab brickSlab(const std::vector<Brick> &bricks);
+
+// Orders a batch's lights from the far wall toward the paddle, so that the
+// lights that can shadow each side of the slab are a run of the batch: those
+// that can reach the front side are [0, frontEnd), those that can reach the
+// back side [backFirst, count). With no bricks, none can.
+struct ShadowRuns {
+    int frontEnd = 0;
+    int backFirst = 0;
+};
+ShadowRuns orderForShadows(LightBatch &batch, const BrickSlab &slab);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/Field.h"
 #include "game/LightModel.h"
 #include "render/Lighting.h"
 #include "render/Renderer.h"
@@ -22,6 +23,8 @@ void main() {
     worldPosition = (eyeToWorld * eyePosition).xyz;
     worldNormal = mat3(eyeToWorld) * (gl_NormalMatrix * gl_Normal);
     gl_TexCoord[0] = gl_MultiTexCoord0;
+    // For the clip planes that split the walls by the lights that can shadow them.
+    gl_ClipVertex = eyePosition;
     // ftransform lands on the very depths the fixed-function passes give, so
     // the crack overlays drawn after it with depth equal still meet it.
     gl_Position = ftransform();
@@ -82,7 +85,8 @@ void main() {
 // The point's depth is that of the face it falls on, as drawn.
 const char *const kShadowedMain = R"(
 uniform sampler2D shadowMaps;
-uniform float shadowRows;
+// One over the rows of lights the maps hold.
+uniform float shadowRowScale;
 // 1 where the light reaches the point, 0 where a brick is in between.
 float litFrom(vec3 d, float row) {
     vec3 a = abs(d);
@@ -99,7 +103,7 @@ float litFrom(vec3 d, float row) {
                    yMajor ? d.z * inverse : -d.y * size);
     // Kept half a texel inside the face: the next face lies beside it.
     vec2 uv = clamp(0.5 * st + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
-    float stored = texture2D(shadowMaps, vec2((face + uv.x) * (1.0 / 6.0), (row + uv.y) / shadowRows)).r;
+    float stored = texture2D(shadowMaps, vec2((face + uv.x) * (1.0 / 6.0), (row + uv.y) * shadowRowScale)).r;
     // Pulled a little toward the light, so a surface lying on a map's depth
     // counts as lit.
     float depth = DEPTH_SCALE + (DEPTH_OFFSET / 0.995) * size;
@@ -113,7 +117,14 @@ void main() {
     // program was built for that many lights, else the uniform.
     for (int i = 0; i < lightCount; ++i) {
         vec3 fromLight = worldPosition - lights[i];
-        light += lightShare(-fromLight, normal) * litFrom(fromLight, float(i));
+        float share = lightShare(-fromLight, normal);
+        // Where only a run of the lights can cast a shadow, the others are
+        // not looked up: a constant test, gone from the built program.
+#ifdef lookFirst
+        if (i >= lookFirst && i < lookEnd)
+#endif
+            share *= litFrom(fromLight, float(i));
+        light += share;
     }
     gl_FragColor = vec4(pictured(light), 1.0);
 }
@@ -152,7 +163,7 @@ LightShader::Uniforms LightShader::locate(const ShaderCalls &calls, const Shader
     u.lightCount = program.uniform(calls, "lightCount");
     u.picture = program.uniform(calls, "picture");
     u.shadowMaps = program.uniform(calls, "shadowMaps");
-    u.shadowRows = program.uniform(calls, "shadowRows");
+    u.shadowRowScale = program.uniform(calls, "shadowRowScale");
     u.ambientShare = program.uniform(calls, "ambientShare");
     u.pictureShare = program.uniform(calls, "pictureShare");
     return u;
@@ -186,27 +197,60 @@ void LightShader::release() {
     lit.program.release(gl);
     shadowed.program.release(gl);
     for (int count = 0; count <= kLightsPerShaderPass; ++count) {
+        litFor[count].program.release(gl);
         litFor[count] = Program();
+        shadowedFor[count].program.release(gl);
         shadowedFor[count] = Program();
     }
+    for (int i = 0; i < runVariantCount; ++i) {
+        runVariants[static_cast<size_t>(i)].program.program.release(gl);
+        runVariants[static_cast<size_t>(i)] = RunVariant();
+    }
+    runVariantCount = 0;
     shadowMaps.release(gl);
 }
 
-const LightShader::Program &LightShader::programFor(bool withShadows, int count) {
+const LightShader::Program &LightShader::programFor(bool withShadows, int count, int lookFirst, int lookEnd) {
+    if (withShadows && lookFirst >= lookEnd) {
+        withShadows = false;  // no light to look up: the lit program is the same
+    }
     const Program &general = withShadows ? shadowed : lit;
-    Program &exact = withShadows ? shadowedFor[count] : litFor[count];
-    if (exact.program.id == 0 && !exact.failed) {
-        // The light count as a constant, defined right after the version line.
-        std::string fragment = withShadows ? sources.shadowedFragment : sources.litFragment;
-        const size_t afterVersion = fragment.find('\n') + 1;
-        fragment.insert(afterVersion, "#define lightCount " + std::to_string(count) + "\n");
-        std::string reason;
-        exact.failed = !exact.program.build(gl, sources.vertex.c_str(), fragment.c_str(), reason);
-        if (!exact.failed) {
-            exact.uniforms = locate(gl, exact.program);
+    const bool allLookedUp = lookFirst <= 0 && lookEnd >= count;
+    Program *exact = nullptr;
+    if (!withShadows || allLookedUp) {
+        exact = withShadows ? &shadowedFor[count] : &litFor[count];
+    } else {
+        for (int i = 0; i < runVariantCount && !exact; ++i) {
+            RunVariant &v = runVariants[static_cast<size_t>(i)];
+            exact =
+                v.count == count && v.lookFirst == lookFirst && v.lookEnd == lookEnd ? &v.program : nullptr;
+        }
+        if (!exact) {
+            if (runVariantCount == static_cast<int>(runVariants.size())) {
+                return general;  // every light looked up: the same picture, a little slower
+            }
+            RunVariant &v = runVariants[static_cast<size_t>(runVariantCount++)];
+            v = RunVariant{count, lookFirst, lookEnd, Program()};
+            exact = &v.program;
         }
     }
-    return exact.failed ? general : exact;
+    if (exact->program.id == 0 && !exact->failed) {
+        // The counts as constants, defined right after the version line.
+        std::string fragment = withShadows ? sources.shadowedFragment : sources.litFragment;
+        const size_t afterVersion = fragment.find('\n') + 1;
+        std::string constants = "#define lightCount " + std::to_string(count) + "\n";
+        if (withShadows && !allLookedUp) {
+            constants += "#define lookFirst " + std::to_string(lookFirst) + "\n#define lookEnd " +
+                         std::to_string(lookEnd) + "\n";
+        }
+        fragment.insert(afterVersion, constants);
+        std::string reason;
+        exact->failed = !exact->program.build(gl, sources.vertex.c_str(), fragment.c_str(), reason);
+        if (!exact->failed) {
+            exact->uniforms = locate(gl, exact->program);
+        }
+    }
+    return exact->failed ? general : *exact;
 }
 
 void LightShader::use(const Program &p, const float eyeToWorld[16], const LightBatch &batch, bool firstBatch,
@@ -222,25 +266,49 @@ void LightShader::use(const Program &p, const float eyeToWorld[16], const LightB
     gl.uniform1i(u.lightCount, batch.count);
     if (u.shadowMaps >= 0) {
         gl.uniform1i(u.shadowMaps, kShadowUnit);
-        gl.uniform1f(u.shadowRows, static_cast<float>(shadowMaps.lightRows));
+        gl.uniform1f(u.shadowRowScale, 1.0f / static_cast<float>(shadowMaps.lightRows));
     }
 }
 
 namespace {
 
-// The bricks first: the walls behind them then fail the depth test before
-// their lights are worked out.
-void drawPicturedScene(Renderer &renderer) {
+void drawPicturedBricks(Renderer &renderer) {
     TextureSet &textures = renderer.textures();
     for (int colour = 0; colour < BrickColourCount; ++colour) {
         textures.brickTextures[colour]->bind();
         renderer.drawBricksOfColour(colour);
     }
+}
+
+void drawPicturedWalls(Renderer &renderer) {
     for (int wall = Renderer::LeftWall; wall < Renderer::WallIndexCount; ++wall) {
         renderer.bindWallTexture(wall);
         renderer.drawWall(wall);
     }
 }
+
+// The bricks first: the walls behind them then fail the depth test before
+// their lights are worked out.
+void drawPicturedScene(Renderer &renderer) {
+    drawPicturedBricks(renderer);
+    drawPicturedWalls(renderer);
+}
+
+// Keeps what lies at depths [nearZ, farZ] of the box, on the planes the
+// frame is set under (the camera's view, so they are in world coordinates).
+void clipToDepths(float nearZ, float farZ) {
+    const GLdouble keepBeyond[4] = {0.0, 0.0, 1.0, -nearZ};
+    const GLdouble keepShort[4] = {0.0, 0.0, -1.0, farZ};
+    glClipPlane(GL_CLIP_PLANE0, keepBeyond);
+    glClipPlane(GL_CLIP_PLANE1, keepShort);
+    glEnable(GL_CLIP_PLANE0);
+    glEnable(GL_CLIP_PLANE1);
+}
+
+// The middle of the box reaches this far over each side's part: the two
+// parts overlap, so no pixel falls between them, and the one drawn first
+// keeps the overlap (the depth test is less-than).
+constexpr float kSideOverlap = 0.05f;
 
 // The first batch of lights lays the depth down; a frame with more lights
 // than one pass takes adds the rest on exactly the same surface.
@@ -321,9 +389,11 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
     const FrameView &frame = renderer.frame;
     VertexPool &pool = renderer.meshes.vertexPool;
     const bool several = severalBatches(frame);
+    const BrickSlab slab = brickSlab(*frame.bricks);
     LightBatch batch;
     for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
          first += batch.count, ++n) {
+        const ShadowRuns runs = orderForShadows(batch, slab);
         // The maps are drawn from arrays of their own.
         pool.endDraw();
         shader.shadowMaps.render(shader.gl, *frame.bricks, batch);
@@ -332,7 +402,27 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         beginBatch(n);
         shader.use(shader.programFor(true, batch.count), eyeToWorld, batch, n == 0, !several);
         shader.shadowMaps.bind(shader.gl, kShadowUnit);
-        drawPicturedScene(renderer);
+        // The walls in front of the bricks and behind them are lit by the
+        // lights that can shadow them alone looking up their maps: most of
+        // the frame, seen down the box. Later batches add on equal depths,
+        // where an overlap would count twice, so they light the walls whole.
+        if (several || slab.empty) {
+            drawPicturedScene(renderer);
+        } else {
+            drawPicturedBricks(renderer);
+            clipToDepths(slab.nearZ - kSideOverlap, slab.farZ + kSideOverlap);
+            drawPicturedWalls(renderer);
+            const int count = batch.count;
+            shader.use(shader.programFor(true, count, 0, runs.frontEnd), eyeToWorld, batch, n == 0, !several);
+            clipToDepths(field::kWallsBehind - 1.0f, slab.nearZ);
+            drawPicturedWalls(renderer);
+            shader.use(shader.programFor(true, count, runs.backFirst, count), eyeToWorld, batch, n == 0,
+                       !several);
+            clipToDepths(slab.farZ, field::kFarWall + 1.0f);
+            drawPicturedWalls(renderer);
+            glDisable(GL_CLIP_PLANE0);
+            glDisable(GL_CLIP_PLANE1);
+        }
         shader.gl.useProgram(0);
         shader.shadowMaps.unbind(shader.gl, kShadowUnit);
     }

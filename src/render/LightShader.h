@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "render/ShaderCalls.h"
@@ -52,7 +53,7 @@ private:
         int lightCount = -1;
         int picture = -1;
         int shadowMaps = -1;
-        int shadowRows = -1;
+        int shadowRowScale = -1;
         int ambientShare = -1;
         int pictureShare = -1;
     };
@@ -63,11 +64,13 @@ private:
         Uniforms uniforms;
         bool failed = false;
     };
-    // The program for a batch of `count` lights: one built for exactly that
-    // many, the first time a frame has them (a software rasteriser runs a
-    // loop of known length several times faster than one bounded by a
-    // uniform), or the general one where that cannot be built.
-    const Program &programFor(bool withShadows, int count);
+    // The program for a batch of `count` lights, the shadowed one looking up
+    // the maps of lights [lookFirst, lookEnd) only: one built for exactly that,
+    // the first time a frame needs it (a software rasteriser runs a loop of
+    // known length several times faster than one bounded by a uniform), or
+    // the general one where that cannot be built.
+    const Program &programFor(bool withShadows, int count, int lookFirst = 0,
+                              int lookEnd = kLightsPerShaderPass);
     // Puts the program in use with this frame's camera, picture unit and lights;
     // `firstBatch` adds the ambient share, `onlyBatch` multiplies the pictures in.
     void use(const Program &program, const float eyeToWorld[16], const LightBatch &batch, bool firstBatch,
@@ -79,6 +82,16 @@ private:
     Program shadowed;
     Program litFor[kLightsPerShaderPass + 1];  // by light count
     Program shadowedFor[kLightsPerShaderPass + 1];
+    // Shadowed programs that look up a run of their lights, as they are met.
+    // Past the last, every light is looked up: the same picture, a little slower.
+    struct RunVariant {
+        int count = 0;
+        int lookFirst = 0;
+        int lookEnd = 0;
+        Program program;
+    };
+    std::array<RunVariant, 48> runVariants;
+    int runVariantCount = 0;
     ShadowMaps shadowMaps;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -211,6 +212,133 @@ TEST(LightModel, ACubeFaceNeverMissesABoxWithAPointInItsView) {
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+Brick brickAt(const Vector3 &position, const Vector3 &half, int state = Standing) {
+    Brick brick(position, half, 0, 1);
+    brick.advance(0.0f);
+    brick.state = state;
+    return brick;
+}
+
+TEST(LightModel, TheSlabSpansTheStandingBricksAsDrawn) {
+    EXPECT_TRUE(brickSlab({}).empty);
+    EXPECT_TRUE(brickSlab({brickAt({0, 0, 10}, {1, 1, 1}, Gone)}).empty);
+
+    Brick shrinking = brickAt({0, 0, 30}, {1, 1, 2}, Breaking);
+    shrinking.displaySize = Vector3(0.5f, 0.5f, 0.5f);
+    const BrickSlab slab = brickSlab({brickAt({0, 0, 14}, {1, 1, 1}), brickAt({0, 0, 4}, {1, 1, 3}, Gone),
+                                      shrinking, brickAt({5, 0, 12}, {1, 1, 0.5f})});
+    ASSERT_FALSE(slab.empty);
+    EXPECT_FLOAT_EQ(slab.nearZ, 11.5f) << "a gone brick casts nothing";
+    EXPECT_FLOAT_EQ(slab.farZ, 30.5f) << "a breaking brick casts what is drawn of it";
+}
+
+// Whether the segment from a to b passes through the box (slab test).
+bool segmentMeetsBox(const Vector3 &a, const Vector3 &b, const Vector3 &low, const Vector3 &high) {
+    const float from[3] = {a.x, a.y, a.z};
+    const float to[3] = {b.x, b.y, b.z};
+    const float lo[3] = {low.x, low.y, low.z};
+    const float hi[3] = {high.x, high.y, high.z};
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float d = to[k] - from[k];
+        if (std::fabs(d) < 1e-9f) {
+            if (from[k] < lo[k] || from[k] > hi[k]) {
+                return false;
+            }
+            continue;
+        }
+        float t0 = (lo[k] - from[k]) / d;
+        float t1 = (hi[k] - from[k]) / d;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    return enter <= leave;
+}
+
+TEST(LightModel, ALightLeftOutOfASidesRunNeverShadowsThatSide) {
+    // Random levels, lights and points in front of and behind the slab: a
+    // light outside the run of a side never has a brick between it and a
+    // point there, and the runs hold the lights that do.
+    unsigned int seed = 11;
+    auto next = [&seed](float low, float high) {
+        seed = seed * 1103515245u + 12345u;
+        return low + (high - low) * static_cast<float>((seed >> 8) % 10001) / 10000.0f;
+    };
+    int shadowing = 0;
+    int leftOut = 0;
+    for (int level = 0; level < 200; ++level) {
+        std::vector<Brick> bricks;
+        const float middle = next(6.0f, 26.0f);
+        for (int i = 0, n = static_cast<int>(next(1.0f, 8.0f)); i < n; ++i) {
+            bricks.push_back(brickAt({next(-14, 14), next(-10, 10), middle + next(-4, 4)},
+                                     {next(0.5f, 2.0f), next(0.5f, 1.5f), next(0.3f, 1.5f)}));
+        }
+        LightBatch batch;
+        batch.count = static_cast<int>(next(1.0f, 8.99f));
+        std::vector<float> before;
+        for (int i = 0; i < 3 * batch.count; ++i) {
+            batch.positions[i] = i % 3 == 2 ? next(0.0f, 32.0f) : next(-15.0f, 15.0f);
+            before.push_back(batch.positions[i]);
+        }
+        const BrickSlab slab = brickSlab(bricks);
+        const ShadowRuns runs = orderForShadows(batch, slab);
+
+        // The same lights, farthest first.
+        std::vector<float> after(batch.positions, batch.positions + 3 * batch.count);
+        for (int i = 1; i < batch.count; ++i) {
+            ASSERT_GE(after[3 * (i - 1) + 2], after[3 * i + 2]);
+        }
+        std::vector<std::vector<float>> a, b;
+        for (int i = 0; i < batch.count; ++i) {
+            a.push_back({before.begin() + 3 * i, before.begin() + 3 * i + 3});
+            b.push_back({after.begin() + 3 * i, after.begin() + 3 * i + 3});
+        }
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        ASSERT_EQ(a, b);
+        ASSERT_LE(0, runs.frontEnd);
+        ASSERT_LE(runs.backFirst, batch.count);
+
+        for (int p = 0; p < 40; ++p) {
+            const bool front = p % 2 == 0;
+            const Vector3 point(next(-16, 16), next(-12, 12),
+                                front ? next(0.0f, slab.nearZ) : next(slab.farZ, 32.0f));
+            for (int i = 0; i < batch.count; ++i) {
+                const bool inRun = front ? i < runs.frontEnd : i >= runs.backFirst;
+                leftOut += inRun ? 0 : 1;
+                const Vector3 light(after[3 * i], after[3 * i + 1], after[3 * i + 2]);
+                for (const Brick &brick : bricks) {
+                    if (segmentMeetsBox(light, point, brick.position - brick.displaySize,
+                                        brick.position + brick.displaySize)) {
+                        ++shadowing;
+                        ASSERT_TRUE(inRun) << "level " << level << ", light " << i << ", point z " << point.z;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(shadowing, 500) << "the scenes should shadow plenty of points";
+    EXPECT_GT(leftOut, 2000) << "and the runs should leave out the lights that cannot";
+}
+
+TEST(LightModel, WithoutBricksNoLightShadowsEitherSide) {
+    LightBatch batch;
+    batch.count = 3;
+    const float z[3] = {4.0f, 20.0f, 12.0f};
+    for (int i = 0; i < 3; ++i) {
+        batch.positions[3 * i + 2] = z[i];
+    }
+    const ShadowRuns runs = orderForShadows(batch, brickSlab({}));
+    EXPECT_EQ(runs.frontEnd, 0);
+    EXPECT_EQ(runs.backFirst, 3);
+    EXPECT_EQ(batch.positions[2], 20.0f);
+    EXPECT_EQ(batch.positions[8], 4.0f);
 }
 
 }  // namespace
