@@ -42,6 +42,32 @@ bool isBreakable(const Brick &brick) {
 
 BoxEffects::BoxEffects() {
     easedBricks.reserve(256);
+    fadingBricks.reserve(256);
+    fadingOpacity.reserve(256);
+}
+
+void BoxEffects::easeIn(const std::vector<Brick> &bricks, float seconds) {
+    easedBricks.clear();
+    fadingBricks.clear();
+    fadingOpacity.clear();
+    for (const Brick &brick : bricks) {
+        const float depth =
+            (brick.position.z - field::kPaddlePlane) / (field::kFarWall - field::kPaddlePlane);
+        // One curve for both: a brick is as opaque as it is grown.
+        const float grown = brickEaseIn(seconds, depth);
+        if (grown <= 0.0f && brick.state != Gone) {
+            continue;
+        }
+        Brick shown = brick;
+        shown.displaySize = brick.displaySize * splat(grown);
+        if (grown >= 1.0f || brick.state == Gone) {
+            shown.displaySize = brick.displaySize;
+            easedBricks.push_back(shown);
+        } else {
+            fadingBricks.push_back(shown);
+            fadingOpacity.push_back(grown);
+        }
+    }
 }
 
 float BoxEffects::random() {

@@ -97,9 +97,16 @@ public:
     const FixedPool<Impact, kImpactCapacity> &impacts() const { return impactPool; }
     const std::array<Trail, kTrailCount> &trails() const { return trailSet; }
 
-    // The bricks as the countdown shows them, growing into place; reused
-    // every frame (its room is kept, so it allocates only for a larger level).
+    // The bricks as the countdown shows them `seconds` into it: those grown
+    // into place (and the gone ones) in easedBricks, for the scene passes;
+    // those still growing, scaled, in fadingBricks with their opacity, to be
+    // drawn see-through over the scene. A brick not yet begun is in neither.
+    void easeIn(const std::vector<Brick> &bricks, float seconds);
+    // Reused every frame (their room is kept, so they allocate only for a
+    // larger level).
     std::vector<Brick> easedBricks;
+    std::vector<Brick> fadingBricks;
+    std::vector<float> fadingOpacity;
 
 private:
     float random();  // 0 to 1, from the effects' own generator

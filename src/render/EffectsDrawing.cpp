@@ -68,7 +68,9 @@ void vertex(const Vector3 &v) {
     glVertex3f(v.x, v.y, v.z);
 }
 
-void placeLights(const FrameView &frame) {
+// The paddle and balls on lights 1 to 7; with `highlights`, the specular part
+// of the scene's lights as well.
+void placeLights(const FrameView &frame, bool highlights = false) {
     const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     int light = 0;
@@ -80,7 +82,7 @@ void placeLights(const FrameView &frame) {
         const GLfloat where[4] = {at.x, at.y, at.z, 1.0f};
         glLightfv(id, GL_POSITION, where);
         glLightfv(id, GL_DIFFUSE, white);
-        glLightfv(id, GL_SPECULAR, black);
+        glLightfv(id, GL_SPECULAR, highlights ? white : black);
         glLightfv(id, GL_AMBIENT, black);
         glLightf(id, GL_CONSTANT_ATTENUATION, 0.0f);
         glLightf(id, GL_LINEAR_ATTENUATION, 0.0f);
@@ -145,6 +147,39 @@ void drawShards(const BoxEffects &effects, TextureSet &textures, bool lit, const
             glEnd();
         }
     }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+}
+
+// The countdown's bricks still growing into place, see-through as they are
+// grown, lit as the scene's bricks are on the lit paths. They are not in the
+// scene passes yet, so they cast no shadow until they stand whole.
+void drawFadingBricks(Renderer &renderer, const BoxEffects &effects, bool lit, const FrameView &frame) {
+    if (effects.fadingBricks.empty()) {
+        return;
+    }
+    if (lit) {
+        const GLfloat ambient[4] = {kAmbientLight, kAmbientLight, kAmbientLight, 1.0f};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_LIGHTING);
+        placeLights(frame, true);
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    TextureSet &textures = renderer.textures();
+    renderer.meshes.vertexPool.beginDraw();
+    for (size_t i = 0; i < effects.fadingBricks.size(); ++i) {
+        const Brick &brick = effects.fadingBricks[i];
+        if (textures.brickTextures[static_cast<size_t>(brick.colour)]) {
+            textures.brickTextures[static_cast<size_t>(brick.colour)]->bind();
+        }
+        glColor4f(1.0f, 1.0f, 1.0f, effects.fadingOpacity[i]);
+        renderer.drawBrickFaces(brick);
+    }
+    renderer.meshes.vertexPool.endDraw();
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glDisable(GL_COLOR_MATERIAL);
@@ -237,14 +272,11 @@ void dressFrameView(FrameView &view, BoxEffects &effects, int phase, float phase
         view.camera.lookAt += offset;
     }
     if (phase == PhaseCountdown && phaseTime < kEaseInSeconds) {
-        std::vector<Brick> &eased = effects.easedBricks;
-        eased.assign(view.bricks->begin(), view.bricks->end());
-        for (Brick &brick : eased) {
-            const float depth =
-                (brick.position.z - field::kPaddlePlane) / (field::kFarWall - field::kPaddlePlane);
-            brick.displaySize = brick.displaySize * splat(brickEaseIn(phaseTime, depth));
-        }
-        view.bricks = &eased;
+        effects.easeIn(*view.bricks, phaseTime);
+        view.bricks = &effects.easedBricks;
+    } else {
+        effects.fadingBricks.clear();
+        effects.fadingOpacity.clear();
     }
 }
 
@@ -265,6 +297,7 @@ void Renderer::drawEffects() {
 
     // The lit paths light the shards by the same balls and paddle as the walls.
     const bool lit = (currentRenderPath & 2) != 0;
+    drawFadingBricks(*this, *effects, lit, frame);
     drawShards(*effects, textureSet, lit, frame);
 
     // The rest glows: added to what is behind it.

@@ -8,6 +8,8 @@
 
 #include "RenderTestSupport.h"
 #include "game/BoxEffects.h"
+#include "game/EffectEasing.h"
+#include "game/GameSession.h"
 
 namespace {
 
@@ -102,4 +104,40 @@ TEST_F(EffectsTest, CameraShakeOffLeavesTheViewStill) {
     app.settings.cameraShake = false;
     const Frame off = draw();
     EXPECT_TRUE(off == still);
+}
+
+// During the countdown a brick still growing into place shows the wall
+// through it: its middle lies between the bare wall and the brick whole.
+TEST_F(EffectsTest, ACountdownBrickFadesInOverTheWall) {
+    const float savedTime = session.phaseTime;
+    // Halfway into the middle of the box: grown to half its size, half opaque,
+    // 0.574 s into the countdown.
+    const Vector3 where(-8.0f, 5.0f, 16.0f);
+    const float halfway = 0.574f;
+    ASSERT_NEAR(brickEaseIn(halfway, 0.5f), 0.5f, 0.01f);
+    for (const int path : {1, 3, 2, 7}) {
+        app.renderPath = path;
+        session.phase = PhaseCountdown;
+        session.phaseTime = halfway;
+        session.currentLevel.bricks.clear();
+        const Frame wall = draw();
+        session.currentLevel.bricks = {makeBrick(where, Vector3(2.0f, 2.0f, 2.0f), Red)};
+        const Frame fading = draw();
+        saveBackBuffer("effects-fading-brick-path" + std::to_string(path) + ".png");
+        session.phaseTime = kEaseInSeconds;
+        const Frame whole = draw();
+
+        const WindowPoint at = projectToWindow(where - Vector3(0.0f, 0.0f, 1.0f));
+        const Rgb w = wall.at(at.x, at.y);
+        const Rgb f = fading.at(at.x, at.y);
+        const Rgb b = whole.at(at.x, at.y);
+        const auto apart = [](const Rgb &p, const Rgb &q) {
+            return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        };
+        ASSERT_GT(apart(w, b), 90) << "path " << path << ": the brick should stand out from the wall";
+        EXPECT_GT(apart(f, w), 30) << "path " << path;
+        EXPECT_GT(apart(f, b), 30) << "path " << path;
+        EXPECT_LT(apart(f, w) + apart(f, b), apart(w, b) + 40) << "path " << path << ": between the two";
+    }
+    session.phaseTime = savedTime;
 }

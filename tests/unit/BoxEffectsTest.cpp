@@ -321,6 +321,50 @@ TEST(EffectEasing, BricksGrowFromTheFarWallTowardThePlayerAndAreWholeBeforeGo) {
     }
 }
 
+TEST(BoxEffects, CountdownBricksFadeInAsTheyGrowAndJoinTheSceneWhole) {
+    // A brick near the paddle, one in the middle, one at the far wall, and a gone one.
+    std::vector<Brick> bricks;
+    for (const float z : {3.0f, 16.0f, 30.0f, 20.0f}) {
+        Brick brick(Vector3(0.0f, 0.0f, z), Vector3(2.0f, 1.0f, 1.0f), 0, 1);
+        brick.advance(0.0f);
+        bricks.push_back(brick);
+    }
+    bricks[3].state = Gone;
+
+    BoxEffects effects;
+    for (float t = 0.0f; t <= kEaseInSeconds + 0.05f; t += 0.05f) {
+        effects.easeIn(bricks, t);
+        ASSERT_EQ(effects.fadingBricks.size(), effects.fadingOpacity.size());
+        // The gone brick stays in the scene's list, where it draws nothing.
+        ASSERT_LE(effects.easedBricks.size() + effects.fadingBricks.size(), bricks.size()) << t;
+        for (const Brick &shown : effects.easedBricks) {
+            const bool gone = shown.state == Gone;
+            EXPECT_TRUE(gone || brickEaseIn(t, shown.position.z / field::kFarWall) >= 1.0f) << t;
+            EXPECT_EQ(shown.displaySize, Vector3(2.0f, 1.0f, 1.0f)) << "whole in the scene, at " << t;
+        }
+        for (size_t i = 0; i < effects.fadingBricks.size(); ++i) {
+            const Brick &shown = effects.fadingBricks[i];
+            const float grown = brickEaseIn(t, shown.position.z / field::kFarWall);
+            EXPECT_GT(effects.fadingOpacity[i], 0.0f);
+            EXPECT_LT(effects.fadingOpacity[i], 1.0f);
+            EXPECT_FLOAT_EQ(effects.fadingOpacity[i], grown);
+            EXPECT_FLOAT_EQ(shown.displaySize.x, 2.0f * grown) << t;
+        }
+    }
+
+    // Early on only the far brick has begun, and it is still see-through.
+    effects.easeIn(bricks, 0.4f);
+    ASSERT_EQ(effects.fadingBricks.size(), 1u);
+    EXPECT_EQ(effects.fadingBricks[0].position.z, 30.0f);
+    ASSERT_EQ(effects.easedBricks.size(), 1u);
+    EXPECT_EQ(effects.easedBricks[0].state, Gone);
+
+    // By the end of the ease-in every standing brick is whole in the scene.
+    effects.easeIn(bricks, kEaseInSeconds);
+    EXPECT_TRUE(effects.fadingBricks.empty());
+    EXPECT_EQ(effects.easedBricks.size(), bricks.size());
+}
+
 TEST(EffectEasing, TheSlowBeatEasesTimeBackWithoutStoppingIt) {
     EXPECT_FLOAT_EQ(levelEndTimeScale(0.0f), kLevelEndSlowest);
     float last = 0.0f;
