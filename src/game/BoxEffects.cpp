@@ -139,6 +139,13 @@ const Brick *nearestBrick(const std::vector<Brick> &bricks, const Vector3 &posit
 }
 
 void BoxEffects::follow(const GameSession &session) {
+    // The menu's scene and a game are different boxes: what flies in one
+    // does not carry into the other when a game starts or ends.
+    const bool attract = session.phase == PhaseAttract;
+    if (attract != followedAttract) {
+        clear();
+        followedAttract = attract;
+    }
     const bool inPlay = session.phase == PhasePlay;
     hear(session.events, session.balls, session.currentLevel.bricks, inPlay);
     const float step = session.frameTimer ? session.frameTimer->step : 0.0f;

@@ -122,6 +122,7 @@ private:
     float slowBeat = -1.0f;  // real seconds since the last brick broke; < 0: no beat
     float attractClock = 0.0f;
     std::size_t attractBall = 0;
+    bool followedAttract = false;  // whether the last session followed was the menu's scene
     std::uint32_t seed = 0x2545f491u;
 };
 

@@ -11,6 +11,7 @@
 #include "game/FixedPool.h"
 #include "game/FrameClock.h"
 #include "game/FrameTimer.h"
+#include "game/GameSession.h"
 
 namespace {
 
@@ -363,6 +364,35 @@ TEST(BoxEffects, CountdownBricksFadeInAsTheyGrowAndJoinTheSceneWhole) {
     effects.easeIn(bricks, kEaseInSeconds);
     EXPECT_TRUE(effects.fadingBricks.empty());
     EXPECT_EQ(effects.easedBricks.size(), bricks.size());
+}
+
+// The chips of the menu scene's last break must not fly on in a new game's
+// countdown, nor a game's in the menu scene after it.
+TEST(BoxEffects, StartingOrEndingAGameLeavesTheOtherScenesPiecesBehind) {
+    GameSession session;
+    BoxEffects effects;
+    const auto breakOne = [&effects] {
+        effects.burst(standingBrick(Vector3(0.0f, 0.0f, 16.0f)), unitZ);
+        effects.strike(Vector3(0.0f, 0.0f, 32.0f), Vector3(0.0f, 0.0f, -1.0f), 1.0f, false);
+    };
+    for (const auto &change : {std::pair{PhaseAttract, PhaseCountdown}, std::pair{PhasePlay, PhaseAttract}}) {
+        session.phase = change.first;
+        effects.follow(session);
+        breakOne();
+        effects.follow(session);
+        ASSERT_GT(effects.shards().size(), 0u) << "kept within one scene";
+        session.phase = change.second;
+        effects.follow(session);
+        EXPECT_EQ(effects.shards().size(), 0u) << change.first << " to " << change.second;
+        EXPECT_EQ(effects.impacts().size(), 0u) << change.first << " to " << change.second;
+    }
+    // Between the phases of one game they stay.
+    session.phase = PhaseCountdown;
+    effects.follow(session);
+    breakOne();
+    session.phase = PhasePlay;
+    effects.follow(session);
+    EXPECT_GT(effects.shards().size(), 0u);
 }
 
 TEST(EffectEasing, TheSlowBeatEasesTimeBackWithoutStoppingIt) {
