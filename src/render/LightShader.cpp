@@ -406,7 +406,7 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         // lights that can shadow them alone looking up their maps: most of
         // the frame, seen down the box. Later batches add on equal depths,
         // where an overlap would count twice, so they light the walls whole.
-        if (several || slab.empty) {
+        if (several || slab.empty || !shader.lookUpByDepth) {
             drawPicturedScene(renderer);
         } else {
             drawPicturedBricks(renderer);

@@ -34,6 +34,10 @@ public:
     bool litReady() const { return lit.program.id != 0; }
     bool shadowedReady() const { return shadowed.program.id != 0 && shadowMaps.ready(); }
 
+    // Whether the walls in front of and behind the bricks look up only the
+    // lights that can shadow them; tests compare with every light looked up.
+    bool lookUpByDepth = true;
+
     // Why the shadowed program is missing while the lit one is there.
     std::string shadowedReason;
 

@@ -309,6 +309,45 @@ TEST(ShaderPaths, ShadowsFallWhereTheStencilPutsThem) {
 // The test seam: a shader that does not compile. The capability goes, the
 // reason is in the log for a player who had switched shaders on and only
 // then, and the shader paths draw their fixed-function twins.
+// The walls in front of the bricks and behind them look up only the lights
+// that can shadow them; the frame is the one every lookup gives. The lights
+// stand on both sides of the bricks and among them, so each side's run holds
+// some of them and not others.
+TEST(ShaderPaths, LightsLeftOutOfASidesLookupsChangeNothingThere) {
+    GameApp &app = testApp();
+    SceneScope scope(app);
+    DetailScope detail(app);
+    busyScene(app);
+    app.settings.objectDetail = 1;
+    buildMeshes(app);
+    const BrickSlab slab = brickSlab(app.session.currentLevel.bricks);
+    ASSERT_FALSE(slab.empty);
+    const struct {
+        std::vector<Vector3> balls;
+    } scenes[] = {
+        {{{-6.0f, 3.0f, slab.farZ + 4.0f}, {7.0f, -5.0f, slab.nearZ - 3.0f}}},
+        {{{2.0f, 6.0f, (slab.nearZ + slab.farZ) / 2.0f}, {-9.0f, -7.0f, slab.farZ + 1.0f}}},
+        {{{0.0f, 0.0f, slab.nearZ - 6.0f}}},
+    };
+    for (const auto &scene : scenes) {
+        app.session.balls.clear();
+        for (const Vector3 &at : scene.balls) {
+            app.session.balls.push_back(stillBall(at));
+        }
+        app.renderer.lightShader.lookUpByDepth = false;
+        const std::vector<unsigned char> every = frameAt(app, 6, 1);
+        app.renderer.lightShader.lookUpByDepth = true;
+        const std::vector<unsigned char> runs = frameAt(app, 6, 1);
+        // The order the lights are summed in differs, a unit at most, and
+        // where two walls meet on a split, which of them the clipped edge
+        // gives a pixel to: one pixel, measured.
+        const Distance d = distance(runs, every, 1);
+        EXPECT_LT(d.shareOff, 20.0 / (800 * 600)) << scene.balls.size() << " balls: " << d;
+        // And a shadow is there to be kept: the bricks darken the walls.
+        EXPECT_GT(distance(every, frameAt(app, 2, 1), 24).shareOff, 0.01);
+    }
+}
+
 TEST(ShaderPaths, AShaderThatDoesNotCompileLeavesTheFixedFunctionPaths) {
     GameApp &app = testApp();
     SceneScope scope(app);
