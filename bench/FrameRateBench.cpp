@@ -268,8 +268,7 @@ void measureEffects(GameApp &app, const Options &options) {
                 "cpu ms off", "cpu ms on", "ratio");
     for (const int path : {1, 0, 3, 2, 7, 6}) {
         const bool shaderPath = (path & 1) == 0;
-        if (!options.wantsPath(path) ||
-            (shaderPath && !app.capabilities.programmableShaders)) {
+        if (!options.wantsPath(path) || (shaderPath && !app.capabilities.programmableShaders)) {
             continue;
         }
         app.renderPath = path;
@@ -345,8 +344,7 @@ int run(const Options &options) {
             std::vector<int> paths;
             for (const int path : {1, 0, 3, 2, 7, 6}) {
                 const bool shaderPath = (path & 1) == 0;
-                if (options.wantsPath(path) &&
-                    (!shaderPath || app.capabilities.programmableShaders)) {
+                if (options.wantsPath(path) && (!shaderPath || app.capabilities.programmableShaders)) {
                     paths.push_back(path);
                 }
             }
