@@ -2,6 +2,7 @@
 
 #include <ClanLib/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/Field.h"
@@ -396,7 +397,8 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         const ShadowRuns runs = orderForShadows(batch, slab);
         // The maps are drawn from arrays of their own.
         pool.endDraw();
-        shader.shadowMaps.render(shader.gl, *frame.bricks, batch);
+        shader.shadowMaps.render(shader.gl, *frame.bricks, batch,
+                                 std::min(frameLightCount(*frame.balls), kLightsPerShaderPass));
         pool.beginDraw();
 
         beginBatch(n);

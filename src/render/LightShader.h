@@ -33,6 +33,8 @@ public:
 
     bool litReady() const { return lit.program.id != 0; }
     bool shadowedReady() const { return shadowed.program.id != 0 && shadowMaps.ready(); }
+    // The lights the shadow maps hold now.
+    int shadowMapRows() const { return shadowMaps.lightRows; }
 
     // Whether the walls in front of and behind the bricks look up only the
     // lights that can shadow them; tests compare with every light looked up.

@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <string>
 
 #include "render/ShaderCalls.h"
@@ -133,10 +134,12 @@ bool ShadowMaps::seesAnyBox(const float light[3], int face) const {
     return false;
 }
 
-void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights) {
+void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights,
+                        int rows) {
     gatherBoxes(bricks);
-    if (lights.count > lightRows) {
-        makeRows(lights.count);
+    rows = std::max(rows, lights.count);
+    if (rows != lightRows) {
+        makeRows(rows);
     }
 
     glPushAttrib(GL_VIEWPORT_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT | GL_SCISSOR_BIT);

@@ -26,11 +26,13 @@ public:
     void release(const ShaderCalls &gl);
     bool ready() const { return framebuffer != 0; }
 
-    // Draws the maps of the batch's lights, first making room for more lights
-    // where the batch has more than ever before (once, not every frame). Called outside the vertex pool's
-    // drawing (it uses arrays of its own); puts back the framebuffer, the
-    // viewport, both matrices and every capability it touched.
-    void render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights);
+    // Draws the maps of the batch's lights, first resizing the maps to `rows`
+    // lights where they hold another number (the frame's largest batch: a
+    // software rasteriser's cost follows the whole texture, not the rows in
+    // use, and the count changes seldom, not every frame). Called outside the
+    // vertex pool's drawing (it uses arrays of its own); puts back the
+    // framebuffer, the viewport, both matrices and every capability it touched.
+    void render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights, int rows);
 
     // Binds the maps to a texture unit, and gives the unit back its nothing.
     void bind(const ShaderCalls &gl, int unit) const;

@@ -348,6 +348,27 @@ TEST(ShaderPaths, LightsLeftOutOfASidesLookupsChangeNothingThere) {
     }
 }
 
+// The maps hold as many lights as the frame has: they grow for a frame of
+// many balls and shrink back after it, and the frame after is the one before.
+TEST(ShaderPaths, TheMapsFollowTheLightCountBothWays) {
+    GameApp &app = testApp();
+    SceneScope scope(app);
+    DetailScope detail(app);
+    busyScene(app);
+    const std::vector<Ball> three = app.session.balls;
+    const std::vector<unsigned char> before = frameAt(app, 6, 1);
+    EXPECT_EQ(app.renderer.lightShader.shadowMapRows(), 4);
+    for (int i = 0; i < 9; ++i) {
+        app.session.balls.push_back(stillBall({-10.0f + 2.5f * i, -8.0f, 6.0f + i}));
+    }
+    frameAt(app, 6, 1);
+    EXPECT_EQ(app.renderer.lightShader.shadowMapRows(), 13);
+    app.session.balls = three;
+    const std::vector<unsigned char> after = frameAt(app, 6, 1);
+    EXPECT_EQ(app.renderer.lightShader.shadowMapRows(), 4);
+    EXPECT_EQ(differingPixels(after, before), 0);
+}
+
 TEST(ShaderPaths, AShaderThatDoesNotCompileLeavesTheFixedFunctionPaths) {
     GameApp &app = testApp();
     SceneScope scope(app);
