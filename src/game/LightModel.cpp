@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 float lightShare(const Vector3 &point, const Vector3 &normal, const Vector3 &light) {
     const Vector3 toLight = light - point;
@@ -83,22 +84,60 @@ bool cubeFaceSeesBox(const Vector3 &light, int face, const Vector3 &low, const V
     return reach > 0.0f && reach >= across && across <= kShadowFar;
 }
 
-BrickSlab brickSlab(const std::vector<Brick> &bricks) {
-    BrickSlab slab;
-    for (const Brick &brick : bricks) {
-        if (brick.state == Gone) {
-            continue;
-        }
-        const float front = brick.position.z - brick.displaySize.z;
-        const float back = brick.position.z + brick.displaySize.z;
-        slab.nearZ = slab.empty ? front : std::min(slab.nearZ, front);
-        slab.farZ = slab.empty ? back : std::max(slab.farZ, back);
-        slab.empty = false;
+namespace {
+
+void mergeSpans(BrickSpans &spans, int at) {
+    spans.farZ[at] = std::max(spans.farZ[at], spans.farZ[at + 1]);
+    for (int i = at + 1; i + 1 < spans.count; ++i) {
+        spans.nearZ[i] = spans.nearZ[i + 1];
+        spans.farZ[i] = spans.farZ[i + 1];
     }
-    return slab;
+    --spans.count;
 }
 
-ShadowRuns orderForShadows(LightBatch &batch, const BrickSlab &slab) {
+void addSpan(BrickSpans &spans, float nearZ, float farZ) {
+    int at = spans.count;
+    while (at > 0 && spans.nearZ[at - 1] > nearZ) {
+        spans.nearZ[at] = spans.nearZ[at - 1];
+        spans.farZ[at] = spans.farZ[at - 1];
+        --at;
+    }
+    spans.nearZ[at] = nearZ;
+    spans.farZ[at] = farZ;
+    ++spans.count;
+    // Sorted by their fronts, the spans overlap only where a span meets the
+    // ones after it: merge them while the gap is too narrow.
+    for (int i = 0; i + 1 < spans.count;) {
+        if (spans.nearZ[i + 1] - spans.farZ[i] < kNarrowestBrickGap) {
+            mergeSpans(spans, i);
+        } else {
+            ++i;
+        }
+    }
+    if (spans.count > kMostBrickSpans) {
+        int narrowest = 0;
+        for (int i = 1; i + 1 < spans.count; ++i) {
+            if (spans.nearZ[i + 1] - spans.farZ[i] < spans.nearZ[narrowest + 1] - spans.farZ[narrowest]) {
+                narrowest = i;
+            }
+        }
+        mergeSpans(spans, narrowest);
+    }
+}
+
+}  // namespace
+
+BrickSpans brickSpans(const std::vector<Brick> &bricks) {
+    BrickSpans spans;
+    for (const Brick &brick : bricks) {
+        if (brick.state != Gone) {
+            addSpan(spans, brick.position.z - brick.displaySize.z, brick.position.z + brick.displaySize.z);
+        }
+    }
+    return spans;
+}
+
+void orderFarthestFirst(LightBatch &batch) {
     // Insertion sort: a handful of lights, and no allocation.
     float *p = batch.positions;
     for (int i = 1; i < batch.count; ++i) {
@@ -108,15 +147,36 @@ ShadowRuns orderForShadows(LightBatch &batch, const BrickSlab &slab) {
             }
         }
     }
-    ShadowRuns runs{0, batch.count};
-    if (slab.empty) {
-        return runs;
+}
+
+LightRun lightsAtDepths(const LightBatch &ordered, float nearZ, float farZ) {
+    LightRun run;
+    const float *p = ordered.positions;
+    while (run.first < ordered.count && p[3 * run.first + 2] > farZ) {
+        ++run.first;
     }
-    while (runs.frontEnd < batch.count && p[3 * runs.frontEnd + 2] > slab.nearZ) {
-        ++runs.frontEnd;
+    run.end = run.first;
+    while (run.end < ordered.count && p[3 * run.end + 2] >= nearZ) {
+        ++run.end;
     }
-    while (runs.backFirst > 0 && p[3 * (runs.backFirst - 1) + 2] < slab.farZ) {
-        --runs.backFirst;
+    return run;
+}
+
+LightRun lightsInGap(const LightBatch &ordered, const BrickSpans &spans, int gap) {
+    if (spans.empty()) {
+        return LightRun{0, ordered.count};
     }
-    return runs;
+    const float nearZ = gap == 0 ? -std::numeric_limits<float>::infinity() : spans.farZ[gap - 1];
+    const float farZ = gap == spans.count ? std::numeric_limits<float>::infinity() : spans.nearZ[gap];
+    return lightsAtDepths(ordered, nearZ, farZ);
+}
+
+LightRun lightsMissingFront(const LightBatch &ordered, const BrickSpans &spans, float frontZ) {
+    // The deepest reach of the spans that begin in front of the face: a light
+    // at least that deep has no brick between it and the face.
+    float reach = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < spans.count && spans.nearZ[i] < frontZ; ++i) {
+        reach = std::max(reach, spans.farZ[i]);
+    }
+    return lightsAtDepths(ordered, std::min(reach, frontZ), std::numeric_limits<float>::infinity());
 }

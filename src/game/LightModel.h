@@ -64,24 +64,46 @@ float cubeShadowDepth(const Vector3 &offset);
 // towards yes at the edges: a face that sees no box is left empty.
 bool cubeFaceSeesBox(const Vector3 &light, int face, const Vector3 &low, const Vector3 &high);
 
-// The depths the standing bricks fill, from the front of the nearest to the
-// back of the farthest. A shadow only falls across it: a point in front of
-// the slab (toward the paddle) is shadowed only by lights beyond its front,
-// a point behind it only by lights short of its back, since the line from
-// such a point to any other light never meets a brick.
-struct BrickSlab {
-    bool empty = true;
-    float nearZ = 0.0f;
-    float farZ = 0.0f;
+// The depths the standing bricks fill (as drawn), as a few spans from the
+// paddle toward the far wall. A shadow falls only across a span: a line from
+// a point to a light meets a brick only where the depths between them take
+// in part of one. So a point in a gap between spans (or in front of the
+// first, or behind the last) is shadowed by no light standing in that gap.
+// Gaps narrower than kNarrowestBrickGap are filled, and past kMostBrickSpans
+// spans the narrowest gap is filled: a span may hold a little empty depth,
+// which only ever means a lookup more.
+constexpr int kMostBrickSpans = 4;
+constexpr float kNarrowestBrickGap = 0.5f;
+struct BrickSpans {
+    int count = 0;
+    float nearZ[kMostBrickSpans + 1] = {};
+    float farZ[kMostBrickSpans + 1] = {};
+    bool empty() const { return count == 0; }
+    float front() const { return nearZ[0]; }
+    float back() const { return farZ[count - 1]; }
 };
-BrickSlab brickSlab(const std::vector<Brick> &bricks);
+BrickSpans brickSpans(const std::vector<Brick> &bricks);
 
 // Orders a batch's lights from the far wall toward the paddle, so that the
-// lights that can shadow each side of the slab are a run of the batch: those
-// that can reach the front side are [0, frontEnd), those that can reach the
-// back side [backFirst, count). With no bricks, none can.
-struct ShadowRuns {
-    int frontEnd = 0;
-    int backFirst = 0;
+// lights at any range of depths are a run of the batch.
+void orderFarthestFirst(LightBatch &batch);
+
+// Lights [first, end) of an ordered batch, which need not be looked up in
+// their shadow maps: none can shadow the points in question.
+struct LightRun {
+    int first = 0;
+    int end = 0;
+    bool empty() const { return first >= end; }
 };
-ShadowRuns orderForShadows(LightBatch &batch, const BrickSlab &slab);
+// The lights of an ordered batch that stand at depths [nearZ, farZ].
+LightRun lightsAtDepths(const LightBatch &ordered, float nearZ, float farZ);
+
+// The lights that cannot shadow the walls in front of the first span (index
+// 0), in the gap after span k (k + 1), or behind the last (spans.count):
+// those standing in that gap.
+LightRun lightsInGap(const LightBatch &ordered, const BrickSpans &spans, int gap);
+
+// The lights that cannot shadow a brick's front face, which lies at depth
+// `frontZ`: those at its depth or beyond (they light it not at all) and those
+// in front of it with no span reaching into the depths between.
+LightRun lightsMissingFront(const LightBatch &ordered, const BrickSpans &spans, float frontZ);

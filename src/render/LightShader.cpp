@@ -119,10 +119,10 @@ void main() {
     for (int i = 0; i < lightCount; ++i) {
         vec3 fromLight = worldPosition - lights[i];
         float share = lightShare(-fromLight, normal);
-        // Where only a run of the lights can cast a shadow, the others are
-        // not looked up: a constant test, gone from the built program.
-#ifdef lookFirst
-        if (i >= lookFirst && i < lookEnd)
+        // A run of lights that can cast no shadow here is not looked up: a
+        // constant test, gone from the built program.
+#ifdef skipFirst
+        if (i < skipFirst || i >= skipEnd)
 #endif
             share *= litFrom(fromLight, float(i));
         light += share;
@@ -211,27 +211,30 @@ void LightShader::release() {
     shadowMaps.release(gl);
 }
 
-const LightShader::Program &LightShader::programFor(bool withShadows, int count, int lookFirst, int lookEnd) {
-    if (withShadows && lookFirst >= lookEnd) {
+const LightShader::Program &LightShader::programFor(bool withShadows, int count, LightRun skip) {
+    if (skip.empty()) {
+        skip = LightRun{};
+    }
+    if (withShadows && skip.first <= 0 && skip.end >= count) {
         withShadows = false;  // no light to look up: the lit program is the same
     }
     const Program &general = withShadows ? shadowed : lit;
-    const bool allLookedUp = lookFirst <= 0 && lookEnd >= count;
+    const bool allLookedUp = skip.empty();
     Program *exact = nullptr;
     if (!withShadows || allLookedUp) {
         exact = withShadows ? &shadowedFor[count] : &litFor[count];
     } else {
         for (int i = 0; i < runVariantCount && !exact; ++i) {
             RunVariant &v = runVariants[static_cast<size_t>(i)];
-            exact =
-                v.count == count && v.lookFirst == lookFirst && v.lookEnd == lookEnd ? &v.program : nullptr;
+            exact = v.count == count && v.skip.first == skip.first && v.skip.end == skip.end ? &v.program
+                                                                                             : nullptr;
         }
         if (!exact) {
             if (runVariantCount == static_cast<int>(runVariants.size())) {
                 return general;  // every light looked up: the same picture, a little slower
             }
             RunVariant &v = runVariants[static_cast<size_t>(runVariantCount++)];
-            v = RunVariant{count, lookFirst, lookEnd, Program()};
+            v = RunVariant{count, skip, Program()};
             exact = &v.program;
         }
     }
@@ -241,8 +244,8 @@ const LightShader::Program &LightShader::programFor(bool withShadows, int count,
         const size_t afterVersion = fragment.find('\n') + 1;
         std::string constants = "#define lightCount " + std::to_string(count) + "\n";
         if (withShadows && !allLookedUp) {
-            constants += "#define lookFirst " + std::to_string(lookFirst) + "\n#define lookEnd " +
-                         std::to_string(lookEnd) + "\n";
+            constants += "#define skipFirst " + std::to_string(skip.first) + "\n#define skipEnd " +
+                         std::to_string(skip.end) + "\n";
         }
         fragment.insert(afterVersion, constants);
         std::string reason;
@@ -383,6 +386,91 @@ void drawShaderLitScene(Renderer &renderer, LightShader &shader) {
     finishBatches(renderer, shader.gl, several);
 }
 
+namespace {
+
+// The bricks' front faces, each with the lookups of the lights that can
+// shadow it: a front face has the lights beyond it at its back, and the
+// nearest ones no brick in front at all.
+// `useSkipping(run)` puts in use the batch's program that leaves `run` out.
+template <typename UseSkipping>
+void drawFrontFacesByLookups(Renderer &renderer, const LightBatch &batch, const BrickSpans &spans,
+                             const UseSkipping &useSkipping) {
+    const std::vector<Brick> &bricks = *renderer.frame.bricks;
+    auto skippedEnd = [&](const Brick &brick) {
+        return lightsMissingFront(batch, spans, brick.position.z - brick.displaySize.z).end;
+    };
+    unsigned int ends = 0;
+    for (const Brick &brick : bricks) {
+        ends |= brick.state != Gone ? 1u << skippedEnd(brick) : 0u;
+    }
+    TextureSet &textures = renderer.textures();
+    for (int end = 0; end <= batch.count; ++end) {
+        if ((ends & (1u << end)) == 0) {
+            continue;
+        }
+        useSkipping(LightRun{0, end});
+        for (int colour = 0; colour < BrickColourCount; ++colour) {
+            textures.brickTextures[colour]->bind();
+            int done = 0;
+            for (const Brick &brick : bricks) {
+                if (renderer.frameAbandoned(++done)) {
+                    return;
+                }
+                if (brick.state != Gone && brick.colour == colour && skippedEnd(brick) == end) {
+                    renderer.drawBrickFront(brick);
+                }
+            }
+        }
+    }
+}
+
+void drawBrickSides(Renderer &renderer) {
+    TextureSet &textures = renderer.textures();
+    for (int colour = 0; colour < BrickColourCount; ++colour) {
+        textures.brickTextures[colour]->bind();
+        int done = 0;
+        for (const Brick &brick : *renderer.frame.bricks) {
+            if (renderer.frameAbandoned(++done)) {
+                return;
+            }
+            if (brick.state != Gone && brick.colour == colour) {
+                renderer.drawBrickSides(brick);
+            }
+        }
+    }
+}
+
+// One batch of lights over the whole scene, each part looking up only the
+// lights that can shadow it: the walls level with a span of bricks and the
+// bricks' sides every light, the walls in each gap between spans (and in
+// front of and behind them all) every light but those in that gap, the front
+// faces as above. Seen down the box, most of the frame is a gap.
+template <typename UseSkipping>
+void drawSceneByLookups(Renderer &renderer, const LightBatch &batch, const BrickSpans &spans,
+                        const UseSkipping &useSkipping) {
+    // The bricks first: the walls behind them then fail the depth test
+    // before their lights are worked out.
+    drawFrontFacesByLookups(renderer, batch, spans, useSkipping);
+    useSkipping(LightRun{});
+    drawBrickSides(renderer);
+    // The spans' walls first, reaching over the gaps' edges: what they
+    // overlap stays theirs, as looked up by every light.
+    for (int k = 0; k < spans.count; ++k) {
+        clipToDepths(spans.nearZ[k] - kSideOverlap, spans.farZ[k] + kSideOverlap);
+        drawPicturedWalls(renderer);
+    }
+    for (int gap = 0; gap <= spans.count; ++gap) {
+        useSkipping(lightsInGap(batch, spans, gap));
+        clipToDepths(gap == 0 ? field::kWallsBehind - 1.0f : spans.farZ[gap - 1],
+                     gap == spans.count ? field::kFarWall + 1.0f : spans.nearZ[gap]);
+        drawPicturedWalls(renderer);
+    }
+    glDisable(GL_CLIP_PLANE0);
+    glDisable(GL_CLIP_PLANE1);
+}
+
+}  // namespace
+
 void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
     float eyeToWorld[16];
     cameraToWorld(eyeToWorld);
@@ -390,11 +478,11 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
     const FrameView &frame = renderer.frame;
     VertexPool &pool = renderer.meshes.vertexPool;
     const bool several = severalBatches(frame);
-    const BrickSlab slab = brickSlab(*frame.bricks);
+    const BrickSpans spans = brickSpans(*frame.bricks);
     LightBatch batch;
     for (int first = 0, n = 0; packLightBatch(*frame.balls, frame.paddle->position, first, batch) > 0;
          first += batch.count, ++n) {
-        const ShadowRuns runs = orderForShadows(batch, slab);
+        orderFarthestFirst(batch);
         // The maps are drawn from arrays of their own.
         pool.endDraw();
         shader.shadowMaps.render(shader.gl, *frame.bricks, batch,
@@ -402,28 +490,16 @@ void drawShaderShadowedScene(Renderer &renderer, LightShader &shader) {
         pool.beginDraw();
 
         beginBatch(n);
-        shader.use(shader.programFor(true, batch.count), eyeToWorld, batch, n == 0, !several);
         shader.shadowMaps.bind(shader.gl, kShadowUnit);
-        // The walls in front of the bricks and behind them are lit by the
-        // lights that can shadow them alone looking up their maps: most of
-        // the frame, seen down the box. Later batches add on equal depths,
-        // where an overlap would count twice, so they light the walls whole.
-        if (several || slab.empty || !shader.lookUpByDepth) {
+        // Later batches add on equal depths, where an overlap of parts would
+        // count twice, so they light the scene whole.
+        if (several || spans.empty() || !shader.lookUpByDepth) {
+            shader.use(shader.programFor(true, batch.count), eyeToWorld, batch, n == 0, !several);
             drawPicturedScene(renderer);
         } else {
-            drawPicturedBricks(renderer);
-            clipToDepths(slab.nearZ - kSideOverlap, slab.farZ + kSideOverlap);
-            drawPicturedWalls(renderer);
-            const int count = batch.count;
-            shader.use(shader.programFor(true, count, 0, runs.frontEnd), eyeToWorld, batch, n == 0, !several);
-            clipToDepths(field::kWallsBehind - 1.0f, slab.nearZ);
-            drawPicturedWalls(renderer);
-            shader.use(shader.programFor(true, count, runs.backFirst, count), eyeToWorld, batch, n == 0,
-                       !several);
-            clipToDepths(slab.farZ, field::kFarWall + 1.0f);
-            drawPicturedWalls(renderer);
-            glDisable(GL_CLIP_PLANE0);
-            glDisable(GL_CLIP_PLANE1);
+            drawSceneByLookups(renderer, batch, spans, [&](LightRun skip) {
+                shader.use(shader.programFor(true, batch.count, skip), eyeToWorld, batch, n == 0, true);
+            });
         }
         shader.gl.useProgram(0);
         shader.shadowMaps.unbind(shader.gl, kShadowUnit);

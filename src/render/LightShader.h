@@ -36,8 +36,8 @@ public:
     // The lights the shadow maps hold now.
     int shadowMapRows() const { return shadowMaps.lightRows; }
 
-    // Whether the walls in front of and behind the bricks look up only the
-    // lights that can shadow them; tests compare with every light looked up.
+    // Whether each part of the scene looks up only the lights that can shadow
+    // it; tests compare with every light looked up everywhere.
     bool lookUpByDepth = true;
 
     // Why the shadowed program is missing while the lit one is there.
@@ -71,12 +71,11 @@ private:
         bool failed = false;
     };
     // The program for a batch of `count` lights, the shadowed one looking up
-    // the maps of lights [lookFirst, lookEnd) only: one built for exactly that,
+    // the maps of every light but the run `skip`: one built for exactly that,
     // the first time a frame needs it (a software rasteriser runs a loop of
     // known length several times faster than one bounded by a uniform), or
     // the general one where that cannot be built.
-    const Program &programFor(bool withShadows, int count, int lookFirst = 0,
-                              int lookEnd = kLightsPerShaderPass);
+    const Program &programFor(bool withShadows, int count, LightRun skip = LightRun{});
     // Puts the program in use with this frame's camera, picture unit and lights;
     // `firstBatch` adds the ambient share, `onlyBatch` multiplies the pictures in.
     void use(const Program &program, const float eyeToWorld[16], const LightBatch &batch, bool firstBatch,
@@ -88,12 +87,11 @@ private:
     Program shadowed;
     Program litFor[kLightsPerShaderPass + 1];  // by light count
     Program shadowedFor[kLightsPerShaderPass + 1];
-    // Shadowed programs that look up a run of their lights, as they are met.
+    // Shadowed programs that leave a run of their lights out, as they are met.
     // Past the last, every light is looked up: the same picture, a little slower.
     struct RunVariant {
         int count = 0;
-        int lookFirst = 0;
-        int lookEnd = 0;
+        LightRun skip;
         Program program;
     };
     std::array<RunVariant, 48> runVariants;

@@ -69,6 +69,10 @@ public:
     // One brick: the unit faces under its translate and display scale, the
     // front always, the sides only where the eye can see them.
     void drawBrickFaces(const Brick &brick);
+    // The same faces split in two: the front alone, and the sides alone (the
+    // shader path looks up different lights on them).
+    void drawBrickFront(const Brick &brick);
+    void drawBrickSides(const Brick &brick);
     // Every brick that is not Gone, under a light: the faces the eye sees,
     // less those that the light cannot reach (they would add black).
     void drawBricksLitFrom(const Vector3 &light);

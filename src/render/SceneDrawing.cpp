@@ -101,6 +101,14 @@ void Renderer::drawBrickFaces(const Brick &brick) {
     drawFaces(brick, facesSeenByEye(brick));
 }
 
+void Renderer::drawBrickFront(const Brick &brick) {
+    drawFaces(brick, FrontFace);
+}
+
+void Renderer::drawBrickSides(const Brick &brick) {
+    drawFaces(brick, facesSeenByEye(brick) & ~FrontFace);
+}
+
 void Renderer::drawBricksLitFrom(const Vector3 &light) {
     int done = 0;
     for (const Brick &brick : *frame.bricks) {

@@ -309,42 +309,61 @@ TEST(ShaderPaths, ShadowsFallWhereTheStencilPutsThem) {
 // The test seam: a shader that does not compile. The capability goes, the
 // reason is in the log for a player who had switched shaders on and only
 // then, and the shader paths draw their fixed-function twins.
-// The walls in front of the bricks and behind them look up only the lights
-// that can shadow them; the frame is the one every lookup gives. The lights
-// stand on both sides of the bricks and among them, so each side's run holds
-// some of them and not others.
-TEST(ShaderPaths, LightsLeftOutOfASidesLookupsChangeNothingThere) {
+// Each part of the scene looks up only the lights that can shadow it; the
+// frame is the one every lookup gives. Two levels: a shipped one, and two
+// layers of bricks with a gap between them. The lights stand in front of
+// the bricks, among them, in the gap and behind them, so every part's run
+// leaves out some lights and looks up others.
+TEST(ShaderPaths, LightsLeftOutOfAPartsLookupsChangeNothingThere) {
     GameApp &app = testApp();
     SceneScope scope(app);
     DetailScope detail(app);
     busyScene(app);
     app.settings.objectDetail = 1;
     buildMeshes(app);
-    const BrickSlab slab = brickSlab(app.session.currentLevel.bricks);
-    ASSERT_FALSE(slab.empty);
-    const struct {
-        std::vector<Vector3> balls;
-    } scenes[] = {
-        {{{-6.0f, 3.0f, slab.farZ + 4.0f}, {7.0f, -5.0f, slab.nearZ - 3.0f}}},
-        {{{2.0f, 6.0f, (slab.nearZ + slab.farZ) / 2.0f}, {-9.0f, -7.0f, slab.farZ + 1.0f}}},
-        {{{0.0f, 0.0f, slab.nearZ - 6.0f}}},
-    };
-    for (const auto &scene : scenes) {
-        app.session.balls.clear();
-        for (const Vector3 &at : scene.balls) {
-            app.session.balls.push_back(stillBall(at));
+    Level layers;
+    for (int n = 0; n < 24; ++n) {
+        const Vector3 at(-10.0f + 4.0f * (n % 6), -6.0f + 4.0f * (n / 6 % 2), n < 12 ? 12.0f : 22.0f);
+        layers.bricks.emplace_back(at, Vector3(1.5f, 1.0f, 1.0f), n % BrickColourCount, 1);
+    }
+    for (const Level &level : {app.session.levels[4], layers}) {
+        app.session.currentLevel = level;
+        for (Brick &brick : app.session.currentLevel.bricks) {
+            brick.advance(0.0f);
         }
-        app.renderer.lightShader.lookUpByDepth = false;
-        const std::vector<unsigned char> every = frameAt(app, 6, 1);
-        app.renderer.lightShader.lookUpByDepth = true;
-        const std::vector<unsigned char> runs = frameAt(app, 6, 1);
-        // The order the lights are summed in differs, a unit at most, and
-        // where two walls meet on a split, which of them the clipped edge
-        // gives a pixel to: one pixel, measured.
-        const Distance d = distance(runs, every, 1);
-        EXPECT_LT(d.shareOff, 20.0 / (800 * 600)) << scene.balls.size() << " balls: " << d;
-        // And a shadow is there to be kept: the bricks darken the walls.
-        EXPECT_GT(distance(every, frameAt(app, 2, 1), 24).shareOff, 0.01);
+        const BrickSpans spans = brickSpans(level.bricks);
+        ASSERT_FALSE(spans.empty());
+        const float front = spans.front();
+        const float back = spans.back();
+        const float gap = spans.count > 1 ? (spans.farZ[0] + spans.nearZ[1]) / 2.0f : (front + back) / 2.0f;
+        const std::vector<std::vector<Vector3>> scenes = {
+            {{-6.0f, 3.0f, back + 4.0f}, {7.0f, -5.0f, front - 3.0f}},
+            {{2.0f, 6.0f, gap}, {-9.0f, -7.0f, back + 1.0f}, {9.0f, 7.0f, gap + 0.5f}},
+            {{0.0f, 0.0f, front - 6.0f}},
+        };
+        for (const std::vector<Vector3> &balls : scenes) {
+            app.session.balls.clear();
+            for (const Vector3 &at : balls) {
+                app.session.balls.push_back(stillBall(at));
+            }
+            app.renderer.lightShader.lookUpByDepth = false;
+            const std::vector<unsigned char> every = frameAt(app, 6, 1);
+            app.renderer.lightShader.lookUpByDepth = true;
+            const std::vector<unsigned char> runs = frameAt(app, 6, 1);
+            // The order the lights are summed in differs, a unit at most; where
+            // two walls meet on a split, the clipped edge may give a pixel to
+            // the other wall; and along the rim of a brick's front face, the
+            // maps' nearest texel can shadow the face with its own brick where
+            // every light is looked up, and not where its lookups are left out
+            // (there the pixel is the unshadowed one, as the stencil draws it).
+            // Measured: up to 47 pixels, all of them on those rims and seams.
+            // A shadow lost would be thousands.
+            const Distance d = distance(runs, every, 1);
+            EXPECT_LT(d.shareOff, 100.0 / (800 * 600))
+                << spans.count << " spans, " << balls.size() << " balls: " << d;
+            // And a shadow is there to be kept: the bricks darken the walls.
+            EXPECT_GT(distance(every, frameAt(app, 2, 1), 24).shareOff, 0.01);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/Field.h"
 #include "game/LightModel.h"
 #include "game/ScenePass.h"
 
@@ -221,17 +222,50 @@ Brick brickAt(const Vector3 &position, const Vector3 &half, int state = Standing
     return brick;
 }
 
-TEST(LightModel, TheSlabSpansTheStandingBricksAsDrawn) {
-    EXPECT_TRUE(brickSlab({}).empty);
-    EXPECT_TRUE(brickSlab({brickAt({0, 0, 10}, {1, 1, 1}, Gone)}).empty);
+TEST(LightModel, TheSpansCoverTheStandingBricksAsDrawn) {
+    EXPECT_TRUE(brickSpans({}).empty());
+    EXPECT_TRUE(brickSpans({brickAt({0, 0, 10}, {1, 1, 1}, Gone)}).empty());
 
     Brick shrinking = brickAt({0, 0, 30}, {1, 1, 2}, Breaking);
     shrinking.displaySize = Vector3(0.5f, 0.5f, 0.5f);
-    const BrickSlab slab = brickSlab({brickAt({0, 0, 14}, {1, 1, 1}), brickAt({0, 0, 4}, {1, 1, 3}, Gone),
-                                      shrinking, brickAt({5, 0, 12}, {1, 1, 0.5f})});
-    ASSERT_FALSE(slab.empty);
-    EXPECT_FLOAT_EQ(slab.nearZ, 11.5f) << "a gone brick casts nothing";
-    EXPECT_FLOAT_EQ(slab.farZ, 30.5f) << "a breaking brick casts what is drawn of it";
+    // Given out of order: a layer at 11-15 (two bricks meeting), a
+    // breaking brick at 29.5-30.5, and one 0.25 behind the layer, which joins it.
+    const BrickSpans spans =
+        brickSpans({brickAt({0, 0, 14}, {1, 1, 1}), brickAt({0, 0, 4}, {1, 1, 3}, Gone), shrinking,
+                    brickAt({5, 0, 12}, {1, 1, 1}), brickAt({0, 5, 15.75f}, {1, 1, 0.5f})});
+    ASSERT_EQ(spans.count, 2);
+    EXPECT_FLOAT_EQ(spans.front(), 11.0f) << "a gone brick casts nothing";
+    EXPECT_FLOAT_EQ(spans.farZ[0], 16.25f) << "a gap narrower than the narrowest is filled";
+    EXPECT_FLOAT_EQ(spans.nearZ[1], 29.5f) << "a breaking brick casts what is drawn of it";
+    EXPECT_FLOAT_EQ(spans.back(), 30.5f);
+
+    // Ten layers two units apart: the spans stay at their most, in order,
+    // and still cover every brick.
+    std::vector<Brick> layers;
+    for (int i = 9; i >= 0; --i) {
+        layers.push_back(brickAt({0, 0, 4.0f + 3.0f * i + 0.1f * i * i}, {1, 1, 0.5f}));
+    }
+    const BrickSpans few = brickSpans(layers);
+    ASSERT_EQ(few.count, kMostBrickSpans);
+    for (int i = 0; i < few.count; ++i) {
+        EXPECT_LT(few.nearZ[i], few.farZ[i]);
+        if (i > 0) {
+            EXPECT_GE(few.nearZ[i] - few.farZ[i - 1], kNarrowestBrickGap);
+        }
+    }
+    for (const Brick &brick : layers) {
+        const float front = brick.position.z - brick.displaySize.z;
+        const float back = brick.position.z + brick.displaySize.z;
+        bool covered = false;
+        for (int i = 0; i < few.count; ++i) {
+            covered = covered || (few.nearZ[i] <= front && back <= few.farZ[i]);
+        }
+        EXPECT_TRUE(covered) << "brick at " << brick.position.z;
+    }
+    // The narrowest gaps went first: the widest, behind the last layer but
+    // one, is still there.
+    EXPECT_FLOAT_EQ(few.back(), layers[0].position.z + 0.5f);
+    EXPECT_FLOAT_EQ(few.nearZ[few.count - 1], layers[0].position.z - 0.5f);
 }
 
 // Whether the segment from a to b passes through the box (slab test).
@@ -261,84 +295,115 @@ bool segmentMeetsBox(const Vector3 &a, const Vector3 &b, const Vector3 &low, con
     return enter <= leave;
 }
 
-TEST(LightModel, ALightLeftOutOfASidesRunNeverShadowsThatSide) {
-    // Random levels, lights and points in front of and behind the slab: a
-    // light outside the run of a side never has a brick between it and a
-    // point there, and the runs hold the lights that do.
+TEST(LightModel, ALightLeftOutOfAPartsRunNeverShadowsIt) {
+    // Random levels of one to three layers, lights anywhere in the box, and
+    // points on the walls' depths in every gap and on every brick's front
+    // face: a light left out of a part's run never has a brick between it
+    // and a point of that part (or, on a front face, stands where it does
+    // not light the face at all); and the runs do leave lights out.
     unsigned int seed = 11;
     auto next = [&seed](float low, float high) {
         seed = seed * 1103515245u + 12345u;
         return low + (high - low) * static_cast<float>((seed >> 8) % 10001) / 10000.0f;
     };
+    auto shadows = [](const std::vector<Brick> &bricks, const Vector3 &light, const Vector3 &point,
+                      const Brick *own) {
+        for (const Brick &brick : bricks) {
+            if (&brick != own && segmentMeetsBox(light, point, brick.position - brick.displaySize,
+                                                 brick.position + brick.displaySize)) {
+                return true;
+            }
+        }
+        return false;
+    };
     int shadowing = 0;
     int leftOut = 0;
+    int frontLeftOut = 0;
     for (int level = 0; level < 200; ++level) {
         std::vector<Brick> bricks;
-        const float middle = next(6.0f, 26.0f);
-        for (int i = 0, n = static_cast<int>(next(1.0f, 8.0f)); i < n; ++i) {
-            bricks.push_back(brickAt({next(-14, 14), next(-10, 10), middle + next(-4, 4)},
-                                     {next(0.5f, 2.0f), next(0.5f, 1.5f), next(0.3f, 1.5f)}));
+        const int layers = static_cast<int>(next(1.0f, 3.99f));
+        for (int layer = 0; layer < layers; ++layer) {
+            const float middle = next(4.0f, 28.0f);
+            for (int i = 0, n = static_cast<int>(next(1.0f, 6.0f)); i < n; ++i) {
+                bricks.push_back(brickAt({next(-14, 14), next(-10, 10), middle + next(-2, 2)},
+                                         {next(0.5f, 2.0f), next(0.5f, 1.5f), next(0.3f, 1.5f)}));
+            }
         }
         LightBatch batch;
         batch.count = static_cast<int>(next(1.0f, 8.99f));
-        std::vector<float> before;
-        for (int i = 0; i < 3 * batch.count; ++i) {
-            batch.positions[i] = i % 3 == 2 ? next(0.0f, 32.0f) : next(-15.0f, 15.0f);
-            before.push_back(batch.positions[i]);
-        }
-        const BrickSlab slab = brickSlab(bricks);
-        const ShadowRuns runs = orderForShadows(batch, slab);
-
-        // The same lights, farthest first.
-        std::vector<float> after(batch.positions, batch.positions + 3 * batch.count);
-        for (int i = 1; i < batch.count; ++i) {
-            ASSERT_GE(after[3 * (i - 1) + 2], after[3 * i + 2]);
-        }
-        std::vector<std::vector<float>> a, b;
+        std::vector<std::vector<float>> before;
         for (int i = 0; i < batch.count; ++i) {
-            a.push_back({before.begin() + 3 * i, before.begin() + 3 * i + 3});
-            b.push_back({after.begin() + 3 * i, after.begin() + 3 * i + 3});
+            for (int k = 0; k < 3; ++k) {
+                batch.positions[3 * i + k] = k == 2 ? next(0.0f, 32.0f) : next(-15.0f, 15.0f);
+            }
+            before.push_back({batch.positions + 3 * i, batch.positions + 3 * i + 3});
         }
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        ASSERT_EQ(a, b);
-        ASSERT_LE(0, runs.frontEnd);
-        ASSERT_LE(runs.backFirst, batch.count);
+        orderFarthestFirst(batch);
+        // The same lights, farthest first.
+        std::vector<std::vector<float>> after;
+        for (int i = 0; i < batch.count; ++i) {
+            after.push_back({batch.positions + 3 * i, batch.positions + 3 * i + 3});
+            if (i > 0) {
+                ASSERT_GE(after[i - 1][2], after[i][2]);
+            }
+        }
+        std::sort(before.begin(), before.end());
+        std::vector<std::vector<float>> sorted = after;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(before, sorted);
+        auto light = [&after](int i) { return Vector3(after[i][0], after[i][1], after[i][2]); };
 
-        for (int p = 0; p < 40; ++p) {
-            const bool front = p % 2 == 0;
-            const Vector3 point(next(-16, 16), next(-12, 12),
-                                front ? next(0.0f, slab.nearZ) : next(slab.farZ, 32.0f));
-            for (int i = 0; i < batch.count; ++i) {
-                const bool inRun = front ? i < runs.frontEnd : i >= runs.backFirst;
-                leftOut += inRun ? 0 : 1;
-                const Vector3 light(after[3 * i], after[3 * i + 1], after[3 * i + 2]);
-                for (const Brick &brick : bricks) {
-                    if (segmentMeetsBox(light, point, brick.position - brick.displaySize,
-                                        brick.position + brick.displaySize)) {
-                        ++shadowing;
-                        ASSERT_TRUE(inRun) << "level " << level << ", light " << i << ", point z " << point.z;
-                    }
+        const BrickSpans spans = brickSpans(bricks);
+        for (int gap = 0; gap <= spans.count; ++gap) {
+            const LightRun run = lightsInGap(batch, spans, gap);
+            ASSERT_LE(0, run.first);
+            ASSERT_LE(run.end, batch.count);
+            const float nearZ = gap == 0 ? field::kWallsBehind : spans.farZ[gap - 1];
+            const float farZ = gap == spans.count ? field::kFarWall : spans.nearZ[gap];
+            for (int p = 0; p < 20 && nearZ < farZ; ++p) {
+                const Vector3 point(next(-16, 16), next(-12, 12), next(nearZ, farZ));
+                for (int i = 0; i < batch.count; ++i) {
+                    const bool skipped = i >= run.first && i < run.end;
+                    leftOut += skipped ? 1 : 0;
+                    const bool shadowed = shadows(bricks, light(i), point, nullptr);
+                    shadowing += shadowed ? 1 : 0;
+                    ASSERT_FALSE(skipped && shadowed)
+                        << "level " << level << ", gap " << gap << ", light " << i;
+                }
+            }
+        }
+        for (const Brick &brick : bricks) {
+            const float frontZ = brick.position.z - brick.displaySize.z;
+            const LightRun run = lightsMissingFront(batch, spans, frontZ);
+            for (int p = 0; p < 5; ++p) {
+                const Vector3 point(brick.position.x + next(-1, 1) * brick.displaySize.x,
+                                    brick.position.y + next(-1, 1) * brick.displaySize.y, frontZ);
+                for (int i = run.first; i < run.end; ++i) {
+                    ++frontLeftOut;
+                    ASSERT_TRUE(light(i).z >= frontZ || !shadows(bricks, light(i), point, &brick))
+                        << "level " << level << ", light " << i << ", face at " << frontZ;
                 }
             }
         }
     }
-    EXPECT_GT(shadowing, 500) << "the scenes should shadow plenty of points";
-    EXPECT_GT(leftOut, 2000) << "and the runs should leave out the lights that cannot";
+    EXPECT_GT(shadowing, 2000) << "the scenes should shadow plenty of points";
+    EXPECT_GT(leftOut, 5000) << "and the gaps' runs should leave out the lights that cannot";
+    EXPECT_GT(frontLeftOut, 5000) << "as should the front faces'";
 }
 
-TEST(LightModel, WithoutBricksNoLightShadowsEitherSide) {
+TEST(LightModel, WithoutBricksNoLightShadowsAnything) {
     LightBatch batch;
     batch.count = 3;
     const float z[3] = {4.0f, 20.0f, 12.0f};
     for (int i = 0; i < 3; ++i) {
         batch.positions[3 * i + 2] = z[i];
     }
-    const ShadowRuns runs = orderForShadows(batch, brickSlab({}));
-    EXPECT_EQ(runs.frontEnd, 0);
-    EXPECT_EQ(runs.backFirst, 3);
+    orderFarthestFirst(batch);
     EXPECT_EQ(batch.positions[2], 20.0f);
     EXPECT_EQ(batch.positions[8], 4.0f);
+    const LightRun all = lightsInGap(batch, brickSpans({}), 0);
+    EXPECT_EQ(all.first, 0);
+    EXPECT_EQ(all.end, 3);
 }
 
 }  // namespace
