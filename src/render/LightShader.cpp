@@ -231,7 +231,10 @@ const LightShader::Program &LightShader::programFor(bool withShadows, int count,
         }
         if (!exact) {
             if (runVariantCount == static_cast<int>(runVariants.size())) {
-                return general;  // every light looked up: the same picture, a little slower
+                // Every light looked up: the same picture, a little slower, and
+                // still a loop of known length, which the general program's
+                // is not (several times slower on a software rasteriser).
+                return programFor(withShadows, count);
             }
             RunVariant &v = runVariants[static_cast<size_t>(runVariantCount++)];
             v = RunVariant{count, skip, Program()};

@@ -88,7 +88,8 @@ private:
     Program litFor[kLightsPerShaderPass + 1];  // by light count
     Program shadowedFor[kLightsPerShaderPass + 1];
     // Shadowed programs that leave a run of their lights out, as they are met.
-    // Past the last, every light is looked up: the same picture, a little slower.
+    // Past the last, every light is looked up by the program built for the
+    // count: the same picture, a little slower.
     struct RunVariant {
         int count = 0;
         LightRun skip;

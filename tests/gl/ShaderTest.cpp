@@ -306,9 +306,6 @@ TEST(ShaderPaths, ShadowsFallWhereTheStencilPutsThem) {
                 6);
 }
 
-// The test seam: a shader that does not compile. The capability goes, the
-// reason is in the log for a player who had switched shaders on and only
-// then, and the shader paths draw their fixed-function twins.
 // Each part of the scene looks up only the lights that can shadow it; the
 // frame is the one every lookup gives. Two levels: a shipped one, and two
 // layers of bricks with a gap between them. The lights stand in front of
@@ -388,6 +385,9 @@ TEST(ShaderPaths, TheMapsFollowTheLightCountBothWays) {
     EXPECT_EQ(differingPixels(after, before), 0);
 }
 
+// The test seam: a shader that does not compile. The capability goes, the
+// reason is in the log for a player who had switched shaders on and only
+// then, and the shader paths draw their fixed-function twins.
 TEST(ShaderPaths, AShaderThatDoesNotCompileLeavesTheFixedFunctionPaths) {
     GameApp &app = testApp();
     SceneScope scope(app);
