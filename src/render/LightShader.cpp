@@ -82,8 +82,9 @@ void main() {
 // A point is in a light's shadow when its cube map, looked up in the direction
 // from the light, holds a nearer depth than the point's own. The lookup is a
 // cube map's, done by hand on the row of faces of that light: the face of the
-// direction's largest component and the face coordinates OpenGL gives it.
-// The point's depth is that of the face it falls on, as drawn.
+// direction's largest component, each face drawn with its two other axes in
+// turn after its own (y, z for x; z, x for y; x, y for z). The point's depth
+// is that of the face it falls on, as drawn.
 const char *const kShadowedMain = R"(
 uniform sampler2D shadowMaps;
 // One over the rows of lights the maps hold.
@@ -91,19 +92,14 @@ uniform float shadowRowScale;
 // 1 where the light reaches the point, 0 where a brick is in between.
 float litFrom(vec3 d, float row) {
     vec3 a = abs(d);
-    float major = max(a.x, max(a.y, a.z));
-    bool xMajor = a.x == major;
-    bool yMajor = !xMajor && a.y == major;
-    float m = xMajor ? d.x : (yMajor ? d.y : d.z);
-    // One reciprocal for the face coordinates and the depth: the signed one
-    // turns the coordinates that flip with the face's side, its size scales.
-    float inverse = 1.0 / m;
-    float size = abs(inverse);
-    float face = (xMajor ? 0.0 : (yMajor ? 2.0 : 4.0)) + (m > 0.0 ? 0.0 : 1.0);
-    vec2 st = vec2(xMajor ? -d.z * inverse : d.x * (yMajor ? size : inverse),
-                   yMajor ? d.z * inverse : -d.y * size);
+    bool xMajor = a.x >= max(a.y, a.z);
+    bool yMajor = !xMajor && a.y >= a.z;
+    // The face's two axes, then its own.
+    vec3 c = xMajor ? d.yzx : (yMajor ? d.zxy : d);
+    float size = 1.0 / abs(c.z);
+    float face = (xMajor ? 0.0 : (yMajor ? 2.0 : 4.0)) + (c.z > 0.0 ? 0.0 : 1.0);
     // Kept half a texel inside the face: the next face lies beside it.
-    vec2 uv = clamp(0.5 * st + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
+    vec2 uv = clamp(c.xy * (0.5 * size) + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
     float stored = texture2D(shadowMaps, vec2((face + uv.x) * (1.0 / 6.0), (row + uv.y) * shadowRowScale)).r;
     // Pulled a little toward the light, so a surface lying on a map's depth
     // counts as lit.

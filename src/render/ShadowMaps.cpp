@@ -9,17 +9,37 @@
 
 namespace {
 
-// The six faces in the order of a cube map (+x, -x, +y, -y, +z, -z), with the
-// up vectors under which a face drawn with gluLookAt lands in the texture the
-// way a lookup by direction reads it.
-struct CubeFace {
-    float direction[3];
-    float up[3];
-};
-constexpr CubeFace kCubeFaces[6] = {
-    {{1, 0, 0}, {0, -1, 0}},  {{-1, 0, 0}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, 1}},
-    {{0, -1, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, -1, 0}},  {{0, 0, -1}, {0, -1, 0}},
-};
+// The six faces in the order of a cube map (+x, -x, +y, -y, +z, -z). Each is
+// drawn so that its picture holds the direction d at (d[u], d[v]) / |d[a]|,
+// its two other axes taken in turn after its own axis a (y, z for x; z, x for
+// y; x, y for z), whichever side it faces: the lookup then picks the face's
+// coordinates with one swizzle. The faces of the + sides come out mirrored.
+void loadFaceView(const float light[3], int face) {
+    const int axis = face / 2;
+    const float side = face % 2 == 0 ? 1.0f : -1.0f;
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;
+    // Rows of the rotation (or reflection): eye x along u, eye y along v, and
+    // the view direction (eye -z) along the face's side of its axis.
+    float rows[3][3] = {};
+    rows[0][u] = 1.0f;
+    rows[1][v] = 1.0f;
+    rows[2][axis] = -side;
+    GLfloat m[16] = {};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            m[4 * c + r] = rows[r][c];
+        }
+        m[12 + r] = -(rows[r][0] * light[0] + rows[r][1] * light[1] + rows[r][2] * light[2]);
+    }
+    m[15] = 1.0f;
+    glLoadMatrixf(m);
+}
+
+// Whether a face's view is mirrored, which turns its triangles' winding.
+bool mirrored(int face) {
+    return face % 2 == 0;
+}
 
 constexpr int kFloatsPerBox = 6 * 4 * 3;
 
@@ -159,7 +179,6 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);  // the far sides, see above
 
     // Only the rows of the lights in use are cleared.
     glEnable(GL_SCISSOR_TEST);
@@ -178,10 +197,9 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
                 continue;
             }
             glViewport(face * faceSize, i * faceSize, faceSize, faceSize);
-            const CubeFace &f = kCubeFaces[face];
-            glLoadIdentity();
-            gluLookAt(l[0], l[1], l[2], l[0] + f.direction[0], l[1] + f.direction[1], l[2] + f.direction[2],
-                      f.up[0], f.up[1], f.up[2]);
+            loadFaceView(l, face);
+            // The far sides, whichever way the view turns them.
+            glCullFace(mirrored(face) ? GL_BACK : GL_FRONT);
             glDrawArrays(GL_QUADS, 0, boxVertexCount);
         }
     }

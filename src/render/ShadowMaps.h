@@ -17,7 +17,8 @@ struct ShaderCalls;
 // per light, and drawn through one framebuffer object: one clear and one
 // attachment for all of them, where real cube maps cost a switch of
 // attachment per face and sample slowly on a software rasteriser. The shader
-// picks the face and its texel as a cube map lookup would.
+// picks the face as a cube map lookup would; each face is drawn with its two
+// other axes in turn after its own, so the face's texel is one swizzle away.
 class ShadowMaps {
 public:
     // Makes room for the cube maps of `lights` lights, size x size texels per
