@@ -24,8 +24,8 @@
 
 #include "BenchGame.h"
 #include "app/GameApp.h"
-#include "app/SettingsFile.h"
 #include "editor/model/LevelWriter.h"
+#include "store/SettingsFile.h"
 
 namespace {
 

@@ -7,9 +7,11 @@
 # then not found, and the build stops there.
 #
 #   app -> menu, editor, audio, pad -> render -> game
+#   app -> store -> game
 #
 # audio, pad and editor sit beside menu and render (pad uses game alone);
-# game knows none of them.
+# The store (the player's files) sits between app and game, beside the
+# editor's model, whose level writer it uses; game knows none of them.
 
 set(ZORVEX_ROOMS_DIR ${CMAKE_BINARY_DIR}/rooms)
 

@@ -8,11 +8,12 @@
 
 #include "app/GameFrame.h"
 #include "app/LevelSets.h"
-#include "app/SafeFile.h"
+#include "app/QuitSignals.h"
 #include "editor/model/LevelWriter.h"
 #include "game/Field.h"
 #include "game/ShownText.h"
 #include "menu/MenuState.h"
+#include "store/SafeFile.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ EditorWorkflow::EditorWorkflow(GameSession &session_, TextureSet &textures, Leve
       menu(menu_),
       frame(frame_),
       window(window_),
-      log(log_) {}
+      log(log_) {
+    editedFile.giveUp = [] { return receivedQuitSignal() != 0; };
+}
 
 bool EditorWorkflow::openOn(const std::string &path) {
     // The shipped sets are never written: their changes go to a copy of the player's own.

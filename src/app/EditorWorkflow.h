@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/EditedFile.h"
 #include "editor/LevelEditor.h"
 #include "game/GameSession.h"
 #include "game/Level.h"
+#include "store/EditedFile.h"
 
 class CL_DisplayWindow;
 class GameFrame;

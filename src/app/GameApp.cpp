@@ -7,9 +7,9 @@
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
 #include "app/SdkFrameClock.h"
-#include "app/SettingsFile.h"
 #include "app/Version.h"
 #include "game/ScenePass.h"
+#include "store/SettingsFile.h"
 
 namespace {
 const char *const kLogPath = "log.txt";

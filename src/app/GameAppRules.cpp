@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/GameApp.h"
-#include "app/PreferencesFile.h"
-#include "app/RulesChoice.h"
+#include "store/PreferencesFile.h"
+#include "store/RulesChoice.h"
 
 namespace {
 

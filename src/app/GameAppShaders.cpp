@@ -4,9 +4,9 @@
 #include <GL/gl.h>
 
 #include "app/GameApp.h"
-#include "app/PreferencesFile.h"
 #include "game/ScenePass.h"
 #include "render/ShaderCalls.h"
+#include "store/PreferencesFile.h"
 
 namespace {
 

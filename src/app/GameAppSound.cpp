@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/GameApp.h"
-#include "app/PreferencesFile.h"
-#include "app/RulesChoice.h"
+#include "store/PreferencesFile.h"
+#include "store/RulesChoice.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void GameApp::writePreferences() {
     const bool stored = updatePreferencesFile(
         kPreferencesPath,
         [this](Preferences &preferences) {
-            storeChoices(settings, preferences);
+            storeChoices(settings, preferences, &storedChoices);
             writeShaderChoice(preferences);
         },
         problem);

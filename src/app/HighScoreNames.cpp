@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "app/LevelSets.h"
-#include "app/PreferencesFile.h"
-#include "app/SettingsFile.h"
 #include "game/GameSession.h"
 #include "game/ScoreNames.h"
 #include "menu/MenuState.h"
 #include "menu/NamePrompt.h"
+#include "store/PreferencesFile.h"
+#include "store/ScoreNamesLine.h"
+#include "store/ScoreTable.h"
+#include "store/SettingsFile.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ void HighScoreNames::loadNames() {
 
 std::vector<int> HighScoreNames::storedTable(const Preferences &config) const {
     if (!levelSets.tableInSettingsFile()) {
-        return parseScoreTable(config.getString(levelSets.tableKey(), ""));
+        return readScoreLine(config.getString(levelSets.tableKey(), "")).scores;
     }
     Settings ignored;
     Vector3 ignoredTheme;

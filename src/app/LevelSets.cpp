@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/PreferencesFile.h"
 #include "app/QuitSignals.h"
-#include "app/SafeFile.h"
-#include "app/ScoreMerge.h"
 #include "editor/model/LevelWriter.h"
 #include "game/ShownText.h"
+#include "store/PreferencesFile.h"
+#include "store/SafeFile.h"
+#include "store/ScoreMerge.h"
+#include "store/ScoreTable.h"
 
 namespace {
 
@@ -38,32 +39,6 @@ bool plainStop(const LevelReadStop &stop) {
 }
 
 }  // namespace
-
-std::vector<int> parseScoreTable(const std::string &text) {
-    std::vector<int> scores;
-    std::istringstream in(text);
-    int score = 0;
-    while (static_cast<int>(scores.size()) < GameSession::kHighScoreCount && in >> score && score >= 0) {
-        scores.push_back(score);
-    }
-    std::string rest;
-    if (static_cast<int>(scores.size()) != GameSession::kHighScoreCount || (in >> rest)) {
-        return std::vector<int>(GameSession::kHighScoreCount, 0);
-    }
-    std::sort(scores.begin(), scores.end());
-    return scores;
-}
-
-std::string formatScoreTable(const std::vector<int> &scores) {
-    std::string text;
-    for (const int score : scores) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += std::to_string(score);
-    }
-    return text;
-}
 
 std::string checkLevelFile(const std::string &path) {
     const std::string shown = "zorvex: " + escapeControl(path) + ": ";
@@ -178,7 +153,7 @@ void LevelSets::takeScoresOf(const std::string &key, bool inSettingsFile) {
     }
     Preferences preferences;
     readPreferencesFile(paths.config, preferences);
-    session.highScores = parseScoreTable(preferences.getString(kScoresKeyPrefix + key, ""));
+    session.highScores = readScoreLine(preferences.getString(kScoresKeyPrefix + key, "")).scores;
     scoresWhenTaken = session.highScores;
 }
 
@@ -229,9 +204,10 @@ bool LevelSets::saveScores() {
     const bool stored = updatePreferencesFile(
         paths.config,
         [&](Preferences &preferences) {
-            const std::vector<int> onDisk = parseScoreTable(preferences.getString(key, ""));
-            preferences.setString(
-                key, formatScoreTable(mergeScoreTables(onDisk, whenRead, now, GameSession::kHighScoreCount)));
+            const ScoreLine onDisk = readScoreLine(preferences.getString(key, ""));
+            preferences.setString(key, formatScoreLine(mergeScoreTables(onDisk.scores, whenRead, now,
+                                                                        GameSession::kHighScoreCount),
+                                                       onDisk.kept));
         },
         problem);
     if (!stored) {

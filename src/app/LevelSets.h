@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ArcadeScores.h"
 #include "game/GameSession.h"
 #include "game/LevelSetCatalog.h"
 #include "menu/LevelSetChoices.h"
+#include "store/ArcadeScores.h"
 
 // Which level set is in force, and the high-score table that goes with it.
 // The ten scores of "zorvex.dat" stay the shipped set's; every other set
@@ -88,10 +88,6 @@ private:
     std::vector<int> scoresWhenTaken;  // the set in force's table as the file gave it
     std::string lastProblem;
 };
-
-// "10 20 ..." <-> ten ascending scores; anything unreadable gives ten zeros.
-std::vector<int> parseScoreTable(const std::string &text);
-std::string formatScoreTable(const std::vector<int> &scores);
 
 // Reads the file that FILE names as a level set before any window opens.
 // Returns an empty string when it holds a playable level, else the one line

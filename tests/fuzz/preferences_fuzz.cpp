@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/PreferencesFile.h"
+#include "store/PreferencesFile.h"
 
 namespace {
 

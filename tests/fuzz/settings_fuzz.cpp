@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsFile.h"
+#include "store/SettingsFile.h"
 
 namespace {
 

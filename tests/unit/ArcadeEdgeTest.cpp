@@ -12,11 +12,11 @@
 #include <tuple>
 
 #include "app/LevelSets.h"
-#include "app/PreferencesFile.h"
-#include "app/RulesChoice.h"
 #include "audio/synth/EffectSynth.h"
 #include "audio/synth/Tone.h"
 #include "render/CapsuleLook.h"
+#include "store/PreferencesFile.h"
+#include "store/RulesChoice.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/EditedFile.h"
 #include "editor/model/LevelWriter.h"
+#include "store/EditedFile.h"
 
 #include "ScratchDir.h"
 

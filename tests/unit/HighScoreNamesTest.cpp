@@ -10,10 +10,10 @@
 #include "ScratchDir.h"
 #include "app/HighScoreNames.h"
 #include "app/LevelSets.h"
-#include "app/PreferencesFile.h"
 #include "game/GameSession.h"
 #include "menu/MenuState.h"
 #include "menu/NamePrompt.h"
+#include "store/PreferencesFile.h"
 
 namespace {
 

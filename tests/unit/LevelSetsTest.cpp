@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/LevelSets.h"
-#include "app/PreferencesFile.h"
+#include "store/PreferencesFile.h"
 
 namespace {
 
@@ -225,15 +225,6 @@ TEST_F(LevelSetsTest, SpecialFilesAndCapsAreRefusedByName) {
     EXPECT_EQ(checkEditFile((root / "blocker" / "set.b3d").string()),
               "zorvex: " + (root / "blocker" / "set.b3d").string() +
                   ": cannot be created (cannot create its folder)");
-}
-
-TEST(ScoreTable, ReadsTenScoresOrGivesTenZeros) {
-    EXPECT_EQ(parseScoreTable("30 10 20 0 0 0 0 0 0 0"), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 10, 20, 30}));
-    for (const char *bad :
-         {"", "1 2 3", "1 2 3 4 5 6 7 8 9 10 11", "1 2 3 4 5 6 7 8 9 x", "-1 0 0 0 0 0 0 0 0 0"}) {
-        EXPECT_EQ(parseScoreTable(bad), std::vector<int>(10, 0)) << bad;
-    }
-    EXPECT_EQ(formatScoreTable({0, 5, 10}), "0 5 10");
 }
 
 }  // namespace

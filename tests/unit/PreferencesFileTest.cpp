@@ -1,5 +1,5 @@
-#include "app/PreferencesFile.h"
 #include "game/Settings.h"
+#include "store/PreferencesFile.h"
 
 #include <gtest/gtest.h>
 

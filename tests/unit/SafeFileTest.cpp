@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/SafeFile.h"
+#include "store/SafeFile.h"
 
 #include "ScratchDir.h"
 

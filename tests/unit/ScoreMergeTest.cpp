@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/ScoreMerge.h"
+#include "store/ScoreMerge.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "store/SettingsFile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -126,32 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"only ten scores",
                  "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
                  {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true, true, false, 1, 2, 2, kCyan}},
-        ReadCase{"bool 2 stops the reading there",
+        // A value that does not read keeps its default and costs no other.
+        ReadCase{"bool 2 keeps its default, the rest read",
                  tenScores() + "0\n2\n1\n4\n4\n0\n6\n",
-                 {kZeros, false, true, false, 1, 2, 2, kCyan}},
-        ReadCase{"negative bool stops the reading",
+                 {kZeros, false, true, true, 4, 4, 0, kWhite}},
+        ReadCase{"negative bool keeps its default, the rest read",
                  tenScores() + "-1 0 1 4 4 0 6",
-                 {kZeros, true, true, false, 1, 2, 2, kCyan}},
-        ReadCase{"word in an int stops the reading",
+                 {kZeros, true, false, true, 4, 4, 0, kWhite}},
+        ReadCase{"word in an int keeps its default, the rest read",
                  tenScores() + "1 0 1 4 high 0 6",
-                 {kZeros, true, false, true, 4, 2, 2, kCyan}},
+                 {kZeros, true, false, true, 4, 2, 0, kWhite}},
         ReadCase{"unreadable theme stops at the end",
                  tenScores() + "1 1 1 0 5 4 cyan",
                  {kZeros, true, true, true, 0, 5, 4, kCyan}},
-        ReadCase{"unreadable score and the rest count as 0",
+        ReadCase{"unreadable score counts as 0, the rest read",
                  "300 200 x 100 4 4 4 4 4 4 0 0 1 5 5 0 0",
-                 {{0, 0, 0, 0, 0, 0, 0, 0, 200, 300}, true, true, false, 1, 2, 2, kCyan}},
+                 {{0, 4, 4, 4, 4, 4, 4, 100, 200, 300}, false, false, true, 5, 5, 0, Vector3(0, 0, 1)}},
         ReadCase{"file ends among the scores",
                  "7 -8 9",
                  {{-8, 0, 0, 0, 0, 0, 0, 0, 7, 9}, true, true, false, 1, 2, 2, kCyan}},
         ReadCase{"empty file", "", {kZeros, true, true, false, 1, 2, 2, kCyan}},
-        // Past the range of int is no number the game can hold; it stops reading like a word.
+        // Past the range of int is no number the game can hold; it does not read, like a word.
         ReadCase{"score beyond int",
                  "5 99999999999 1 1 1 1 1 1 1 1 0 0 1 5 5 0 0",
-                 {{0, 0, 0, 0, 0, 0, 0, 0, 0, 5}, true, true, false, 1, 2, 2, kCyan}},
+                 {{0, 1, 1, 1, 1, 1, 1, 1, 1, 5}, false, false, true, 5, 5, 0, Vector3(0, 0, 1)}},
         ReadCase{"object detail beyond int keeps its value",
                  tenScores() + "0 0 0 4294967296 3 3 0",
-                 {kZeros, false, false, false, 1, 2, 2, kCyan}},
+                 {kZeros, false, false, false, 1, 3, 3, Vector3(0, 0, 1)}},
         ReadCase{"any whitespace separates values",
                  "  1\t2\r\n3\n\n4 5 6 7 8 9 10\r\n0\r\n0\r\n1\r\n0\r\n1\r\n4\r\n3\r\n",
                  {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, false, false, true, 0, 1, 4, Vector3(1, 0, 0)}}),
@@ -167,15 +168,20 @@ TEST(ReadSettingsStart, ValuesNotReadKeepWhatTheyHeldNotTheDefaults) {
     start.fullscreen = true;
     start.objectDetail = 4;
     start.screenResolution = 0;
-    // Stops at the bool 5 in the fullscreen line; the theme index 9 is never reached,
-    // and would not apply anyway.
-    const ReadResult got = readFrom(tenScores() + "0 0 5 2 2 2 9", start, kRed);
+    // The bool 5 in the fullscreen line keeps what fullscreen held; the values
+    // after it read; the theme index 9 applies to no colour.
+    const ReadResult got = readFrom(tenScores() + "0 0 5 2 2 1 9", start, kRed);
     EXPECT_FALSE(got.lighting);
     EXPECT_FALSE(got.shadows);
     EXPECT_TRUE(got.fullscreen);
-    EXPECT_EQ(got.objectDetail, 4);
-    EXPECT_EQ(got.resolution, 0);
+    EXPECT_EQ(got.objectDetail, 2);
+    EXPECT_EQ(got.resolution, 1);
     EXPECT_EQ(got.theme, kRed);
+    // A file that ends early leaves the rest as they were.
+    const ReadResult shorter = readFrom(tenScores() + "0 0", start, kRed);
+    EXPECT_TRUE(shorter.fullscreen);
+    EXPECT_EQ(shorter.objectDetail, 4);
+    EXPECT_EQ(shorter.resolution, 0);
 
     EXPECT_EQ(readFrom(tenScores() + "0 0 0 2 2 2 9", start, kRed).theme, kRed);
 }

@@ -1,6 +1,6 @@
-#include "app/RulesChoice.h"
+#include "store/RulesChoice.h"
 
-#include "app/PreferencesFile.h"
+#include "store/PreferencesFile.h"
 
 namespace {
 

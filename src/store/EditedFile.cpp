@@ -1,19 +1,14 @@
-#include "app/EditedFile.h"
+#include "store/EditedFile.h"
 
 #include <cstdlib>
 #include <sstream>
 
-#include "app/QuitSignals.h"
 #include "editor/model/LevelWriter.h"
 #include "game/ShownText.h"
 
 namespace {
 
 const char *const kRecoverySuffix = ".recovery";
-
-bool quitRequested() {
-    return receivedQuitSignal() != 0;
-}
 
 std::string fileNameOf(const std::string &path) {
     const std::size_t slash = path.find_last_of('/');
@@ -25,11 +20,12 @@ bool onlyBlanks(const std::string &text) {
 }
 
 // Reads `bytes` as a level file; the levels without the attract level.
-std::vector<Level> levelsOf(const std::string &bytes, const std::string &name, LevelReadStop &stop) {
+std::vector<Level> levelsOf(const std::string &bytes, const std::string &name, LevelReadStop &stop,
+                            LevelReadCancel giveUp) {
     std::istringstream in(bytes);
     std::ostringstream quiet;
     LevelSet set;
-    readLevels(in, quiet, set, name, &stop, quitRequested);
+    readLevels(in, quiet, set, name, &stop, giveUp);
     return std::vector<Level>(set.levels.begin() + 1, set.levels.end());
 }
 
@@ -56,7 +52,7 @@ void EditedFile::open(const std::string &readPath, const std::string &savePath_)
         return;
     }
     LevelReadStop stop;
-    readLevels = levelsOf(bytes, shown, stop);
+    readLevels = levelsOf(bytes, shown, stop, giveUp);
     if (stop.cancelled) {
         unreadable = shown + ": reading stopped";
         openNotice = unreadable;
@@ -158,7 +154,7 @@ bool EditedFile::readRecovery(std::vector<Level> &levels, std::string &status) c
         return false;
     }
     LevelReadStop stop;
-    std::vector<Level> recovered = levelsOf(bytes, shown, stop);
+    std::vector<Level> recovered = levelsOf(bytes, shown, stop, giveUp);
     if (recovered.empty()) {
         status = "Recovery copy unreadable (line " + std::to_string(stop.line) + "): nothing restored";
         return false;

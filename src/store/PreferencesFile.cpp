@@ -1,10 +1,10 @@
-#include "app/PreferencesFile.h"
+#include "store/PreferencesFile.h"
 
 #include <charconv>
 
-#include "app/SafeFile.h"
 #include "game/MouseSpeed.h"
 #include "game/Settings.h"
+#include "store/SafeFile.h"
 
 namespace {
 
@@ -205,15 +205,24 @@ void readStoredChoices(const Preferences &preferences, Settings &settings) {
     settings.mouseSpeed = preferences.getInt(kMouseSpeedKey, kDefaultMouseSpeed, 0, kMouseSpeedCount - 1);
 }
 
-void storeChoices(const Settings &settings, Preferences &preferences) {
+void storeChoices(const Settings &settings, Preferences &preferences, const Settings *before) {
     const SoundSettings &s = settings.sound;
-    preferences.setInt(kEffectsKey, s.effects ? 1 : 0);
-    preferences.setInt(kEffectsVolumeKey, s.effectsVolume);
-    preferences.setInt(kMusicKey, s.music ? 1 : 0);
-    preferences.setInt(kMusicVolumeKey, s.musicVolume);
-    preferences.setInt(kFpsCounterKey, settings.fpsCounter ? 1 : 0);
-    preferences.setInt(kCameraShakeKey, settings.cameraShake ? 1 : 0);
-    preferences.setInt(kMouseSpeedKey, settings.mouseSpeed);
+    const Settings stored = before ? *before : Settings();
+    const SoundSettings &was = stored.sound;
+    // Only a choice the player changed is written: a line that did not read
+    // stays as it stood until the player sets that choice anew.
+    const auto store = [&](const char *key, int value, int old) {
+        if (!before || value != old) {
+            preferences.setInt(key, value);
+        }
+    };
+    store(kEffectsKey, s.effects ? 1 : 0, was.effects ? 1 : 0);
+    store(kEffectsVolumeKey, s.effectsVolume, was.effectsVolume);
+    store(kMusicKey, s.music ? 1 : 0, was.music ? 1 : 0);
+    store(kMusicVolumeKey, s.musicVolume, was.musicVolume);
+    store(kFpsCounterKey, settings.fpsCounter ? 1 : 0, stored.fpsCounter ? 1 : 0);
+    store(kCameraShakeKey, settings.cameraShake ? 1 : 0, stored.cameraShake ? 1 : 0);
+    store(kMouseSpeedKey, settings.mouseSpeed, stored.mouseSpeed);
 }
 
 bool storedChoicesDiffer(const Settings &a, const Settings &b) {

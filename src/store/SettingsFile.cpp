@@ -1,55 +1,72 @@
-#include "app/SettingsFile.h"
+#include "store/SettingsFile.h"
 
 #include <algorithm>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
-#include "app/SafeFile.h"
-#include "app/ScoreMerge.h"
+#include "store/SafeFile.h"
+#include "store/ScoreMerge.h"
 
 namespace {
 
-// Assigns only on success: a failed extraction would otherwise store 0 or the
-// clamped limit of an out-of-range number into `value`.
-bool readInt(std::istream &in, int &value) {
+// One whole token as an int. Assigns only on success: a failed extraction
+// would otherwise store 0 or the clamped limit of an out-of-range number.
+bool readIntText(const std::string &text, int &value) {
+    std::istringstream in(text);
     int read = 0;
-    if (!(in >> read))
+    if (!(in >> read) || !in.eof()) {
         return false;
+    }
     value = read;
     return true;
 }
 
-// Stops at the first value that cannot be read; it and all later ones keep what
-// they held. True when all seventeen were read.
+// The seventeen values by position, whitespace-separated. By the entry rule a
+// value that does not read keeps what it held (a score: 0) and costs no other;
+// the file then does not read as a whole, and its saver keeps the old one
+// beside it, the format having no room for the unread text. True when all
+// seventeen were read.
 bool readValues(std::istream &in, Settings &settings, std::vector<int> &highScores, Vector3 &theme) {
-    highScores.clear();
-    for (int i = 0; i < kHighScoreCount; ++i) {
-        int score = 0;
-        if (!readInt(in, score)) {
-            // A score that cannot be read, and every one after it, counts as 0:
-            // the table always holds ten, and 0 is what a fresh table holds.
-            highScores.resize(kHighScoreCount, 0);
+    std::vector<std::string> tokens;
+    std::string token;
+    while (tokens.size() < kSettingsValueCount && in >> token) {
+        tokens.push_back(token);
+    }
+    bool whole = tokens.size() == kSettingsValueCount;
+    const auto value = [&tokens, &whole](std::size_t index, int &into) {
+        if (index >= tokens.size()) {
             return false;
         }
-        highScores.push_back(score);
+        if (!readIntText(tokens[index], into)) {
+            whole = false;
+            return false;
+        }
+        return true;
+    };
+    highScores.assign(kHighScoreCount, 0);
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        value(static_cast<std::size_t>(i), highScores[static_cast<std::size_t>(i)]);
     }
+    std::size_t index = kHighScoreCount;
     for (bool *flag : {&settings.dynamicLighting, &settings.dynamicShadows, &settings.fullscreen}) {
-        int value = 0;
-        if (!readInt(in, value) || (value != 0 && value != 1))
-            return false;
-        *flag = value == 1;
+        int read = 0;
+        if (value(index++, read)) {
+            if (read == 0 || read == 1) {
+                *flag = read == 1;
+            } else {
+                whole = false;
+            }
+        }
     }
-    for (int *value : {&settings.objectDetail, &settings.textureDetail, &settings.screenResolution}) {
-        if (!readInt(in, *value))
-            return false;
+    for (int *detail : {&settings.objectDetail, &settings.textureDetail, &settings.screenResolution}) {
+        value(index++, *detail);
     }
     int themeIndex = 0;
-    if (!readInt(in, themeIndex))
-        return false;
-    if (themeIndex >= 0 && themeIndex < kThemeColourCount)
+    if (value(index, themeIndex) && themeIndex >= 0 && themeIndex < kThemeColourCount) {
         theme = kThemeColours[themeIndex];
-    return true;
+    }
+    return whole;
 }
 
 void sortAndClamp(Settings &settings, std::vector<int> &highScores) {

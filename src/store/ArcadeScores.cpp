@@ -1,8 +1,9 @@
-#include "app/ArcadeScores.h"
+#include "store/ArcadeScores.h"
 
-#include "app/LevelSets.h"
-#include "app/PreferencesFile.h"
-#include "app/ScoreMerge.h"
+#include "game/GameSession.h"
+#include "store/PreferencesFile.h"
+#include "store/ScoreMerge.h"
+#include "store/ScoreTable.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void ArcadeScores::take(const std::string &newKey) {
     key = newKey;
     Preferences preferences;
     readPreferencesFile(configPath, preferences);
-    table = parseScoreTable(preferences.getString(keyOf(key), ""));
+    table = readScoreLine(preferences.getString(keyOf(key), "")).scores;
     tableWhenTaken = table;
 }
 
@@ -37,9 +38,11 @@ bool ArcadeScores::save(std::string &problem) {
     const bool stored = updatePreferencesFile(
         configPath,
         [&](Preferences &preferences) {
-            const std::vector<int> onDisk = parseScoreTable(preferences.getString(fullKey, ""));
-            preferences.setString(fullKey, formatScoreTable(mergeScoreTables(onDisk, tableWhenTaken, table,
-                                                                             GameSession::kHighScoreCount)));
+            const ScoreLine onDisk = readScoreLine(preferences.getString(fullKey, ""));
+            preferences.setString(fullKey,
+                                  formatScoreLine(mergeScoreTables(onDisk.scores, tableWhenTaken, table,
+                                                                   GameSession::kHighScoreCount),
+                                                  onDisk.kept));
         },
         problem);
     if (stored) {

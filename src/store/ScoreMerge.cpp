@@ -1,4 +1,4 @@
-#include "app/ScoreMerge.h"
+#include "store/ScoreMerge.h"
 
 #include <algorithm>
 #include <functional>

@@ -14,10 +14,12 @@
 
 // The table the session keeps, so the file and the game never disagree on its length.
 constexpr int kHighScoreCount = GameSession::kHighScoreCount;
+// Ten scores, three switches, two details, the resolution, the theme.
+constexpr std::size_t kSettingsValueCount = kHighScoreCount + 7;
 
-// Reads the values from `in` as far as they can be read; whatever was not read
-// keeps its value. Always leaves exactly ten scores, sorted ascending, and the
-// details and screen resolution within their ranges.
+// Reads the values from `in` by position; a value that does not read (or is
+// missing) keeps its value, and every other value still reads. Always leaves exactly ten scores, sorted
+// ascending, and the details and screen resolution within their ranges.
 void readSettingsFrom(std::istream &in, Settings &settings, std::vector<int> &highScores, Vector3 &theme);
 
 void writeSettingsTo(std::ostream &out, const Settings &settings, const std::vector<int> &highScores,

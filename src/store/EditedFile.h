@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SafeFile.h"
 #include "game/Level.h"
+#include "store/SafeFile.h"
 
 // The level file the editor works on, as it was when opened: the levels that
 // read, the part that did not (written back after the levels, so a save never
@@ -42,6 +42,9 @@ public:
     void removeRecovery() const;
 
     const std::string &path() const { return savePath; }
+
+    // Asked now and then while a large file reads: true gives up (a quit signal).
+    LevelReadCancel giveUp = nullptr;
 
 private:
     std::vector<std::string> recoveryPlaces() const;

@@ -71,8 +71,9 @@ struct Settings;
 // (`display.cameraShake`, 1 on, 0 off) and the mouse speed
 // (`input.mouseSpeed`, 0 to 4). A missing or unreadable value gives the default.
 void readStoredChoices(const Preferences &preferences, Settings &settings);
-// Writes every one of those choices as `settings` holds it.
-void storeChoices(const Settings &settings, Preferences &preferences);
+// Writes those choices as `settings` holds them: every one, or, given the
+// choices as the file gave them (`before`), only those that changed since.
+void storeChoices(const Settings &settings, Preferences &preferences, const Settings *before = nullptr);
 // True when the choices kept here differ between the two.
 bool storedChoicesDiffer(const Settings &a, const Settings &b);
 

@@ -1,4 +1,4 @@
-#include "app/SafeFile.h"
+#include "store/SafeFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
