@@ -1,10 +1,14 @@
 #include <GL/gl.h>
 
+#include <cstdlib>
+
 #include "app/GameApp.h"
 #include "app/OpenGLVersion.h"
 #include "app/ScreenProbe.h"
 #include "app/SdkFrameClock.h"
+#include "app/XErrors.h"
 #include "game/LightModel.h"
+#include "game/ShownText.h"
 
 namespace {
 const char *glText(GLenum name) {
@@ -65,9 +69,20 @@ int GameApp::initDisplay() {
     // Held open until the window exists: closing the server's only client
     // would reset it under the window's feet.
     const ScreenProbe probe;
+    const char *displayName = std::getenv("DISPLAY");
+    const std::string shownDisplay = escapeControl(displayName ? displayName : "");
+    if (probe.connected() && !probe.hasGlx()) {
+        // The SDK would crash asking for a GLX context here.
+        logLine("EE::No GLX on the X display!");
+        logLine("  :: Problem creating the screen.");
+        startFailure = "the X display '" + shownDisplay +
+                       "' offers no OpenGL (no GLX extension): start the game on a display with OpenGL";
+        return -1;
+    }
     const ScreenInfo screen = probe.read();
     chooseScreenMode(screen);
     const ScreenSize windowed = screenModeSize(screenModeInUse);
+    catchXErrors([this] { lastWords(); });
 
     try {
         // The plain window constructor gives no stencil bits; the shadows need them.
@@ -87,6 +102,13 @@ int GameApp::initDisplay() {
     } catch (CL_Error &error) {
         logLine("EE::" + error.message);
         logLine("  :: Problem creating the screen.");
+        if (!probe.connected()) {
+            startFailure = displayName && *displayName
+                               ? "cannot open the X display '" + shownDisplay + "': is DISPLAY set?"
+                               : std::string("cannot open an X display: DISPLAY is not set");
+        } else {
+            startFailure = "cannot create the game's window: " + escapeControl(error.message);
+        }
         return -1;
     }
     windowCloseSlot = displayWindow->sig_window_close().connect(this, &GameApp::onWindowClose);
@@ -102,6 +124,11 @@ int GameApp::initDisplay() {
 
 int GameApp::initOpenGL() {
     logLine("     Initializing OpenGL.");
+    if (!glGetString(GL_VERSION)) {
+        logLine("EE::No OpenGL context!");
+        startFailure = "the window has no OpenGL context: check the OpenGL drivers (glxinfo tells)";
+        return -1;
+    }
     const char *version = glText(GL_VERSION);
     capabilities.openGLVersion = parseOpenGLVersion(version);
 

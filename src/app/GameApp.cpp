@@ -8,6 +8,7 @@
 #include "app/QuitSignals.h"
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
+#include "app/XErrors.h"
 #include "game/ScenePass.h"
 #include "store/SettingsFile.h"
 
@@ -84,6 +85,10 @@ int GameApp::main(int argc, char **argv) {
     }
 
     logFile.close();
+    if (!startFailure.empty()) {
+        std::cerr << "zorvex: " << startFailure << std::endl;
+        return kExitCannotStart;
+    }
     return 0;
 }
 
@@ -135,6 +140,7 @@ int GameApp::startUp() {
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
+    startedUp = true;
 
     // A close request or a quit signal during start-up must not be lost.
     endIfQuitRequested();
@@ -142,8 +148,11 @@ int GameApp::startUp() {
 }
 
 int GameApp::shutDown() {
-    writeSettings();
-    writePreferences();
+    // With no window to play in, nothing was played: the files stay as they are.
+    if (startFailure.empty()) {
+        writeSettings();
+        writePreferences();
+    }
     padInput.stop();
     sound.close();
     renderer.lightShader.release();
@@ -154,7 +163,11 @@ int GameApp::shutDown() {
 }
 
 int GameApp::readSettings() {
-    return readSettingsFile(kSettingsPath, settings, session.highScores, themeColor);
+    readSettingsFile(kSettingsPath, settings, session.highScores, themeColor);
+    // From here on a save adds only what this run's games added, even a save
+    // made before the level sets are read (a lost X connection, say).
+    levelSets.settingsFileScoresKept();
+    return 0;
 }
 
 // At shutdown the window is on its way out: what could not be kept is said on stderr.
@@ -216,11 +229,20 @@ void GameApp::onWindowClose() {
 // The window's close button and a quit signal end the game like the menu's
 // Quit, after the frame, so that the scores are saved on the way out.
 void GameApp::endIfQuitRequested() {
-    if (!closeRequested && receivedQuitSignal() == 0)
+    if (!closeRequested && receivedQuitSignal() == 0 && !xErrorReceived())
         return;
     editing.writeRecovery();
     menus.state.visible = false;
     session.enterPhase(PhaseQuit);
+}
+
+void GameApp::lastWords() {
+    if (!startedUp)
+        return;
+    editing.writeRecovery();
+    writeSettings();
+    writePreferences();
+    logFile.flush();
 }
 
 // After an escaped SDK error the settings file is not written and nothing more

@@ -110,6 +110,13 @@ public:
     void logLine(const std::string &line);
     void logBlankLine();
 
+    // The exit status of a start that found no X display, no GLX, or could
+    // not make the window or its OpenGL context; 2 is a bad command line.
+    static constexpr int kExitCannotStart = 3;
+    // Why the window or its OpenGL context could not be had, for stderr; empty
+    // otherwise. A start that failed so writes none of the player's files.
+    std::string startFailure;
+
 private:
     void applyFontScale();
     // Gives the window a new client size, full screen at (0, 0) or windowed.
@@ -122,6 +129,8 @@ private:
     void releaseWindowAndSdk();
     void onWindowClose();
     void endIfQuitRequested();
+    // What the shutdown writes, when the X connection is lost and no shutdown can run.
+    void lastWords();
 
     // Set up in initDisplay in the order core, OpenGL, display; shut down in reverse.
     std::unique_ptr<CL_SetupCore> setupCore;
@@ -133,6 +142,7 @@ private:
     std::unique_ptr<FrameTimer> frameTimer;
     CL_Slot windowCloseSlot;
     bool closeRequested = false;
+    bool startedUp = false;  // start-up ran to its end: the files read are the player's to save
 };
 
 // Window size of a screen mode; any index outside 0..4 is 800 x 600.

@@ -203,6 +203,12 @@ ScreenProbe::~ScreenProbe() {
         XCloseDisplay(display);
 }
 
+bool ScreenProbe::hasGlx() const {
+    int errorBase = 0;
+    int eventBase = 0;
+    return display && glXQueryExtension(display, &errorBase, &eventBase);
+}
+
 ScreenInfo ScreenProbe::read() const {
     ScreenInfo info;
     if (!display)

@@ -21,6 +21,11 @@ public:
 
     ScreenInfo read() const;
 
+    // Whether the X server answered, and whether it offers GLX, without which
+    // the SDK's window cannot have its OpenGL context (and crashes trying).
+    bool connected() const { return display != nullptr; }
+    bool hasGlx() const;
+
 private:
     struct _XDisplay *display;
 };
