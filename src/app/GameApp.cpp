@@ -136,6 +136,7 @@ int GameApp::startUp() {
     menus.attachWindow(displayWindow.get());
     openSound();
     padInput.start();
+    highScoreNames.clock = [] { return CL_System::get_time(); };
     frame.padInput = &padInput;
 
     logLine("  :: Game initialization completed.");

@@ -37,7 +37,7 @@ void HighScoreNames::afterFrame() {
     if (pendingScore >= 0 && session.phase == PhaseAttract && !prompt.isOpen()) {
         menu.visible = true;
         menu.page = HighScoresPage;
-        prompt.open(offered, placeOfNewScore(prompt.shown, pendingScore));
+        prompt.open(offered, placeOfNewScore(prompt.shown, pendingScore), clock());
         askedScore = pendingScore;
         pendingScore = -1;
     }

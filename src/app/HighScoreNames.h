@@ -27,6 +27,10 @@ public:
 
     const std::string &lastName() const { return offered; }
 
+    // The millisecond clock the menus' presses are timed by, for the
+    // question's quiet first moment.
+    std::function<unsigned()> clock = [] { return 0u; };
+
     // The shipped set's numbers; every other table's numbers, and all the names.
     std::string settingsPath = "zorvex.dat";
     std::string configPath = "zorvex.cfg";

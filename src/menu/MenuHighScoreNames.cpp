@@ -21,10 +21,11 @@ CL_Color themeShade(int alpha) {
 
 }  // namespace
 
-// Names are drawn only beside the table they were kept for.
+// Names are drawn only beside the table they were kept for: the one the page
+// shows, Classic's or Arcade's alike.
 void MenuSystem::drawScoreName(int x, int y, int row) {
     const NamedScores &shown = namePrompt.shown;
-    if (shown.scores != session.highScores || row >= static_cast<int>(shown.names.size())) {
+    if (shown.scores != session.keptScores() || row >= static_cast<int>(shown.names.size())) {
         return;
     }
     CL_Font &font = *textures.gameFont;

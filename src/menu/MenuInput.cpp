@@ -55,8 +55,9 @@ void MenuSystem::handleMenuInput() {
     }
 
     steeringPresses = KeySteering::Input();
+    const unsigned pressTime = CL_System::get_time();
     for (const PressedKey &press : presses) {
-        if (!namePrompt.take(press)) {
+        if (!namePrompt.take(press, pressTime)) {
             handlePress(press);
         }
     }

@@ -24,21 +24,31 @@ public:
     // The names shown beside the table in force; the app keeps them.
     NamedScores shown;
 
-    // Asks for the name of the entry at `place` of `shown`, offering the last one used.
-    void open(std::string_view offered, int place) {
+    // A press this soon after the question opened was meant for the game
+    // that just ended (a launch, a last arrow), not for the name.
+    static constexpr unsigned kQuietMilliseconds = 600;
+
+    // Asks for the name of the entry at `place` of `shown`, offering the last
+    // one used. `now` is a free-running millisecond clock.
+    void open(std::string_view offered, int place, unsigned now) {
         editor.start(offered);
         entry = place;
         asking = true;
         answer = Answer::Nothing;
+        openedAt = now;
     }
     bool isOpen() const { return asking; }
     int place() const { return entry; }
     const NameEditor &name() const { return editor; }
 
-    // One of the frame's presses; true when the prompt took it.
-    bool take(const PressedKey &press) {
+    // One of the frame's presses at `now`; true when the prompt took it (a
+    // press in the quiet moment after it opened is taken and does nothing).
+    bool take(const PressedKey &press, unsigned now) {
         if (!asking) {
             return false;
+        }
+        if (now - openedAt < kQuietMilliseconds) {
+            return true;
         }
         if (press.mouse) {
             if (press.id == kRightButton) {
@@ -106,6 +116,7 @@ private:
 
     NameEditor editor;
     int entry = -1;
+    unsigned openedAt = 0;
     bool asking = false;
     Answer answer = Answer::Nothing;
 };

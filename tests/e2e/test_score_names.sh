@@ -95,4 +95,41 @@ check "and none beside the scores without one ($unnamed, $third)" bash -c "[ $un
 click_item 0.85 # Back
 click_item 0.85 # Quit
 wait_game 30
+drop_workdir
+
+# Arcade's table the same way: the field drawn as the name is typed, the name
+# kept under the Arcade table's own key, and beside its score after a restart.
+best_of_three() {  # best_of_three ROW: the least count of three pictures
+  local least_seen=99999 shot
+  for shot in 1 2 3; do
+    screenshot "$WORK/arcade$shot.png"
+    least_seen=$(least "$least_seen" "$(name_pixels "$1" "$WORK/arcade$shot.png")")
+    sleep 0.7
+  done
+  echo "$least_seen"
+}
+make_workdir
+printf 'game.rules=arcade\n' >"$WORK/zorvex.cfg"
+check "Arcade: the game opens" open_game
+score_and_end
+xdotool type --delay 150 "Ada"
+sleep 0.3
+typed=$(best_of_three 1)
+[ -n "$SHOTS" ] && cp "$WORK/arcade1.png" "$SHOTS-arcade-prompt.png"
+check "Arcade: the name being typed is drawn in its row ($typed letter pixels)" [ "$typed" -gt 100 ]
+hold_key Return
+sleep 0.5
+check "Arcade: the name is kept beside its score under the Arcade table" \
+  grep -qE '^names\.arcade\.scores\.default=.* [0-9]+:Ada$' "$WORK/zorvex.cfg"
+click_item 0.85 # Back
+click_item 0.85 # Quit
+wait_game 30
+check "Arcade: the game opens again" open_game
+click_item 0.4 # High Scores
+sleep 1
+shown=$(best_of_three 1)
+check "Arcade: after a restart the name stands beside its score ($shown letter pixels)" [ "$shown" -gt 100 ]
+click_item 0.85 # Back
+click_item 0.85 # Quit
+wait_game 30
 finish

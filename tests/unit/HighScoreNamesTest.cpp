@@ -17,6 +17,9 @@
 
 namespace {
 
+// Past the name question's quiet first moment (opened at 0 in these tests).
+constexpr unsigned kLater = NamePrompt::kQuietMilliseconds;
+
 class HighScoreNamesTest : public ScratchDir {
 protected:
     HighScoreNamesTest() : ScratchDir("zorvex-names-") {}
@@ -90,10 +93,10 @@ TEST_F(HighScoreNamesTest, ANameIsAskedForAfterTheScoreIsKeptAndShownInTheNextRu
         EXPECT_EQ(run.prompt.place(), 8);
         EXPECT_EQ(run.prompt.name().name(), "Bob") << "the last name offered";
 
-        run.prompt.take(PressedKey{0x63, false, "C"});
-        run.prompt.take(PressedKey{0x20, false, " "});
-        run.prompt.take(PressedKey{0x79, false, "y"});
-        run.prompt.take(PressedKey{0xff0d, false, "\r"});
+        run.prompt.take(PressedKey{0x63, false, "C"}, kLater);
+        run.prompt.take(PressedKey{0x20, false, " "}, kLater);
+        run.prompt.take(PressedKey{0x79, false, "y"}, kLater);
+        run.prompt.take(PressedKey{0xff0d, false, "\r"}, kLater);
         run.names.afterFrame();
         EXPECT_FALSE(run.prompt.isOpen());
         EXPECT_EQ(run.keeps, 1);

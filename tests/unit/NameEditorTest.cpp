@@ -10,6 +10,9 @@
 
 namespace {
 
+// Past the name question's quiet first moment (opened at 0 in these tests).
+constexpr unsigned kLater = NamePrompt::kQuietMilliseconds;
+
 // One step of a scripted edit: a letter of the script is typed; the others
 // are keys: < > left and right, ^ v up and down, # Backspace.
 void play(NameEditor &editor, const std::string &script) {
@@ -164,23 +167,42 @@ TEST(NamePrompt, PressesWriteTheNameAndCloseIt) {
     };
     for (const Case &c : cases) {
         NamePrompt prompt;
-        prompt.open("Ann", 9);
+        prompt.open("Ann", 9, 0);
         for (const PressedKey &press : c.presses) {
-            EXPECT_TRUE(prompt.take(press)) << c.what;
+            EXPECT_TRUE(prompt.take(press, kLater)) << c.what;
         }
         std::string name = "unchanged";
         EXPECT_EQ(prompt.takeAnswer(name), c.answer) << c.what;
         EXPECT_EQ(name, c.name) << c.what;
         EXPECT_EQ(prompt.takeAnswer(name), NamePrompt::Answer::Nothing) << c.what << ": told once";
-        EXPECT_EQ(prompt.take(up), c.answer == NamePrompt::Answer::Nothing)
+        EXPECT_EQ(prompt.take(up, kLater), c.answer == NamePrompt::Answer::Nothing)
             << c.what << ": closed, it takes none";
     }
 }
 
+// A Space meant as a launch, or a last arrow, as the game ends must not
+// blank or move the offered name before the player has seen it.
+TEST(NamePrompt, PressesInTheFirstMomentAreTakenAndDoNothing) {
+    NamePrompt prompt;
+    const unsigned opened = 4000000000u;  // the clock wraps; the quiet time does not care
+    prompt.open("Ann", 3, opened);
+    for (const PressedKey &press : {PressedKey{0x20, false, " "}, PressedKey{0xff0d, false, "\r"},
+                                    PressedKey{0xff1b, false, ""}, PressedKey{1, true, ""}}) {
+        EXPECT_TRUE(prompt.take(press, opened + NamePrompt::kQuietMilliseconds - 1));
+    }
+    EXPECT_TRUE(prompt.isOpen());
+    EXPECT_TRUE(prompt.name().offerStanding());
+    EXPECT_TRUE(prompt.take(PressedKey{0x62, false, "b"}, opened + NamePrompt::kQuietMilliseconds));
+    EXPECT_TRUE(prompt.take(PressedKey{0xff0d, false, "\r"}, opened + NamePrompt::kQuietMilliseconds + 5));
+    std::string name;
+    EXPECT_EQ(prompt.takeAnswer(name), NamePrompt::Answer::Name);
+    EXPECT_EQ(name, "b");
+}
+
 TEST(NamePrompt, LeavingThePageKeepsWhatWasWritten) {
     NamePrompt prompt;
-    prompt.open("", 0);
-    prompt.take(PressedKey{0x62, false, "b"});
+    prompt.open("", 0, 0);
+    prompt.take(PressedKey{0x62, false, "b"}, kLater);
     prompt.closeKeeping();
     std::string name;
     EXPECT_EQ(prompt.takeAnswer(name), NamePrompt::Answer::Name);
