@@ -44,14 +44,18 @@ EditorWorkflow::EditorWorkflow(GameSession &session_, TextureSet &textures, Leve
 }
 
 bool EditorWorkflow::openOn(const std::string &path) {
-    // The shipped sets are never written: their changes go to a copy of the player's own.
+    // The shipped sets are never written, however reached (a link of the
+    // player's to one, say): their changes go to a copy of the player's own.
+    const LevelSets::Folders &folders = levelSets.folders();
     std::string savePath = path;
-    if (inFolder(path, levelSets.folders().shipped)) {
-        savePath = levelSets.folders().own + "/" + levelSetNameOf(path) + "-mine.b3d";
+    if (inFolder(path, folders.shipped) || writesInto(path, folders.shipped)) {
+        savePath = folders.own + "/" + levelSetNameOf(path) + "-mine.b3d";
     }
+    editedFile.protectedFolders = {folders.shipped, "textures"};
+    editedFile.copyHint = "a copy can go in " + escapeControl(folders.own) + "/";
     const std::string readPath = fileExists(savePath) ? savePath : path;
-    if (!fileExists(readPath) && !writeLevelsTo(path, {Level()})) {
-        log << "EE :: Cannot create the level file " << escapeControl(path) << std::endl;
+    if (!fileExists(readPath) && !writeLevelsTo(savePath, {Level()})) {
+        log << "EE :: Cannot create the level file " << escapeControl(savePath) << std::endl;
         return false;
     }
     editedFile.open(readPath, savePath);

@@ -62,6 +62,13 @@ std::string checkEditFile(const std::string &path) {
     if (fileExists(path)) {
         return checkLevelFile(path);
     }
+    // Not even a new file among the game's own levels and pictures.
+    for (const char *own : {"levels", "textures"}) {
+        if (writesInto(path, own)) {
+            return "zorvex: " + escapeControl(path) +
+                   ": the game's own levels are never written; a new set can go in mylevels/";
+        }
+    }
     std::string reason = "cannot create its folder";
     if (makeFolders(folderOf(path)) && replaceFile(path, levelFileText({Level()}), &reason)) {
         return std::string();

@@ -1,5 +1,6 @@
 #include "store/EditedFile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -13,6 +14,20 @@ const char *const kRecoverySuffix = ".recovery";
 std::string fileNameOf(const std::string &path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// 64-bit FNV-1a, in hex: short, stable between runs and builds.
+std::string pathHash(const std::string &path) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char byte : path) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    static const char kHex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) {
+        text[static_cast<std::size_t>(i)] = kHex[hash & 0xf];
+    }
+    return text;
 }
 
 bool onlyBlanks(const std::string &text) {
@@ -79,6 +94,13 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
         status = "Not saved: " + unreadable;
         return Save::Failed;
     }
+    for (const std::string &folder : protectedFolders) {
+        if (writesInto(savePath, folder)) {
+            status = "Not saved: " + shown + " is part of the game's own levels" +
+                     (copyHint.empty() ? std::string() : "; " + copyHint);
+            return Save::Failed;
+        }
+    }
     FolderLock lock(savePath);
     if (stampOf(savePath) != stamp && !askedToOverwrite) {
         askedToOverwrite = true;
@@ -103,7 +125,10 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
 }
 
 std::vector<std::string> EditedFile::recoveryPlaces() const {
-    const std::string name = fileNameOf(savePath) + kRecoverySuffix;
+    // Away from the file, its name alone would mix up two files of one name in
+    // different folders: the copy's name carries a hash of the file's full
+    // real path as well.
+    const std::string name = fileNameOf(savePath) + "-" + pathHash(realPathOf(savePath)) + kRecoverySuffix;
     std::vector<std::string> places{savePath + kRecoverySuffix};
     if (folderOf(savePath) != "." && !sameFile(folderOf(savePath), ".")) {
         places.push_back(name);

@@ -43,6 +43,12 @@ public:
 
     const std::string &path() const { return savePath; }
 
+    // Folders a save never writes into, through any path or link: the shipped
+    // level sets and the rest of the game's own data. `copyHint` says where a
+    // copy can go instead.
+    std::vector<std::string> protectedFolders;
+    std::string copyHint;
+
     // Asked now and then while a large file reads: true gives up (a quit signal).
     LevelReadCancel giveUp = nullptr;
 

@@ -207,6 +207,35 @@ std::string folderOf(const std::string &path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string realPathOf(const std::string &path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path full(absolutePath(path));
+    // A link at the end leads on, even to a file not there yet.
+    fs::path followed = full;
+    for (int hops = 0; hops < 40 && fs::is_symlink(followed, error); ++hops) {
+        const fs::path target = fs::read_symlink(followed, error);
+        if (error) {
+            break;
+        }
+        followed = (target.is_absolute() ? target : followed.parent_path() / target).lexically_normal();
+    }
+    const fs::path canonical = fs::weakly_canonical(followed, error);
+    return error ? followed.string() : canonical.string();
+}
+
+bool writesInto(const std::string &path, const std::string &folder) {
+    const std::string file = realPathOf(path);
+    std::string root = realPathOf(folder);
+    if (root.empty()) {
+        return false;
+    }
+    if (root.back() != '/') {
+        root += '/';
+    }
+    return file.compare(0, root.size(), root) == 0;
+}
+
 std::string absolutePath(const std::string &path) {
     std::string full = path;
     if (path.empty() || path.front() != '/') {

@@ -64,3 +64,9 @@ std::string folderOf(const std::string &path);
 // An absolute path with "." and ".." folded away, without touching the disk
 // beyond reading the working directory.
 std::string absolutePath(const std::string &path);
+// The path with every link on its way followed, as far as it exists; the part
+// that does not exist yet is appended as given. What a write to `path` reaches.
+std::string realPathOf(const std::string &path);
+// Whether a write to `path` would land inside `folder` (both followed through
+// their links): a shipped level set reached through a link of the player's.
+bool writesInto(const std::string &path, const std::string &folder);

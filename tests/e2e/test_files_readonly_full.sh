@@ -87,8 +87,10 @@ case_saving_on_a_full_disk() {
   kill -s TERM "$GAME_PID"
   wait_game 30
   check "the set is untouched" [ "$(grep -c '^ ' "$WORK/full/set.b3d")" = 1 ]
-  check "stderr says where the unsaved work went" said "zorvex: the unsaved levels are kept in set.b3d.recovery"
-  check "the copy holds the new brick" [ "$(grep -c '^ ' "$WORK/set.b3d.recovery")" = 2 ]
+  # Away from its file, the copy's name carries a hash of the file's full path.
+  check "stderr says where the unsaved work went" \
+    grep -qxE 'zorvex: the unsaved levels are kept in set\.b3d-[0-9a-f]{16}\.recovery' "$WORK.stdout"
+  check "the copy holds the new brick" [ "$(cat "$WORK"/set.b3d-*.recovery | grep -c '^ ')" = 2 ]
   unmount_all
 }
 

@@ -144,4 +144,51 @@ TEST_F(EditedFileDir, AGarbageRecoveryCopySaysSoAndChangesNothing) {
     EXPECT_EQ(levels.size(), 1u);
 }
 
+// Two files of one name in different folders, both blocked from a copy beside
+// them, never share (or restore) each other's recovery copy.
+TEST_F(EditedFileDir, RecoveryCopiesAwayFromTheFileAreTiedToItsFullPath) {
+    ::setenv("XDG_DATA_HOME", at("data").c_str(), 1);
+    spit(at("one"), "");
+    spit(at("two"), "");
+    EditedFile first;
+    EditedFile second;
+    first.open(at("one/set.b3d"), at("one/set.b3d"));
+    second.open(at("two/set.b3d"), at("two/set.b3d"));
+    std::string problem;
+    const std::string place = first.writeRecovery({oneBrick(10)}, problem);
+    ASSERT_FALSE(place.empty()) << problem;
+    EXPECT_EQ(second.recoveryFound(), "") << place;
+    EXPECT_EQ(first.recoveryFound(), place);
+    first.removeRecovery();
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+// The game's own levels are never written, by their own path or through a
+// link of the player's; the status says where a copy can go.
+TEST_F(EditedFileDir, NoSaveReachesTheShippedLevelsByAnyPath) {
+    fs::create_directories(dir / "levels");
+    spit(at("levels/default.b3d"), levelFileText({oneBrick(10)}));
+    fs::create_symlink(at("levels/default.b3d"), at("mine.b3d"));
+    fs::create_symlink(at("levels"), at("alias"));
+    for (const std::string &path :
+         {at("levels/default.b3d"), at("mine.b3d"), at("alias/default.b3d"), at("alias/../levels/new.b3d")}) {
+        EditedFile file;
+        file.protectedFolders = {at("levels")};
+        file.copyHint = "a copy can go in mylevels/";
+        file.open(path, path);
+        std::string status;
+        EXPECT_EQ(file.save({oneBrick(3), oneBrick(4)}, status), EditedFile::Save::Failed) << path;
+        EXPECT_NE(status.find("is part of the game's own levels; a copy can go in mylevels/"),
+                  std::string::npos)
+            << status;
+    }
+    EXPECT_EQ(levelCount(at("levels/default.b3d")), 1);
+    EXPECT_FALSE(fs::exists(dir / "levels" / "new.b3d"));
+    EditedFile elsewhere;
+    elsewhere.protectedFolders = {at("levels")};
+    elsewhere.open(at("levelsmore.b3d"), at("levelsmore.b3d"));  // a name that only begins alike
+    std::string status;
+    EXPECT_EQ(elsewhere.save({oneBrick(3)}, status), EditedFile::Save::Saved) << status;
+}
+
 }  // namespace
