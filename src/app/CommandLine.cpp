@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <ostream>
 
 #include "app/Version.h"
+#include "game/SeedText.h"
 #include "game/ShownText.h"
 
 namespace {
@@ -34,6 +37,9 @@ const Option kOptions[] = {
     {"edit", 0, "FILE", "open the level editor on FILE (created when missing)",
      [](CommandLine &commandLine, const std::string &value) { commandLine.editFile = value; }},
 };
+constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
+
+const char kSeedVariable[] = "ZORVEX_SEED";
 
 const Option *findLong(const std::string &name) {
     for (const Option &option : kOptions) {
@@ -70,6 +76,7 @@ std::string optionColumn(const Option &option) {
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     CommandLine commandLine;
+    bool given[kOptionCount] = {};
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
         const Option *option = nullptr;
@@ -113,20 +120,44 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
                 return invalid("option '" + shown + "' needs a value");
             value = arguments[++i];
         }
+        if (option->valueName != nullptr && value.empty()) {
+            return invalid("option '--" + std::string(option->longName) +
+                           "' needs a value, not an empty one");
+        }
+        bool &seen = given[option - kOptions];
+        if (option->valueName != nullptr && seen) {
+            return invalid("option '--" + std::string(option->longName) + "' is given twice");
+        }
+        seen = true;
         option->apply(commandLine, value);
     }
     return commandLine;
+}
+
+void checkEnvironment(CommandLine &commandLine, const char *seed) {
+    if (commandLine.request != CommandLine::Request::Play || seed == nullptr) {
+        return;
+    }
+    std::uint64_t unused = 0;
+    if (!parseSeed(seed, unused)) {
+        commandLine = invalid(std::string(kSeedVariable) + " is '" + seed +
+                              "', not a whole number from 0 to 18446744073709551615");
+        commandLine.errorWithUsage = false;
+    }
 }
 
 CommandLine parseCommandLine(int argc, const char *const *argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
-    return parseCommandLine(arguments);
+    CommandLine commandLine = parseCommandLine(arguments);
+    checkEnvironment(commandLine, std::getenv(kSeedVariable));
+    return commandLine;
 }
 
 std::string usageText() {
-    size_t width = 0;
+    const std::string seedColumn = std::string(kSeedVariable) + "=N";
+    size_t width = seedColumn.size();
     for (const Option &option : kOptions)
         width = std::max(width, optionColumn(option).size());
 
@@ -138,6 +169,14 @@ std::string usageText() {
         const std::string column = optionColumn(option);
         text += "  " + column + std::string(width - column.size() + 3, ' ') + option.help + "\n";
     }
+    text +=
+        "\n"
+        "Environment:\n";
+    const std::string indent(width + 5, ' ');
+    text += "  " + seedColumn + std::string(width - seedColumn.size() + 3, ' ') +
+            "play every Arcade game from seed N (0 to\n" + indent +
+            "18446744073709551615), the number the log gives a game,\n" + indent +
+            "to play that game again\n";
     text +=
         "\n"
         "The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
@@ -159,7 +198,8 @@ int answerCommandLine(const CommandLine &commandLine, std::ostream &out, std::os
             out << versionText() << std::flush;
             return 0;
         case CommandLine::Request::Invalid:
-            err << "zorvex: " << escapeControl(commandLine.error) << "\n" << usageText() << std::flush;
+            err << "zorvex: " << escapeControl(commandLine.error) << "\n"
+                << (commandLine.errorWithUsage ? usageText() : std::string()) << std::flush;
             return 2;
         case CommandLine::Request::Play:
             break;

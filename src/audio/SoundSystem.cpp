@@ -10,10 +10,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "audio/synth/EffectSynth.h"
+#include "audio/synth/SoundConfigFiles.h"
 #include "game/BoundedRead.h"
 #include "game/ShownText.h"
 
@@ -70,54 +72,166 @@ private:
 // OpenAL Soft 1.19 ignores ALC_REFRESH and mixes 1024 frames (23 ms) at a
 // time, three deep: some 90 ms from play to speaker. Its one knob is its
 // configuration, so for the moment the device opens it reads one more, kept
-// in memory (nothing is written to disk): the short period first, then the
-// file ALSOFT_CONF names, so that a player's or a test's own choices still win.
+// in memory (nothing is written to disk): the short period, then the file
+// ALSOFT_CONF names, so that a player's or a test's own choices still win.
 // A real configuration is a few KiB, its commented sample some 30 KiB.
 constexpr std::size_t kSoundConfigurationLimit = 1024 * 1024;
 
-class ShortPeriodConfiguration {
+// An environment variable changed for a moment and put back as it was.
+class SavedVariable {
 public:
-    // Anything but a regular file of sensible size in ALSOFT_CONF's place (a
-    // directory, a FIFO, /dev/zero) is read by neither us nor OpenAL, which
-    // then reads ours alone; `problem` says so.
-    explicit ShortPeriodConfiguration(std::string &problem) {
-        const char *own = std::getenv("ALSOFT_CONF");
-        std::string text = kShortPeriod;
-        if (own && *own) {
-            saved = own;
-            hadOwn = true;
+    explicit SavedVariable(const char *name) : name(name) {
+        if (const char *value = std::getenv(name)) {
+            saved = value;
+            wasSet = true;
+        }
+    }
+    std::string value() const { return saved; }
+    void set(const std::string &value) {
+        ::setenv(name, value.c_str(), 1);
+        changed = true;
+    }
+    ~SavedVariable() {
+        if (!changed) {
+            return;
+        }
+        if (wasSet) {
+            ::setenv(name, saved.c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    SavedVariable(const SavedVariable &) = delete;
+    SavedVariable &operator=(const SavedVariable &) = delete;
+
+private:
+    const char *name;
+    std::string saved;
+    bool wasSet = false;
+    bool changed = false;
+};
+
+std::string programDir() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    const std::string program(path, static_cast<std::size_t>(length));
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash);
+}
+
+// OpenAL reads the system's and the player's configuration files by itself,
+// and blindly: a FIFO there would hang the game, /dev/zero fill its memory.
+// Each is looked at first; a bad one is hidden by pointing the variable that
+// leads to it nowhere while the device opens (only then: HOME also leads the
+// sound server's client to its cookie, so it stays unless ~/.alsoftrc itself
+// is bad), and the good files that hides are given from memory, in OpenAL's
+// order. A bad file no variable leads to keeps the device closed.
+class DeviceConfiguration {
+public:
+    explicit DeviceConfiguration(std::vector<std::string> &problems) {
+        const SoundConfigPlaces places = {configDirs.value(), home.value(), configHome.value(), programDir()};
+        std::map<std::string, std::string> goodBytes;
+        std::map<std::string, ReadStatus> looked;
+        std::vector<std::string> refused;  // in OpenAL's order, each once
+        const SoundConfigPlan plan = planSoundConfig(places, [&](const std::string &path) {
+            auto known = looked.find(path);
+            if (known == looked.end()) {
+                std::string bytes;
+                known = looked.emplace(path, readFileBounded(path, kSoundConfigurationLimit, bytes)).first;
+                if (known->second == ReadStatus::Ok) {
+                    goodBytes[path] = std::move(bytes);
+                } else if (known->second != ReadStatus::Missing) {
+                    refused.push_back(path);
+                }
+            }
+            // One OpenAL cannot open either does it no harm.
+            switch (known->second) {
+                case ReadStatus::Ok:
+                    return SoundConfigState::Good;
+                case ReadStatus::NotRegular:
+                case ReadStatus::TooLarge:
+                    return SoundConfigState::Bad;
+                case ReadStatus::Missing:
+                case ReadStatus::Failed:
+                    break;
+            }
+            return SoundConfigState::Absent;
+        });
+        allowed = !plan.silent;
+        for (const std::string &path : refused) {
+            const ReadStatus status = looked[path];
+            const bool blocksDevice = plan.silent &&
+                                      (status == ReadStatus::NotRegular || status == ReadStatus::TooLarge) &&
+                                      isUnhideable(places, path);
+            problems.push_back(
+                escapeControl(path) + ": " + readStatusText(status, kSoundConfigurationLimit) +
+                (blocksDevice ? "; it is not read, and the game plays silently" : "; it is not read"));
+        }
+
+        // Each file starts in the general section, as OpenAL reads a file.
+        std::string text;
+        for (const std::string &path : plan.replay) {
+            text += "\n[general]\n" + goodBytes[path] + "\n";
+        }
+        text += kShortPeriod;
+        const std::string own = ownFile.value();
+        if (!own.empty()) {
             std::string bytes;
             const ReadStatus status = readFileBounded(own, kSoundConfigurationLimit, bytes);
             if (status == ReadStatus::Ok) {
                 text += bytes;
             } else if (status != ReadStatus::Missing) {
-                problem = "ALSOFT_CONF names " + escapeControl(own) + ": " +
-                          readStatusText(status, kSoundConfigurationLimit) + "; it is not read";
+                problems.push_back("ALSOFT_CONF names " + escapeControl(own) + ": " +
+                                   readStatusText(status, kSoundConfigurationLimit) + "; it is not read");
             }
+        }
+        if (!allowed) {
+            return;
+        }
+        if (plan.openWith.xdgConfigDirs != places.xdgConfigDirs) {
+            configDirs.set(plan.openWith.xdgConfigDirs);
+        }
+        if (plan.openWith.home != places.home) {
+            home.set(plan.openWith.home);
+        }
+        if (plan.openWith.xdgConfigHome != places.xdgConfigHome) {
+            configHome.set(plan.openWith.xdgConfigHome);
         }
         fd = ::memfd_create("zorvex-openal", MFD_CLOEXEC);
         if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
             return;
         }
-        ::setenv("ALSOFT_CONF", ("/proc/self/fd/" + std::to_string(fd)).c_str(), 1);
+        ownFile.set("/proc/self/fd/" + std::to_string(fd));
     }
-    ~ShortPeriodConfiguration() {
-        if (hadOwn) {
-            ::setenv("ALSOFT_CONF", saved.c_str(), 1);
-        } else {
-            ::unsetenv("ALSOFT_CONF");
-        }
+    ~DeviceConfiguration() {
         if (fd >= 0) {
             ::close(fd);
         }
     }
-    ShortPeriodConfiguration(const ShortPeriodConfiguration &) = delete;
-    ShortPeriodConfiguration &operator=(const ShortPeriodConfiguration &) = delete;
+    // False when a bad file lies where OpenAL looks whatever the environment says.
+    bool allowsDevice() const { return allowed; }
+    DeviceConfiguration(const DeviceConfiguration &) = delete;
+    DeviceConfiguration &operator=(const DeviceConfiguration &) = delete;
 
 private:
-    std::string saved;
-    bool hadOwn = false;
+    static bool isUnhideable(const SoundConfigPlaces &places, const std::string &path) {
+        for (const SoundConfigFile &file : soundConfigFiles(places)) {
+            if (file.path == path && file.hiddenBy == SoundConfigVariable::None) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    SavedVariable configDirs{"XDG_CONFIG_DIRS"};
+    SavedVariable home{"HOME"};
+    SavedVariable configHome{"XDG_CONFIG_HOME"};
+    SavedVariable ownFile{"ALSOFT_CONF"};
     int fd = -1;
+    bool allowed = true;
 };
 
 }  // namespace
@@ -132,11 +246,15 @@ bool SoundSystem::open() {
     if (context) {
         return true;
     }
-    std::string configurationProblem;
+    std::vector<std::string> configurationProblems;
+    bool configurationAllowsDevice = true;
     {
         const QuietStderr quiet;
-        const ShortPeriodConfiguration shortPeriod(configurationProblem);
-        device.reset(alcOpenDevice(nullptr));
+        const DeviceConfiguration configuration(configurationProblems);
+        configurationAllowsDevice = configuration.allowsDevice();
+        if (configurationAllowsDevice) {
+            device.reset(alcOpenDevice(nullptr));
+        }
         if (device) {
             const ALCint attributes[] = {ALC_FREQUENCY,
                                          tone::kSampleRate,
@@ -150,11 +268,13 @@ bool SoundSystem::open() {
             context = alcCreateContext(device.get(), attributes);
         }
     }
-    if (!configurationProblem.empty()) {
-        std::fprintf(stderr, "zorvex: %s\n", configurationProblem.c_str());
+    for (const std::string &problem : configurationProblems) {
+        std::fprintf(stderr, "zorvex: %s\n", problem.c_str());
     }
     if (!device) {
-        std::fprintf(stderr, "Zorvex: no sound device, playing silently\n");
+        if (configurationAllowsDevice) {
+            std::fprintf(stderr, "Zorvex: no sound device, playing silently\n");
+        }
         return false;
     }
     if (!context || !alcMakeContextCurrent(context)) {

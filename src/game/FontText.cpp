@@ -206,7 +206,7 @@ const char *spelledOut(char32_t cp) {
 void appendShown(std::string &out, char32_t cp) {
     static const char kHex[] = "0123456789abcdef";
     if (cp < 0x20 || (cp >= 0x7f && cp <= 0x9f)) {
-        out += "\\x";
+        out += cp < 0x80 ? "\\x" : "\\u00";  // as escapeControl shows them on a terminal
         out += kHex[cp >> 4];
         out += kHex[cp & 0xf];
         return;

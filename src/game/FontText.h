@@ -32,7 +32,8 @@ std::vector<size_t> fontLetterRuns();
 // UTF-8 text as the font draws it. Characters the font holds keep their own glyph; the accented
 // letters of Latin Extended-A without one show their base letter ("ğ" as "g"), and a letter
 // written as base plus combining mark (as some file systems store names) is put together first.
-// Control characters, C0, DEL and C1, are shown escaped as \xNN, so a name can hide nothing.
+// Control characters are shown escaped, C0 and DEL as \xNN and C1 as \u00NN (the notation
+// escapeControl gives a terminal), so a name can hide nothing.
 // Anything else, and every malformed stretch of UTF-8, shows as one placeholder glyph.
 std::string fontText(std::string_view utf8);
 

@@ -2,7 +2,8 @@
 # What the player hears, captured by OpenAL Soft's wave backend in real time and
 # measured with sox: music in the menu, effects in a game, a wall on the left
 # of the screen heard on the left, silence once both are switched off (also
-# after a restart), and a run with no device that is today's run exactly.
+# after a restart), a run with no device that is today's run exactly, and
+# OpenAL's own configuration files looked at before it reads them.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -136,4 +137,65 @@ check "log holds the normal run, line for line" log_matches "$ZORVEX_E2E_DIR/nor
 check "one line on stderr" [ "$(cat "$WORK.stdout")" = "Zorvex: no sound device, playing silently" ]
 check "no preferences file from an unchanged run" [ ! -e "$WORK/zorvex.cfg" ]
 unset ALSOFT_DRIVERS ALSOFT_CONF
+drop_workdir
+
+# ---- OpenAL's own configuration files --------------------------------------
+# OpenAL reads the system's and the player's files by itself. One that is not
+# a regular file (it would hang OpenAL or fill the memory) is not read and is
+# said once; the good ones still count: here the capture is set up by a user
+# file alone, with no ALSOFT_DRIVERS or ALSOFT_CONF.
+H=$SOUND_HOME
+unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
+capture_conf() {
+  mkdir -p "$(dirname "$1")"
+  printf '[general]\ndrivers=wave\nfrequency=44100\nsample-type=int16\n[wave]\nfile=%s\n' "$WORK/cap.wav" >"$1"
+}
+# name ^ what to arrange ^ the one line on stderr
+CONFIG_CASES=(
+  "~/.alsoftrc a FIFO, the capture in ~/.config^mkfifo \"\$H/.alsoftrc\"; capture_conf \"\$H/.config/alsoft.conf\"^zorvex: \$H/.alsoftrc: not a regular file; it is not read"
+  "~/.alsoftrc a folder, the capture in XDG_CONFIG_HOME^mkdir \"\$H/.alsoftrc\"; export XDG_CONFIG_HOME=\$WORK/cfg; capture_conf \"\$WORK/cfg/alsoft.conf\"^zorvex: \$H/.alsoftrc: not a regular file; it is not read"
+  "XDG_CONFIG_HOME's file /dev/zero, the capture in ~/.alsoftrc^export XDG_CONFIG_HOME=\$WORK/cfg; mkdir \"\$WORK/cfg\"; ln -s /dev/zero \"\$WORK/cfg/alsoft.conf\"; capture_conf \"\$H/.alsoftrc\"^zorvex: \$WORK/cfg/alsoft.conf: not a regular file; it is not read"
+  "~/.config/alsoft.conf a FIFO, the capture in ~/.alsoftrc^mkdir -p \"\$H/.config\"; mkfifo \"\$H/.config/alsoft.conf\"; capture_conf \"\$H/.alsoftrc\"^zorvex: \$H/.config/alsoft.conf: not a regular file; it is not read"
+  "a system folder's file a FIFO, the capture in ~/.alsoftrc^mkdir \"\$WORK/sys\"; mkfifo \"\$WORK/sys/alsoft.conf\"; export XDG_CONFIG_DIRS=\$WORK/sys:/etc/xdg; capture_conf \"\$H/.alsoftrc\"^zorvex: \$WORK/sys/alsoft.conf: not a regular file; it is not read"
+  "~/.alsoftrc over 1 MiB, the capture in ~/.config^truncate -s 2M \"\$H/.alsoftrc\"; capture_conf \"\$H/.config/alsoft.conf\"^zorvex: \$H/.alsoftrc: larger than 1 MiB; it is not read"
+)
+for row in "${CONFIG_CASES[@]}"; do
+  IFS='^' read -r name arrange line <<<"$row"
+  echo "== $name"
+  make_workdir
+  eval "$arrange"
+  start_game
+  unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
+  check "$name: the game starts" wait_window
+  check "$name: the game loop runs" wait_log "     Beginning game loop."
+  pointer_to 60 60
+  sleep 2
+  check "$name: the good file's capture runs ($(capture_seconds) s)" above "$(capture_seconds)" 1
+  check "$name: menu music heard through it" above "$(level RMS 0.3 1)" -45
+  quit_game
+  check "$name: exit code 0" [ "$GAME_RC" = 0 ]
+  check "$name: said once" diff "$WORK.stdout" <(eval "echo \"$line\"")
+  rm -rf "$H/.alsoftrc" "$H/.config/alsoft.conf"
+  drop_workdir
+done
+
+# The binary's own folder is read whatever the environment says: a bad file
+# there keeps the sound off, said once, and the game plays on.
+make_workdir
+mkdir "$WORK/bin"
+cp "$ZORVEX_RUN_DIR/zorvex" "$WORK/bin/"
+mkfifo "$WORK/bin/alsoft.conf"
+capture_conf "$H/.alsoftrc"
+(cd "$WORK" && exec env -u ALSOFT_DRIVERS -u ALSOFT_CONF HOME="$H" XDG_RUNTIME_DIR="$H" "$WORK/bin/zorvex" \
+  >"$WORK.stdout" 2>&1) &
+GAME_PID=$!
+check "a FIFO beside the binary: the game starts" wait_window
+check "a FIFO beside the binary: the game loop runs" wait_log "     Beginning game loop."
+sleep 1
+quit_game
+check "a FIFO beside the binary: exit code 0" [ "$GAME_RC" = 0 ]
+check "a FIFO beside the binary: said once" diff "$WORK.stdout" \
+  <(echo "zorvex: $WORK/bin/alsoft.conf: not a regular file; it is not read, and the game plays silently")
+check "a FIFO beside the binary: no sound device opened" [ ! -e "$WORK/cap.wav" ]
+rm -f "$H/.alsoftrc"
 finish

@@ -48,6 +48,19 @@ TEST(CommandLineTest, ReadsEveryArgumentBeforeAnswering) {
         {{"-"}, Request::Invalid, "unexpected argument '-'"},
         {{""}, Request::Invalid, "unexpected argument ''"},
         {{"--", "--help"}, Request::Invalid, "unexpected argument '--help'"},
+        // A file option with nothing in it, or twice: which file was meant is in doubt.
+        {{"--levels="}, Request::Invalid, "option '--levels' needs a value, not an empty one"},
+        {{"--levels", ""}, Request::Invalid, "option '--levels' needs a value, not an empty one"},
+        {{"--edit="}, Request::Invalid, "option '--edit' needs a value, not an empty one"},
+        {{"--help", "--edit", ""}, Request::Invalid, "option '--edit' needs a value, not an empty one"},
+        {{"--levels=a.b3d", "--levels", "b.b3d"}, Request::Invalid, "option '--levels' is given twice"},
+        {{"--levels=a.b3d", "--levels=a.b3d"}, Request::Invalid, "option '--levels' is given twice"},
+        {{"--edit", "a.b3d", "--levels", "a.b3d", "--edit=b.b3d"},
+         Request::Invalid,
+         "option '--edit' is given twice"},
+        {{"--levels", "--levels"}, Request::Play, ""},  // a file may be named so
+        {{"--help", "--help", "-h"}, Request::ShowHelp, ""},
+        {{"--version", "--version"}, Request::ShowVersion, ""},
     };
     for (const Case &c : cases) {
         const CommandLine commandLine = parseCommandLine(c.arguments);
@@ -119,6 +132,70 @@ TEST(CommandLineTest, LevelsAndEditTakeAFile) {
     EXPECT_EQ(parseCommandLine({"--edit"}).request, Request::Invalid);
     EXPECT_NE(usageText().find("--levels FILE"), std::string::npos);
     EXPECT_NE(usageText().find("--edit FILE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLineTest, ASeedOtherThanAWholeNumberStopsARunThatWouldPlay) {
+    struct SeedCase {
+        std::vector<std::string> arguments;
+        const char *seed;  // nullptr: ZORVEX_SEED unset
+        Request request;
+        std::string error;
+    };
+    const std::string refusal = "', not a whole number from 0 to 18446744073709551615";
+    const SeedCase cases[] = {
+        {{}, nullptr, Request::Play, ""},
+        {{}, "7", Request::Play, ""},
+        {{}, "18446744073709551615", Request::Play, ""},
+        {{"--levels", "mine.b3d"}, "0", Request::Play, ""},
+        {{}, "abc", Request::Invalid, "ZORVEX_SEED is 'abc" + refusal},
+        {{}, "-1", Request::Invalid, "ZORVEX_SEED is '-1" + refusal},
+        {{}, "18446744073709551616", Request::Invalid, "ZORVEX_SEED is '18446744073709551616" + refusal},
+        {{}, "", Request::Invalid, "ZORVEX_SEED is '" + refusal},
+        {{"--edit", "new.b3d"}, " 5", Request::Invalid, "ZORVEX_SEED is ' 5" + refusal},
+        // Help and version start no game; a bad option is the first thing to mend.
+        {{"--help"}, "abc", Request::ShowHelp, ""},
+        {{"--version"}, "abc", Request::ShowVersion, ""},
+        {{"--bogus"}, "abc", Request::Invalid, "unrecognized option '--bogus'"},
+    };
+    for (const SeedCase &c : cases) {
+        CommandLine commandLine = parseCommandLine(c.arguments);
+        checkEnvironment(commandLine, c.seed);
+        const std::string what = joined(c.arguments) + " seed " + (c.seed ? c.seed : "(unset)");
+        EXPECT_EQ(commandLine.request, c.request) << what;
+        EXPECT_EQ(commandLine.error, c.error) << what;
+    }
+}
+
+TEST(CommandLineTest, ABadSeedIsOneEscapedLineWithoutTheUsage) {
+    CommandLine commandLine = parseCommandLine(std::vector<std::string>{});
+    checkEnvironment(commandLine, "\x1b]0;x\x07\xc2\x85");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(answerCommandLine(commandLine, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(),
+              "zorvex: ZORVEX_SEED is '\\x1b]0;x\\x07\\u0085', not a whole number from 0 to "
+              "18446744073709551615\n");
+}
+
+TEST(CommandLineTest, AnEmptyOrRepeatedFileIsFollowedByTheUsage) {
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"--levels="}, std::vector<std::string>{"--edit=a", "--edit=b"}}) {
+        const Answer bad = answer(arguments);
+        EXPECT_EQ(bad.status, 2) << joined(arguments);
+        EXPECT_EQ(bad.out, "") << joined(arguments);
+        const std::string firstLine = bad.err.substr(0, bad.err.find('\n') + 1);
+        EXPECT_EQ(firstLine.rfind("zorvex: option '--", 0), 0u) << bad.err;
+        EXPECT_EQ(bad.err, firstLine + usageText());
+    }
+}
+
+TEST(CommandLineTest, UsageNamesTheSeedVariable) {
+    EXPECT_NE(usageText().find("\n  ZORVEX_SEED=N "), std::string::npos) << usageText();
 }
 
 }  // namespace

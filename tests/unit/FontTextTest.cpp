@@ -52,7 +52,7 @@ TEST(FontText, EveryCharacterShowsAsItsGlyphABaseLetterAnEscapeOrOnePlaceholder)
         {"the ellipsis has its glyph", "Wait\xe2\x80\xa6", "Wait" + E},
         {"C0 controls and DEL are escaped", std::string("a\nb\0c\x7f\x1b[2J", 10),
          "a\\x0ab\\x00c\\x7f\\x1b[2J"},
-        {"C1 controls are escaped too", "x\xc2\x85y", "x\\x85y"},
+        {"C1 controls are escaped too", "x\xc2\x85y\xc2\x9b", "x\\u0085y\\u009b"},
         {"a lone continuation byte",
          "a\x80"
          "b",
