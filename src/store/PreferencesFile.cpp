@@ -1,9 +1,12 @@
 #include "store/PreferencesFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iostream>
 
 #include "game/MouseSpeed.h"
 #include "game/Settings.h"
+#include "game/ShownText.h"
 #include "store/SafeFile.h"
 
 namespace {
@@ -151,9 +154,98 @@ bool readPreferencesFile(const std::string &path, Preferences &preferences, std:
     return true;
 }
 
+std::vector<std::string> Preferences::removeIf(const std::function<bool(const std::string &key)> &drop) {
+    std::vector<std::string> removed;
+    std::vector<Line> keptLines;
+    for (Line &line : lines) {
+        if (!line.key.empty() && drop(line.key)) {
+            removed.push_back(line.key);
+            dirty = true;
+        } else {
+            keptLines.push_back(std::move(line));
+        }
+    }
+    lines = std::move(keptLines);
+    return removed;
+}
+
+std::string tableSetKey(std::string_view key) {
+    if (key.substr(0, 6) == "names.") {
+        key.remove_prefix(6);
+    }
+    for (const std::string_view prefix :
+         {std::string_view("levels.scores."), std::string_view("arcade.scores.")}) {
+        if (key.substr(0, prefix.size()) == prefix) {
+            return std::string(key.substr(prefix.size()));
+        }
+    }
+    return std::string();
+}
+
+bool levelSetStillThere(std::string_view setKey, const std::vector<std::string> &folders) {
+    std::string name;
+    for (std::size_t i = 0; i < setKey.size(); ++i) {
+        const auto hex = [](char c) {
+            return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        };
+        if (setKey[i] == '%' && i + 2 < setKey.size() && hex(setKey[i + 1]) >= 0 && hex(setKey[i + 2]) >= 0) {
+            name += static_cast<char>(hex(setKey[i + 1]) * 16 + hex(setKey[i + 2]));
+            i += 2;
+        } else {
+            name += setKey[i];
+        }
+    }
+    if (!name.empty() && name.front() == '/') {
+        return fileExists(name);
+    }
+    for (const std::string &folder : folders) {
+        if (fileExists(folder + "/" + name + ".b3d")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool writePreferencesFile(const std::string &path, const Preferences &preferences, std::string *problem) {
+    std::string text = preferences.text();
+    if (text.size() > kPreferencesFileLimit) {
+        // What is worth least goes first: the tables of sets no longer there.
+        const std::string folder = folderOf(path);
+        const std::vector<std::string> folders{folder + "/levels", folder + "/mylevels"};
+        Preferences trimmed = preferences;
+        std::vector<std::string> dropped = trimmed.removeIf([&folders](const std::string &key) {
+            const std::string set = tableSetKey(key);
+            return !set.empty() && !levelSetStillThere(set, folders);
+        });
+        text = trimmed.text();
+        if (text.size() > kPreferencesFileLimit) {
+            if (problem) {
+                *problem = path + ": would pass " + std::to_string(kPreferencesFileLimit / 1024) +
+                           " KiB, more than the game reads back; not written";
+            }
+            return false;
+        }
+        // A few names, and how many more: one line on stderr, whatever the count.
+        std::vector<std::string> sets;
+        for (const std::string &key : dropped) {
+            const std::string set = tableSetKey(key);
+            if (std::find(sets.begin(), sets.end(), set) == sets.end()) {
+                sets.push_back(set);
+            }
+        }
+        std::string named;
+        for (std::size_t i = 0; i < sets.size() && i < 5; ++i) {
+            named += (i == 0 ? " " : ", ") + sets[i];
+        }
+        if (sets.size() > 5) {
+            named += " and " + std::to_string(sets.size() - 5) + " more";
+        }
+        std::cerr << "zorvex: " << escapeControl(path) << " would pass " << kPreferencesFileLimit / 1024
+                  << " KiB; the high scores of level sets whose files are gone were given up:"
+                  << escapeControl(named) << std::endl;
+    }
     std::string reason;
-    if (replaceFile(path, preferences.text(), &reason)) {
+    if (replaceFile(path, text, &reason)) {
         return true;
     }
     if (problem) {

@@ -32,6 +32,9 @@ public:
     // True when a set changed a value since the last parse (or since construction).
     bool changed() const { return dirty; }
 
+    // Removes every line whose key `drop` answers true for; the keys removed.
+    std::vector<std::string> removeIf(const std::function<bool(const std::string &key)> &drop);
+
 private:
     struct Line {
         std::string key;  // empty for a line that holds no key (kept as raw text)
@@ -54,8 +57,19 @@ constexpr std::size_t kPreferencesFileLimit = 256 * 1024;
 // if given, says why a file that is there could not be read (empty otherwise).
 bool readPreferencesFile(const std::string &path, Preferences &preferences, std::string *problem = nullptr);
 // Replaces the file atomically, as "zorvex.dat" is; false leaves the old one.
+// Never past kPreferencesFileLimit, which the reader would refuse: a file that
+// would pass it first gives up the tables and names of level sets whose files
+// are gone (said on stderr, naming them); if that is not enough nothing is
+// written and `problem` says so.
 bool writePreferencesFile(const std::string &path, const Preferences &preferences,
                           std::string *problem = nullptr);
+
+// The set a table line belongs to: "levels.scores.K", "arcade.scores.K" and
+// the names beside either give K (as stored, escaped); any other key "".
+std::string tableSetKey(std::string_view key);
+// Whether the set stored as `setKey` still has its file: a full path that
+// exists, or a name found in `folders` (each as FOLDER/NAME.b3d).
+bool levelSetStillThere(std::string_view setKey, const std::vector<std::string> &folders);
 
 // Read, change, write back if a value changed: all under a lock on the folder,
 // so that lines another running copy wrote meanwhile are kept. A file that is

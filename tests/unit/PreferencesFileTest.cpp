@@ -280,3 +280,41 @@ TEST(StoredChoices, TheMouseSpeedIsAStepOfFive) {
     readStoredChoices(stored, back);
     EXPECT_EQ(back.mouseSpeed, 4);
 }
+
+// The game never writes a zorvex.cfg it would refuse to read: past the cap it
+// first gives up the tables and names of sets whose files are gone; when that
+// is not enough it writes nothing.
+TEST_F(PreferencesDir, ASaveStaysUnderTheCapByGivingUpTablesOfSetsThatAreGone) {
+    const std::string path = (dir / "zorvex.cfg").string();
+    fs::create_directories(dir / "mylevels");
+    std::ofstream(dir / "mylevels" / "kept.b3d") << "numbricks 0\n";
+    std::string text = "levels.scores.kept=1 2 3 4 5 6 7 8 9 10\nnames.levels.scores.kept=10:Ann\n";
+    for (int i = 0; text.size() <= kPreferencesFileLimit; ++i) {
+        text += "levels.scores.gone" + std::to_string(i) + "=1 2 3 4 5 6 7 8 9 10\n";
+        text += "names.arcade.scores.gone" + std::to_string(i) + "=10:Bo\n";
+    }
+    text.resize(text.rfind('\n', kPreferencesFileLimit - 64) + 1);  // just under: it reads
+    { std::ofstream(path) << text; }
+    std::string problem;
+    ASSERT_TRUE(updatePreferencesFile(
+        path,
+        [](Preferences &p) { p.setString("levels.scores.%2Ftmp%2Fnowhere.b3d", std::string(200, '7')); },
+        problem))
+        << problem;
+    Preferences read;
+    ASSERT_TRUE(readPreferencesFile(path, read));
+    EXPECT_EQ(read.getString("levels.scores.kept", ""), "1 2 3 4 5 6 7 8 9 10");
+    EXPECT_EQ(read.getString("names.levels.scores.kept", ""), "10:Ann");
+    EXPECT_EQ(read.find("levels.scores.gone0"), nullptr);
+    EXPECT_EQ(read.find("names.arcade.scores.gone0"), nullptr);
+    EXPECT_LE(fs::file_size(path), kPreferencesFileLimit);
+
+    // Nothing left to give up: the file stays as it was.
+    std::string full(kPreferencesFileLimit - 100, 'x');
+    { std::ofstream(path) << "levels.scores.kept=" << full << "\n"; }
+    const auto before = fs::file_size(path);
+    EXPECT_FALSE(updatePreferencesFile(
+        path, [](Preferences &p) { p.setString("sound.music", std::string(200, '0')); }, problem));
+    EXPECT_NE(problem.find("more than the game reads back"), std::string::npos) << problem;
+    EXPECT_EQ(fs::file_size(path), before);
+}
