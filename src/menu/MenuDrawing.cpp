@@ -85,6 +85,9 @@ void MenuSystem::drawMenus() {
     }
 
     switch (state.page) {
+        case MainPage:
+            drawInForceLine();
+            break;
         case HighScoresPage:
             drawHighScores();
             break;

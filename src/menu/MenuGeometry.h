@@ -76,6 +76,25 @@ inline PixelRect helpTextArea(int windowWidth, int windowHeight, int clearAbove,
     return area;
 }
 
+// A line of small print under a page's lowest button: centred across the
+// window and in the middle of the strip between that button's foot
+// (`clearBelow`) and the window's, so it touches neither.
+inline PixelRect footLineBox(int windowWidth, int windowHeight, int clearBelow, int textWidth,
+                             int textHeight) {
+    PixelRect box;
+    box.left = windowWidth / 2 - textWidth / 2;
+    box.right = box.left + textWidth;
+    box.top = clearBelow + (windowHeight - clearBelow - textHeight) / 2;
+    box.bottom = box.top + textHeight;
+    return box;
+}
+
+// How tall that line may be: three quarters of the strip, so a gap stays
+// above and below it.
+inline int footLineRoom(int windowHeight, int clearBelow) {
+    return (windowHeight - clearBelow) * 3 / 4;
+}
+
 // The largest font scale, from `scale` down in steps of a tenth, at which
 // text measures no more than `room` (its height or width, as `measure(scale)`
 // gives it); a quarter of `scale` at the least, so that a tiny window still
