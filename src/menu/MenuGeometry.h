@@ -95,6 +95,16 @@ inline int footLineRoom(int windowHeight, int clearBelow) {
     return (windowHeight - clearBelow) * 3 / 4;
 }
 
+// Row `index` of `rows` equal rows that share `area` from its top down; the
+// last takes what the division leaves over.
+inline PixelRect tableRow(const PixelRect &area, int rows, int index) {
+    const int height = rows > 0 ? (area.bottom - area.top) / rows : 0;
+    PixelRect row = area;
+    row.top = area.top + index * height;
+    row.bottom = index == rows - 1 ? area.bottom : row.top + height;
+    return row;
+}
+
 // The largest font scale, from `scale` down in steps of a tenth, at which
 // text measures no more than `room` (its height or width, as `measure(scale)`
 // gives it); a quarter of `scale` at the least, so that a tiny window still

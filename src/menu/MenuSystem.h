@@ -115,6 +115,8 @@ enum MenuItemId {
     ItemMouseNormal,
     ItemMouseFast,
     ItemMouseFastest,
+    // The help's way to its page of capsules.
+    ItemCapsules,
     MenuItemCount
 };
 
@@ -173,6 +175,7 @@ public:
     void drawResolutionNotice();
     void drawLevelSetsPage();  // MenuLevelSets.cpp
     void drawRulesPage();      // MenuRules.cpp
+    void drawCapsulesPage();   // MenuCapsules.cpp
     void drawInForceLine();    // MenuRules.cpp: the main page's line of the rules and set in force
 
     // Opens the level sets page at its first five sets.
