@@ -114,8 +114,9 @@ TEST_F(KeysAndPad, ThePointerAndTheKeysNeverBothLight) {
     EXPECT_EQ(glow(ItemLevelSets), kFullGlow) << "the keys go on from the item under the pointer";
     EXPECT_EQ(glow(ItemHelp), 0.0f) << "the hovered item goes dark at once: one glow at a time";
     for (const MenuItem *shown : menus().menuPages[MainPage].items) {
-        if (shown != &menus().item(ItemLevelSets))
+        if (shown != &menus().item(ItemLevelSets)) {
             EXPECT_EQ(shown->highlight, 0.0f) << shown->label;
+        }
     }
     press(CL_KEY_RETURN);
     EXPECT_EQ(menus().state.page, LevelSetsPage) << "Return picks the keys' item, not the hovered one";
