@@ -70,7 +70,16 @@ bool EditorWorkflow::openOn(const std::string &path) {
 
 void EditorWorkflow::runFrame() {
     if (testPlay.active) {
-        frame.run(GameFrame::kPlay);
+        // A test play is a game of one level: the new game counts it as the
+        // first. It is counted as the level it is in the set instead, before
+        // the frame is drawn, so the head-up display and "Level N Complete!"
+        // name it, and its balls fly as fast as they do there in a game.
+        const bool starting = session.phase == PhaseNewGame;
+        frame.run(GameFrame::Input | GameFrame::Update | GameFrame::Sound);
+        if (starting && session.phase == PhaseCountdown) {
+            session.levelCounter = editor.model.currentIndex();
+        }
+        frame.run(GameFrame::Scene | GameFrame::Menus);
         endTestPlayIfOver();
     } else {
         runEditorFrame();

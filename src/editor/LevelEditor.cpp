@@ -22,6 +22,7 @@ void LevelEditor::open(CL_DisplayWindow *window_, std::vector<Level> levels, con
     presses = PressFilter();
     presses.actOncePerPress(CL_KEY_ESCAPE);
     removal = Removal();
+    keysShown = true;
     CL_InputContext &input = *window->get_ic();
     keySlot = input.get_keyboard().sig_key_down().connect(this, &LevelEditor::onKeyDown, false);
     keyUpSlot = input.get_keyboard().sig_key_up().connect(this, &LevelEditor::onKeyUp, false);
@@ -38,6 +39,7 @@ void LevelEditor::open(CL_DisplayWindow *window_, std::vector<Level> levels, con
     // The view starts straight down the box, whatever the pointer's place.
     cameraX = window->get_width() / 2;
     cameraY = window->get_height() / 2;
+    layOut();
     followMouse();
 }
 
@@ -104,6 +106,7 @@ void LevelEditor::followMouse() {
     const int w = window->get_width();
     const int h = window->get_height();
     camera = EditorCamera::following(cameraX, cameraY, w, h);
+    camera.framing = layout.framing;
     Vector3 point;
     if (meetPlane(camera.eye, camera.rayThrough(mouseX, mouseY, w, h), static_cast<float>(model.depth()),
                   point)) {
@@ -261,6 +264,10 @@ bool LevelEditor::handleEdit(const Event &event, Request &request) {
         case CL_KEY_T:
             request = Request::TestPlay;
             return false;
+        case CL_KEY_H:
+            keysShown = !keysShown;
+            layOut();
+            return false;
         case CL_KEY_ESCAPE:
             if (model.dirty()) {
                 prompt = Prompt::Unsaved;
@@ -280,18 +287,23 @@ void LevelEditor::prepareFrame() {
     }
     cameraPaddle.position = camera.target;
     cameraPaddle.halfSize = Vector3();  // the camera follows it; there is nothing to see
+    layOut();
+}
 
+void LevelEditor::layOut() {
     const int w = window->get_width();
     const int h = window->get_height();
     if (textures.gameFont) {
         CL_Font &font = *textures.gameFont;
         const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
-        helpLines = wrapPairs(kEditorHelpPairs, kEditorHelpGap, helpWidth(w), measure);
+        helpLines = keysShown ? wrapPairs(kEditorHelpPairs, kEditorHelpGap, helpWidth(w), measure)
+                              : wrapWords(kEditorHelpHidden, helpWidth(w), measure);
         layout = layoutEditor(w, h, font.get_height(), static_cast<int>(helpLines.size()));
     } else {
         helpLines.clear();
         layout = layoutEditor(w, h, 0, 0);
     }
+    camera.framing = layout.framing;
 }
 
 FrameView LevelEditor::frameView(int fps) const {

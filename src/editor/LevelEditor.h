@@ -84,6 +84,8 @@ private:
     Request handlePrompt(const Event &event);
     void steerCamera();
     void followMouse();
+    // The 2D layer for the window as it is now, and the view's framing with it.
+    void layOut();
     struct ShownLine {
         std::string text;
         bool refusal;
@@ -116,4 +118,5 @@ private:
     Removal removal;
     EditorLayout layout;
     std::vector<std::string> helpLines;
+    bool keysShown = true;  // H hides the key help, leaving one line that says how to bring it back
 };

@@ -60,8 +60,27 @@ Vector3 Camera::rayThrough(int x, int y, int windowWidth, int windowHeight) cons
     const double pi = std::acos(-1.0);
     const float halfHeight = static_cast<float>(std::tan(lens.fieldOfView * pi / 360.0));
     const float halfWidth = halfHeight * static_cast<float>(lens.aspect);
-    // Pixel centres, y downward on screen and upward in the box.
-    const float ndcX = (2.0f * (static_cast<float>(x) + 0.5f) / w) - 1.0f;
-    const float ndcY = 1.0f - (2.0f * (static_cast<float>(y) + 0.5f) / h);
+    // Pixel centres, y downward on screen and upward in the box; the framing undone.
+    const float ndcX = ((2.0f * (static_cast<float>(x) + 0.5f) / w) - 1.0f) / framing.scale;
+    const float ndcY = (1.0f - (2.0f * (static_cast<float>(y) + 0.5f) / h) - framing.raise) / framing.scale;
     return forward + side * splat(ndcX * halfWidth) + up * splat(ndcY * halfHeight);
+}
+
+bool Camera::project(const Vector3 &point, int windowWidth, int windowHeight, float &ndcX,
+                     float &ndcY) const {
+    const Vector3 forward = normalised(lookAt - eye);
+    const Vector3 side = normalised(cross(forward, unitY));
+    const Vector3 up = cross(side, forward);
+    const Vector3 offset = point - eye;
+    const float ahead = dot(offset, forward);
+    if (!(ahead > 0.0f)) {
+        return false;
+    }
+    const Lens lens = lensFor(windowWidth, windowHeight);
+    const double pi = std::acos(-1.0);
+    const float halfHeight = static_cast<float>(std::tan(lens.fieldOfView * pi / 360.0));
+    const float halfWidth = halfHeight * static_cast<float>(lens.aspect);
+    ndcX = dot(offset, side) / ahead / halfWidth * framing.scale;
+    ndcY = dot(offset, up) / ahead / halfHeight * framing.scale + framing.raise;
+    return true;
 }

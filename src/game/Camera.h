@@ -31,10 +31,20 @@ struct Lens {
 
 Lens lensFor(int windowWidth, int windowHeight);
 
+// Where the picture stands in the window: scaled about the window's centre,
+// then moved up, in normalised device units (the window is -1 to 1 each way).
+// The game's view is 1 and 0; the editor fits the box into the room its
+// panels leave.
+struct Framing {
+    float scale = 1.0f;
+    float raise = 0.0f;
+};
+
 // The eye behind the paddle, looking down the box with +y up.
 struct Camera {
     Vector3 eye;
     Vector3 lookAt;
+    Framing framing;
 
     // The camera of a frame: the eye follows the paddle only part of the way,
     // so the box swings a little as the paddle moves; it looks at the end
@@ -45,4 +55,9 @@ struct Camera {
     // the given size (origin top left), through this camera's lens; not
     // normalised.
     Vector3 rayThrough(int x, int y, int windowWidth, int windowHeight) const;
+
+    // Where `point` is drawn, in normalised device units (x right, y up, the
+    // window's edges at -1 and 1), through the lens and the framing; false
+    // when it is not in front of the eye.
+    bool project(const Vector3 &point, int windowWidth, int windowHeight, float &ndcX, float &ndcY) const;
 };

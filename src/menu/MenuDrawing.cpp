@@ -21,6 +21,8 @@ const char kHelpText[] =
     "A game controller steers with its left stick or d-pad; A launches and picks, B goes back, Start opens "
     "the menu.\n\n"
     "Hold F10, F11 or F12 for slow motion.\n\n"
+    "Under the Arcade rules (Rules, on the main page) broken bricks drop capsules that help or hinder: "
+    "Capsules, below, shows each one.\n\n"
     "Every 500 points earn an extra life, and every tenth brick you break an extra ball.";
 const char kEndGameQuestion[] = "End this game?";
 const char kQuitQuestion[] = "Quit Zorvex?";
@@ -85,6 +87,9 @@ void MenuSystem::drawMenus() {
     }
 
     switch (state.page) {
+        case MainPage:
+            drawInForceLine();
+            break;
         case HighScoresPage:
             drawHighScores();
             break;
@@ -137,6 +142,9 @@ void MenuSystem::drawMenus() {
             break;
         case MouseSpeedPage:
             drawMouseSpeedMarker();
+            break;
+        case CapsulesPage:
+            drawCapsulesPage();
             break;
         default:
             break;
@@ -191,13 +199,13 @@ void MenuSystem::drawHighScores() {
     drawNamePromptHint();
 }
 
-// Between the score wheels and Back, at the font's own scale where the text
+// Between the score wheels and the Capsules button, at the font's own scale where the text
 // fits, smaller where it would not (a small or a very wide window).
 void MenuSystem::drawHelp() {
     const int width = screen.window->get_width();
     const int height = screen.window->get_height();
     const HudRect wheels = wheelRect(0, hudUnit(width, height), width, height);
-    const PixelRect r = helpTextArea(width, height, wheels.bottom, item(ItemBack).buttonRect().top);
+    const PixelRect r = helpTextArea(width, height, wheels.bottom, item(ItemCapsules).buttonRect().top);
     static const std::string text(kHelpText);
     CL_Font &font = *textures.gameFont;
     float scaleX, scaleY;

@@ -76,6 +76,35 @@ inline PixelRect helpTextArea(int windowWidth, int windowHeight, int clearAbove,
     return area;
 }
 
+// A line of small print under a page's lowest button: centred across the
+// window and in the middle of the strip between that button's foot
+// (`clearBelow`) and the window's, so it touches neither.
+inline PixelRect footLineBox(int windowWidth, int windowHeight, int clearBelow, int textWidth,
+                             int textHeight) {
+    PixelRect box;
+    box.left = windowWidth / 2 - textWidth / 2;
+    box.right = box.left + textWidth;
+    box.top = clearBelow + (windowHeight - clearBelow - textHeight) / 2;
+    box.bottom = box.top + textHeight;
+    return box;
+}
+
+// How tall that line may be: three quarters of the strip, so a gap stays
+// above and below it.
+inline int footLineRoom(int windowHeight, int clearBelow) {
+    return (windowHeight - clearBelow) * 3 / 4;
+}
+
+// Row `index` of `rows` equal rows that share `area` from its top down; the
+// last takes what the division leaves over.
+inline PixelRect tableRow(const PixelRect &area, int rows, int index) {
+    const int height = rows > 0 ? (area.bottom - area.top) / rows : 0;
+    PixelRect row = area;
+    row.top = area.top + index * height;
+    row.bottom = index == rows - 1 ? area.bottom : row.top + height;
+    return row;
+}
+
 // The largest font scale, from `scale` down in steps of a tenth, at which
 // text measures no more than `room` (its height or width, as `measure(scale)`
 // gives it); a quarter of `scale` at the least, so that a tiny window still

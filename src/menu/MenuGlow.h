@@ -19,6 +19,18 @@ inline float nextGlow(float highlight, bool hovered, float step) {
     return std::max(highlight - 0.25f * step, 0.0f);
 }
 
+// The same, with one glow at a time while the keys lead (and in the frame the
+// pointer takes the lead back from them): every item but the lit one goes
+// dark at once rather than fading, so a button the pointer rests on never
+// glows beside the one the arrows chose. The pointer's own trail, a button
+// left fading as the pointer moves on, stays as it was.
+inline float nextGlow(float highlight, bool lit, float step, bool oneGlowOnly) {
+    if (oneGlowOnly && !lit) {
+        return 0.0f;
+    }
+    return nextGlow(highlight, lit, step);
+}
+
 // Half the theme colour at rest, the full colour from a glow of 0.5 up.
 inline Vector3 menuItemColor(float highlight, const Vector3 &theme) {
     if (highlight < kFullGlow) {

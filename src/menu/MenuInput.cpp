@@ -146,17 +146,20 @@ void MenuSystem::updateGlow(int mouseX, int mouseY) {
     const float step = session.frameTimer ? session.frameTimer->step : 0.0f;
     noteHover(mouseX, mouseY);
     // The pointer's move gives the glow back to the hover (MenuKeys.cpp).
+    const bool keysLedBefore = keyboardLeads;
     if (keyboardLeads && (mouseX != leadMouseX || mouseY != leadMouseY)) {
         keyboardLeads = mouseX == warpX && mouseY == warpY;
         leadMouseX = mouseX;
         leadMouseY = mouseY;
     }
+    // The keys' item goes dark as the pointer takes over, as the hover's does when they do.
+    const bool oneGlowOnly = keyboardLeads || keysLedBefore;
     if (keyboardLeads && !focusShown(keyFocus) && !menuPages[state.page].items.empty()) {
         keyFocus = menuPages[state.page].items.front();  // a page turned meanwhile
     }
     for (MenuItem *shown : menuPages[state.page].items) {
         const bool lit = keyboardLeads ? shown == keyFocus : shown->contains(mouseX, mouseY);
-        shown->highlight = nextGlow(shown->highlight, lit, step);
+        shown->highlight = nextGlow(shown->highlight, lit, step, oneGlowOnly);
     }
 }
 

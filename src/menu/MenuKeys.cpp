@@ -4,7 +4,7 @@
 // paddle, Space (or Return, the pad's A) launches.
 //
 // The pointer and the keys never fight: the one that moved last leads. An
-// arrow press lights the item the keys point at and dims the hover; the
+// arrow press lights the item the keys point at and puts the hover out; the
 // pointer's next move gives the glow back to the hover. In play the keys take
 // the paddle from the pointer until the pointer moves again, and when they let
 // go the pointer is brought over the paddle (as after a pause), so the mouse

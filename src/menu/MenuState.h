@@ -19,6 +19,7 @@ enum MenuPage {
     ConfirmPage,  // "End this game?" or "Quit Zorvex?", with Yes and No
     RulesPage,    // Classic or Arcade, for the games to come
     MouseSpeedPage,
+    CapsulesPage,  // the help's page of the Arcade capsules
     MenuPageCount
 };
 

@@ -87,6 +87,8 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemMouseNormal, "Normal", 0.4f, &MenuSystem::chooseMouseSpeed, 2},
     {ItemMouseFast, "Fast", 0.5f, &MenuSystem::chooseMouseSpeed, 3},
     {ItemMouseFastest, "Fastest", 0.6f, &MenuSystem::chooseMouseSpeed, 4},
+    // Help: between its text and Back.
+    {ItemCapsules, "Capsules", 0.75f, &MenuSystem::showPage, CapsulesPage},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
@@ -97,7 +99,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
       ItemQuit}},
     {GamePage, GamePage, {ItemResumeGame, ItemOptions, ItemHighScores, ItemHelp, ItemEndGame}},
     {HighScoresPage, kGameOrMainPage, {ItemBack}},
-    {HelpPage, kGameOrMainPage, {ItemBack}},
+    {HelpPage, kGameOrMainPage, {ItemCapsules, ItemBack}},
     {OptionsPage,
      kGameOrMainPage,
      {ItemGraphics, ItemSounds, ItemMusic, ItemFpsCounter, ItemThemeColor, ItemMouseSpeed, ItemBack}},
@@ -129,6 +131,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {MouseSpeedPage,
      OptionsPage,
      {ItemMouseSlowest, ItemMouseSlow, ItemMouseNormal, ItemMouseFast, ItemMouseFastest, ItemBack}},
+    {CapsulesPage, HelpPage, {ItemBack}},
 };
 
 // Back leads where the page's row says; from the resolution page it also

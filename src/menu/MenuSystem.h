@@ -115,6 +115,8 @@ enum MenuItemId {
     ItemMouseNormal,
     ItemMouseFast,
     ItemMouseFastest,
+    // The help's way to its page of capsules.
+    ItemCapsules,
     MenuItemCount
 };
 
@@ -173,6 +175,8 @@ public:
     void drawResolutionNotice();
     void drawLevelSetsPage();  // MenuLevelSets.cpp
     void drawRulesPage();      // MenuRules.cpp
+    void drawCapsulesPage();   // MenuCapsules.cpp
+    void drawInForceLine();    // MenuRules.cpp: the main page's line of the rules and set in force
 
     // Opens the level sets page at its first five sets.
     void openLevelSetsPage();
@@ -255,6 +259,8 @@ private:
     void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp
 
     void drawDetailMarker(const MenuItem *marked);
+    void drawChoiceMark(const MenuItem *marked);
+    void drawNotesBelow(const MenuItem &above, const std::vector<std::string> &lines, int roomBottom);
     void drawToggleLamp(const MenuItem &toggle, bool on, float alpha = 1.0f);
     void drawConfirmPage();
     void drawResolutionMarker();
@@ -302,6 +308,14 @@ private:
         Rules rules = Rules::Classic;
         std::string glyphs;
     } highScoresTitle;
+    // The main page's line, made anew only when what it says or its size changes.
+    struct {
+        std::string name;
+        Rules rules = Rules::Classic;
+        int windowWidth = 0;
+        float scale = 0.0f;
+        std::string glyphs;
+    } inForceLine;
     // Page Up/Down, the wheel and a letter move through the sets.
     void turnLevelSetsPage(const PressedKey &press);
     const MenuItem *hoveredItem = nullptr;

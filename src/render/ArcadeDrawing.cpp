@@ -224,6 +224,59 @@ void drawCapsules(Renderer &renderer) {
     glDisable(GL_DEPTH_TEST);
 }
 
+void drawCapsulePicture(CapsuleKind kind, int x, int y, int size, int windowWidth, int windowHeight) {
+    // The widest outline reaches 1.7 half-sizes either side of the centre.
+    constexpr float kWidestReach = 1.7f;
+    constexpr float kTiltDegrees = 20.0f;
+    const float scale = static_cast<float>(size) / (2.0f * kWidestReach * capsule::kHalfSize);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    const double depth = 4.0 * size + 1.0;
+    glOrtho(0.0, windowWidth, windowHeight, 0.0, -depth, depth);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    // As the game's camera sees the box: +x to the left, +y up, the near face
+    // at the smaller z.
+    glScalef(-scale, -scale, -scale);
+    glRotatef(kTiltDegrees, 1.0f, 0.0f, 0.0f);
+    glRotatef(-kTiltDegrees, 0.0f, 1.0f, 0.0f);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    Capsule shown;
+    shown.kind = kind;
+    const CapsuleLook &look = capsuleLook(kind);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    drawGlow(shown, look);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glLineWidth(std::max(1.0f, static_cast<float>(size) / 24.0f));
+    drawBody(shown, look);
+    if (look.warningMark) {
+        drawWarningMark(shown);
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
 void drawEffectTimers(Renderer &renderer, int windowWidth, int windowHeight) {
     const ArcadeView &view = renderer.frame.arcade;
     if (!view.state || !renderer.textures().gameFont) {

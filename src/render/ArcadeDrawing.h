@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Capsule.h"
 #include "render/ArcadeView.h"
 
 class GameSession;
@@ -23,3 +24,8 @@ void drawCapsules(Renderer &renderer);
 // In the 2D layer: every running timed effect, its colour, name, seconds
 // left and a bar; and, while Catch holds balls, the click that launches them.
 void drawEffectTimers(Renderer &renderer, int windowWidth, int windowHeight);
+// One capsule as a picture in the 2D layer, drawn as it falls in play (glow,
+// outline, warning mark) and seen a little from above and the side so that its
+// depth shows: centred on window pixel (x, y), `size` pixels across the widest
+// kind. Clears the depth buffer; leaves every other OpenGL state as it was.
+void drawCapsulePicture(CapsuleKind kind, int x, int y, int size, int windowWidth, int windowHeight);

@@ -21,6 +21,11 @@ void Renderer::buildMeshes(int objectDetail) {
 void loadLensAndCamera(const Camera &camera, int windowWidth, int windowHeight) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    // After the perspective divide: the same for every depth, as a picture moved and scaled.
+    if (camera.framing.scale != 1.0f || camera.framing.raise != 0.0f) {
+        glTranslatef(0.0f, camera.framing.raise, 0.0f);
+        glScalef(camera.framing.scale, camera.framing.scale, 1.0f);
+    }
     const Lens lens = lensFor(windowWidth, windowHeight);
     gluPerspective(lens.fieldOfView, lens.aspect, lens.nearClip, lens.farClip);
 

@@ -30,6 +30,15 @@ std::string pathHash(const std::string &path) {
     return text;
 }
 
+// Lines as a text editor counts them: a last line without its newline counts too.
+std::size_t lineCount(const std::string &text) {
+    std::size_t lines = 0;
+    for (char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
 bool onlyBlanks(const std::string &text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
@@ -120,7 +129,12 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
     stamp = stampOf(savePath);
     askedToOverwrite = false;
     status = "Saved " + std::to_string(levels.size()) + (levels.size() == 1 ? " level to " : " levels to ") +
-             shown + (rest.empty() ? std::string() : " with the unread rest");
+             shown;
+    if (!rest.empty()) {
+        const std::size_t lines = lineCount(rest);
+        status += "; kept " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+                  " it could not read, unchanged, at the end of the file";
+    }
     return Save::Saved;
 }
 

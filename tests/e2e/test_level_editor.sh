@@ -75,6 +75,13 @@ check "held Space turns the view, and it stays turned" \
 tap_key Home
 editor_shot "$WORK/ahead.png"
 check "Home looks straight down the box again" same_crop "$WORK/aim-2.png" "$WORK/ahead.png" $WALLS
+# H hides the key help, leaving one line at the foot, and shows it again.
+tap_key h
+editor_shot "$WORK/keys-hidden.png"
+check "H hides the key help" different_crop "$WORK/ahead.png" "$WORK/keys-hidden.png" 800x100+0+460
+tap_key h
+editor_shot "$WORK/keys-again.png"
+check "H shows the key help again" same_crop "$WORK/ahead.png" "$WORK/keys-again.png" 800x130+0+470
 # Near the paddle the plane's outline runs to the foot of the window, but
 # never through the key help there.
 tap_key Next Next Next Next Next Next Next Next Next Next
@@ -82,21 +89,26 @@ editor_shot "$WORK/near.png"
 check "the depth outline stays out of the key help" same_crop "$WORK/ahead.png" "$WORK/near.png" 800x130+0+470
 tap_key Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
 
-place_at 780 300  # beyond the side wall at this depth
+# The row of the box's middle: the view is framed between the frame-rate line
+# and the key help, so the middle stands above the window's (800 x 600, five
+# lines of keys).
+MID_Y=240
+place_at 780 $MID_Y  # beyond the side wall at this depth
 editor_shot "$WORK/refused.png"
 check "a refused brick says why in the status line" refusal_shown "$WORK/refused.png"
-place_at 400 300  # the centre of an empty level
+place_at 400 $MID_Y  # the centre of an empty level
 editor_shot "$WORK/placed.png"
 check "the refusal gives way once a brick is placed" no_refusal_shown "$WORK/placed.png"
-place_at 470 300
-place_at 330 300
+place_at 470 $MID_Y
+place_at 330 $MID_Y
 tap_key v v v Prior Prior Prior Prior Prior Prior Prior Prior c  # a small brick deeper in, another colour
-place_at 400 300
+place_at 400 $MID_Y
 ctrl_key s
 check "four bricks saved" [ "$(bricks)" = 4 ]
+check "the brick placed at the box's middle row is at its middle" grep -q ' 0 0 16 ' "$SET"
 check "the saved file is one level in the grammar" [ "$(grep -c '^numbricks' "$SET")" = 1 ]
 
-remove_at 400 300  # the view ray meets the centre brick first
+remove_at 400 $MID_Y  # the view ray meets the centre brick first
 ctrl_key s
 check "the right button removes the brick under the pointer" [ "$(bricks)" = 3 ]
 check "the one removed is the centre brick" bash -c "! grep -q ' 0 0 16 ' '$SET'"

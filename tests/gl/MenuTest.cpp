@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +12,7 @@
 #include "RenderTestSupport.h"
 #include "menu/MenuGeometry.h"
 #include "menu/MenuSystem.h"
+#include "render/CapsuleLook.h"
 #include "render/HudLayout.h"
 
 namespace {
@@ -188,6 +191,7 @@ const struct {
     {"Normal", 0.4f},
     {"Fast", 0.5f},
     {"Fastest", 0.6f},
+    {"Capsules", 0.75f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -199,7 +203,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
     {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
-    {"Back"},
+    {"Capsules", "Back"},
     {"Camera Shake", "Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting",
      "Dynamic Shadows", "Programable Shaders", "Back"},
     {"Sound Effects", "20%", "40%", "60%", "80%", "100%", "Back"},
@@ -212,6 +216,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Yes", "No"},
     {"Classic", "Arcade", "Back"},
     {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
+    {"Back"},
 };
 
 }  // namespace
@@ -318,6 +323,9 @@ TEST_F(MenuTest, ClicksMoveBetweenThePages) {
         {HelpPage, PhaseCountdown, ItemBack, GamePage, true},
         {HelpPage, PhaseLevelComplete, ItemBack, GamePage, true},
         {HelpPage, PhaseNewGame, ItemBack, MainPage, true},
+        {HelpPage, PhasePlay, ItemCapsules, CapsulesPage, true},
+        {CapsulesPage, PhasePlay, ItemBack, HelpPage, true},
+        {CapsulesPage, PhaseAttract, ItemBack, HelpPage, true},
         {OptionsPage, PhasePlay, ItemBack, GamePage, true},
         {OptionsPage, PhaseAttract, ItemBack, MainPage, true},
         {OptionsPage, PhaseAttract, ItemGraphics, GraphicsPage, true},
@@ -753,6 +761,8 @@ TEST_F(MenuTest, ScreenshotsOfThePagesForPeopleToLookAt) {
     screenshotPage(GraphicsPage, "menu-graphics.png");
     screenshotPage(HighScoresPage, "menu-high-scores.png");
     screenshotPage(HelpPage, "menu-help.png");
+    screenshotPage(CapsulesPage, "menu-capsules.png");
+    screenshotPage(RulesPage, "menu-rules.png");
     screenshotPage(TextureDetailPage, "menu-texture-detail.png");
     app.settings.fpsCounter = true;
     screenshotPage(OptionsPage, "menu-options-fps-on.png");
@@ -761,8 +771,8 @@ TEST_F(MenuTest, ScreenshotsOfThePagesForPeopleToLookAt) {
     themeColor = Vector3(1, 1, 0);
     screenshotPage(ThemeColorPage, "menu-theme-yellow.png");
     for (const char *file : {"menu-main.png", "menu-graphics.png", "menu-high-scores.png", "menu-help.png",
-                             "menu-texture-detail.png", "menu-theme-yellow.png", "menu-options-fps-on.png",
-                             "menu-resolution.png"}) {
+                             "menu-capsules.png", "menu-rules.png", "menu-texture-detail.png",
+                             "menu-theme-yellow.png", "menu-options-fps-on.png", "menu-resolution.png"}) {
         std::ifstream shot(screenshotDir() + "/" + file, std::ios::binary | std::ios::ate);
         EXPECT_GT(static_cast<long>(shot.tellg()), 1000L) << file << " in " << screenshotDir();
     }
@@ -1132,4 +1142,131 @@ TEST_F(MenuTest, HidingTheMenusInPlayBringsThePointerToThePaddle) {
         menus().handleMenuInput();
         EXPECT_GT(std::abs(app.session.paddle.position.x - before.x), 5.0f);
     }
+}
+
+// The main page says the rules and the level set in force, in a line under
+// Quit that touches no button, in the largest and the smallest window.
+TEST_F(MenuTest, TheMainPageSaysTheRulesAndTheSetInForce) {
+    GameApp &app = testApp();
+    for (const MenuItemId size : {Item800x600, Item400x300}) {
+        click(ResolutionPage, size);
+        menus().state.page = MainPage;
+        const int width = app.displayWindow->get_width();
+        const int height = app.displayWindow->get_height();
+        const PixelRect quit = menus().item(ItemQuit).buttonRect();
+        int text[2] = {0, 0};
+        for (const Rules rules : {Rules::Classic, Rules::Arcade}) {
+            session().rules = rules;
+            drawMenuOnBlack();
+            const Frame frame = readFrame();
+            int bright = 0, first = height, last = -1;
+            for (int y = quit.bottom; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (brightness(frame.at(x, y)) > 600) {
+                        ++bright;
+                        first = std::min(first, y);
+                        last = std::max(last, y);
+                    }
+                }
+            }
+            text[rules == Rules::Arcade] = bright;
+            EXPECT_GT(bright, 50) << width << "x" << height << ": a line under Quit";
+            EXPECT_GT(first, quit.bottom + 1) << width << "x" << height << ": a gap under Quit";
+            EXPECT_LT(last, height - 1) << width << "x" << height << ": a gap above the window's foot";
+        }
+        EXPECT_NE(text[0], text[1]) << "the line names the rules";
+        session().rules = Rules::Classic;
+    }
+    click(ResolutionPage, Item800x600);
+}
+
+// The chosen rules are marked by a frame round their button and a tick before
+// it, never by a ball: the frame's pixels light around the chosen button only.
+TEST_F(MenuTest, TheRulesChosenAreFramedAndTicked) {
+    for (const Rules rules : {Rules::Classic, Rules::Arcade}) {
+        session().rules = rules;
+        menus().state.page = RulesPage;
+        drawMenuOnBlack();
+        const Frame frame = readFrame();
+        for (const MenuItemId id : {ItemClassic, ItemArcade}) {
+            const PixelRect b = menus().item(id).buttonRect();
+            const int d = b.bottom - b.top;
+            // A column just right of the button, its full height: the frame's side.
+            int frameSide = 0;
+            for (int y = b.top; y < b.bottom; ++y) {
+                for (int x = b.right + 1; x < b.right + 1 + std::max(2, d / 14) + 2; ++x)
+                    frameSide += brightness(frame.at(x, y)) > 600 ? 1 : 0;
+            }
+            // The tick's foot, left of the frame, where a ball's middle would be dark at its rim.
+            int tick = 0;
+            for (int y = b.top; y < b.bottom; ++y) {
+                for (int x = b.left - d - 8; x < b.left - 2; ++x)
+                    tick += brightness(frame.at(x, y)) > 600 ? 1 : 0;
+            }
+            const bool chosen = (id == ItemArcade) == (rules == Rules::Arcade);
+            if (chosen) {
+                EXPECT_GT(frameSide, d) << menus().item(id).label << ": framed";
+                EXPECT_GT(tick, d) << menus().item(id).label << ": ticked";
+            } else {
+                EXPECT_EQ(frameSide, 0) << menus().item(id).label;
+                EXPECT_EQ(tick, 0) << menus().item(id).label;
+            }
+        }
+        // Concrete words under each button: text in the gap under Classic and under Arcade.
+        for (const MenuItemId id : {ItemClassic, ItemArcade}) {
+            const PixelRect b = menus().item(id).buttonRect();
+            int text = 0;
+            for (int y = b.bottom + 4; y < b.bottom + 40; ++y) {
+                for (int x = 0; x < 800; ++x)
+                    text += brightness(frame.at(x, y)) > 600 ? 1 : 0;
+            }
+            EXPECT_GT(text, 100) << "lines under " << menus().item(id).label;
+        }
+    }
+    session().rules = Rules::Classic;
+}
+
+// The capsules page: every kind's picture in its own colour, in a column left
+// of its line, between the score wheels and Back.
+TEST_F(MenuTest, TheCapsulesPageShowsEveryKindInItsColour) {
+    menus().state.page = CapsulesPage;
+    drawMenuOnBlack();
+    const Frame frame = readFrame();
+    const HudRect wheels = wheelRect(0, hudUnit(800, 600), 800, 600);
+    const PixelRect area = helpTextArea(800, 600, wheels.bottom, menus().item(ItemBack).buttonRect().top);
+    const int rows = kCapsuleKindCount + 2;
+    for (int k = 0; k < kCapsuleKindCount; ++k) {
+        const PixelRect row = tableRow(area, rows, k + 1);
+        const Vector3 c = capsuleLook(static_cast<CapsuleKind>(k)).colour;
+        const int picture = (row.bottom - row.top) * 9 / 10;
+        int near = 0;
+        for (int y = row.top; y < row.bottom; ++y) {
+            for (int x = area.left; x < area.left + picture; ++x) {
+                const Rgb p = frame.at(x, y);
+                // Within a few steps of the colour (or the sides' shading of it).
+                const float s = std::max({p.r, p.g, p.b}) / 255.0f;
+                if (s > 0.3f && std::abs(p.r / 255.0f - c.x * s) < 0.12f &&
+                    std::abs(p.g / 255.0f - c.y * s) < 0.12f && std::abs(p.b / 255.0f - c.z * s) < 0.12f)
+                    ++near;
+            }
+        }
+        EXPECT_GT(near, picture) << capsuleTraits(static_cast<CapsuleKind>(k)).name;
+        int text = 0;
+        for (int y = row.top; y < row.bottom; ++y) {
+            for (int x = area.left + picture + 4; x < area.right; ++x)
+                text += brightness(frame.at(x, y)) > 600 ? 1 : 0;
+        }
+        EXPECT_GT(text, 50) << capsuleTraits(static_cast<CapsuleKind>(k)).name << ": its line";
+    }
+    // Nothing above the wheels' foot or in Back's band but Back itself.
+    const PixelRect back = menus().item(ItemBack).buttonRect();
+    int outside = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (pixelRectContains(back, x, y) || (y >= area.top && y < area.bottom))
+                continue;
+            outside += brightness(frame.at(x, y)) > 300 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0);
 }

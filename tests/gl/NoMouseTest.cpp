@@ -69,7 +69,7 @@ TEST_F(KeysAndPad, TheArrowsWalkThePageReturnPicksEscapeGoesBack) {
     EXPECT_EQ(glow(ItemRules), kFullGlow) << "the first item lights";
     press(CL_KEY_DOWN);
     EXPECT_EQ(glow(ItemNewGame), kFullGlow);
-    EXPECT_LT(glow(ItemRules), kFullGlow) << "and the one left dims";
+    EXPECT_EQ(glow(ItemRules), 0.0f) << "and the one left goes dark";
     press(CL_KEY_UP);
     press(CL_KEY_UP);
     EXPECT_EQ(glow(ItemQuit), kFullGlow) << "round from the top to the foot";
@@ -109,10 +109,15 @@ TEST_F(KeysAndPad, ThePointerAndTheKeysNeverBothLight) {
     pointerTo((help.left + help.right) / 2, (help.top + help.bottom) / 2);
     menus().handleMenuInput();
     EXPECT_EQ(glow(ItemHelp), kFullGlow) << "the hover";
-    EXPECT_LT(glow(ItemOptions), kFullGlow) << "the keys' item dims";
+    EXPECT_EQ(glow(ItemOptions), 0.0f) << "the keys' item goes dark at once";
     press(CL_KEY_DOWN);
     EXPECT_EQ(glow(ItemLevelSets), kFullGlow) << "the keys go on from the item under the pointer";
-    EXPECT_LT(glow(ItemHelp), kFullGlow);
+    EXPECT_EQ(glow(ItemHelp), 0.0f) << "the hovered item goes dark at once: one glow at a time";
+    for (const MenuItem *shown : menus().menuPages[MainPage].items) {
+        if (shown != &menus().item(ItemLevelSets)) {
+            EXPECT_EQ(shown->highlight, 0.0f) << shown->label;
+        }
+    }
     press(CL_KEY_RETURN);
     EXPECT_EQ(menus().state.page, LevelSetsPage) << "Return picks the keys' item, not the hovered one";
 }

@@ -44,16 +44,21 @@ TEST_F(EditedFileDir, ASaveKeepsWhatDidNotReadAfterTheLevels) {
         std::string text;
         int levelsShown;
         std::string notice;
-        std::string rest;  // what follows the saved levels
+        std::string rest;           // what follows the saved levels
+        std::string saidAfterPath;  // the save's status after "Saved N levels to PATH"
     } const cases[] = {
         {"a typo in level 3 of 4",
          levelFileText({oneBrick(10), oneBrick(11)}) + "\n" + broken + "numbricks 0\n", 2,
-         "Line 8: not a number; the rest is kept on save", broken + "numbricks 0\n"},
+         "Line 8: not a number; the rest is kept on save", broken + "numbricks 0\n",
+         "; kept 3 lines it could not read, unchanged, at the end of the file"},
         {"line 3 of the first level broken", broken + "numbricks 0\n", 0,
-         "Line 2: not a number; the rest is kept on save", broken + "numbricks 0\n"},
+         "Line 2: not a number; the rest is kept on save", broken + "numbricks 0\n",
+         "; kept 3 lines it could not read, unchanged, at the end of the file"},
         {"a trailing word", levelFileText({oneBrick(10)}) + "end\nnotes of the author\n", 1, "",
-         "end\nnotes of the author\n"},
-        {"a whole file", levelFileText({oneBrick(10)}), 1, "", ""},
+         "end\nnotes of the author\n", "; kept 2 lines it could not read, unchanged, at the end of the file"},
+        {"one word with no newline", levelFileText({oneBrick(10)}) + "end", 1, "", "end",
+         "; kept 1 line it could not read, unchanged, at the end of the file"},
+        {"a whole file", levelFileText({oneBrick(10)}), 1, "", "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,6 +74,9 @@ TEST_F(EditedFileDir, ASaveKeepsWhatDidNotReadAfterTheLevels) {
         }
         std::string status;
         ASSERT_EQ(file.save(edited, status), EditedFile::Save::Saved) << status;
+        const std::string savedTo = "Saved " + std::to_string(edited.size()) +
+                                    (edited.size() == 1 ? " level to " : " levels to ") + at("set.b3d");
+        EXPECT_EQ(status, savedTo + c.saidAfterPath);
         const std::string saved = slurp(at("set.b3d"));
         const std::string levels = levelFileText(edited);
         EXPECT_EQ(saved.substr(0, levels.size()), levels);

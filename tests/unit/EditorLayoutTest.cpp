@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/EditorCamera.h"
 #include "editor/model/EditorLayout.h"
+#include "editor/model/EditorModel.h"
 #include "editor/model/KeyHelp.h"
 #include "editor/model/StatusLine.h"
 #include "game/Field.h"
@@ -112,6 +114,69 @@ TEST(EditorLayout, StatusPlanAndHelpKeepApartInEveryWindow) {
         }
         EXPECT_LE(layout.status.top + lines * c.lineHeight, layout.status.bottom);
     }
+}
+
+// Seen straight ahead, the box's outline at the nearest depth stays whole
+// between the frame-rate line and the key help, shown or hidden, in every
+// window; a click still lands where the outline is drawn.
+TEST(EditorLayout, TheNearestOutlineKeepsClearOfTheFrameRateAndTheKeys) {
+    for (const WindowCase &c : kWindows) {
+        const TextWidth measure = measureFor(c.lineHeight);
+        const int shownLines =
+            static_cast<int>(wrapPairs(kEditorHelpPairs, kEditorHelpGap, helpWidth(c.width), measure).size());
+        for (const int helpLines : {shownLines, 1}) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", key help of " +
+                         std::to_string(helpLines) + " lines");
+            const EditorLayout layout = layoutEditor(c.width, c.height, c.lineHeight, helpLines);
+            EditorCamera camera = EditorCamera::following(c.width / 2, c.height / 2, c.width, c.height);
+            camera.framing = layout.framing;
+            EXPECT_LE(layout.framing.scale, 1.0f);
+            EXPECT_GT(layout.framing.scale, 0.4f) << "the box not shrunk to nothing";
+            const float z = static_cast<float>(EditorModel::kNearestDepth);
+            const float inset = 0.05f;  // where the outline is drawn
+            for (const float x : {-field::kHalfWidth + inset, field::kHalfWidth - inset}) {
+                for (const float y : {-field::kHalfHeight + inset, field::kHalfHeight - inset}) {
+                    float ndcX = 0.0f, ndcY = 0.0f;
+                    ASSERT_TRUE(camera.project(Vector3(x, y, z), c.width, c.height, ndcX, ndcY));
+                    const float px = (ndcX + 1.0f) * 0.5f * static_cast<float>(c.width);
+                    const float py = (1.0f - ndcY) * 0.5f * static_cast<float>(c.height);
+                    // The frame-rate line is one line at the top; the line drawn is 2 pixels wide.
+                    EXPECT_GT(py - 1.0f, static_cast<float>(c.lineHeight)) << x << "," << y;
+                    EXPECT_LT(py + 1.0f, static_cast<float>(layout.help.top)) << x << "," << y;
+                    EXPECT_GT(px - 1.0f, 0.0f) << x << "," << y;
+                    EXPECT_LT(px + 1.0f, static_cast<float>(c.width)) << x << "," << y;
+                    // The ray through that pixel meets the plane where the corner is.
+                    Vector3 hit;
+                    ASSERT_TRUE(meetPlane(
+                        camera.eye,
+                        camera.rayThrough(static_cast<int>(px), static_cast<int>(py), c.width, c.height), z,
+                        hit));
+                    EXPECT_NEAR(hit.x, x, 0.2f);
+                    EXPECT_NEAR(hit.y, y, 0.2f);
+                }
+            }
+        }
+    }
+    // The game's own view is neither scaled nor moved.
+    const Camera game = Camera::following(Vector3());
+    EXPECT_EQ(game.framing.scale, 1.0f);
+    EXPECT_EQ(game.framing.raise, 0.0f);
+}
+
+// Hidden, the key help leaves one line that says how to bring it back; shown,
+// it says how to hide it.
+TEST(EditorKeyHelp, HHidesAndShowsTheKeys) {
+    bool mentioned = false;
+    for (const std::string &pair : kEditorHelpPairs) {
+        mentioned = mentioned || pair.rfind("H hide", 0) == 0;
+    }
+    EXPECT_TRUE(mentioned);
+    EXPECT_EQ(std::string(kEditorHelpHidden).rfind("H show", 0), 0u);
+    const EditorLayout shown = layoutEditor(800, 600, 27, 5);
+    const EditorLayout hidden = layoutEditor(800, 600, 27, 1);
+    EXPECT_EQ(hidden.help.top, 600 - 27 - 2 * EditorLayout::kMargin);
+    EXPECT_GT(hidden.help.top - shown.help.top, 100) << "most of the foot given back to the view";
+    EXPECT_GT(hidden.framing.scale, shown.framing.scale) << "and the box drawn larger in it";
 }
 
 TEST(EditorLayout, WrapWordsBreaksALongPathBetweenCharacters) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "menu/MenuGeometry.h"
@@ -132,6 +134,36 @@ TEST(MenuGeometry, HelpTextAreaKeepsClearOfWheelsAndBack) {
         EXPECT_EQ(r.right, c.want.right) << c.what;
         EXPECT_EQ(r.bottom, c.want.bottom) << c.what;
     }
+}
+
+// The main page's line of what is in force, under Quit, in every window the
+// game offers and full screen on a wide screen: the font's line grows with the
+// 4:3 width (27 pixels at 800 x 600), the line is drawn at 0.7 of it or less.
+TEST(MenuGeometry, TheFootLineStaysBetweenQuitAndTheWindowsFoot) {
+    const struct {
+        int width, height, lineHeight;
+    } windows[] = {{400, 300, 14},   {640, 480, 22},   {800, 600, 27},  {1024, 768, 35},
+                   {1600, 1200, 54}, {1920, 1080, 49}, {2560, 1080, 49}};
+    for (const auto &w : windows) {
+        const PixelRect quit = menuButtonBox(w.width, w.height, 3 * w.lineHeight, w.lineHeight, 0.85f);
+        const int room = footLineRoom(w.height, quit.bottom);
+        const int height = std::min(w.lineHeight * 7 / 10, room);
+        const int textWidth = w.width * 9 / 10;  // the widest it is let be
+        const PixelRect line = footLineBox(w.width, w.height, quit.bottom, textWidth, height);
+        EXPECT_GE(height, w.lineHeight / 2) << w.width << "x" << w.height << ": readable";
+        EXPECT_GT(line.top, quit.bottom) << w.width << "x" << w.height << ": a gap under Quit";
+        EXPECT_LT(line.bottom, w.height) << w.width << "x" << w.height << ": a gap above the foot";
+        EXPECT_GE(line.left, 0);
+        EXPECT_LE(line.right, w.width);
+        EXPECT_NEAR(line.left + line.right, w.width, 1) << "centred";
+    }
+    // 800 x 600: Quit ends at 531, the strip of 69 leaves 51 for the line.
+    EXPECT_EQ(footLineRoom(600, 531), 51);
+    const PixelRect line = footLineBox(800, 600, 531, 300, 18);
+    EXPECT_EQ(line.left, 250);
+    EXPECT_EQ(line.top, 556);
+    EXPECT_EQ(line.right, 550);
+    EXPECT_EQ(line.bottom, 574);
 }
 
 // Text measured as growing with the scale: the largest tenth-step scale that

@@ -36,6 +36,41 @@ TEST(MenuGlow, Rules) {
     }
 }
 
+// While the keys lead, or in the frame the pointer takes the lead back, only
+// the lit item glows: any other goes dark at once, whatever the frame time.
+TEST(MenuGlow, OneGlowAtATimeWhileTheKeysLead) {
+    const struct {
+        const char *what;
+        float highlight;
+        bool lit;
+        float step;
+        bool oneGlowOnly;
+        float expected;
+    } cases[] = {
+        {"the hovered item, full, goes dark in the frame of the arrow press", 0.5f, false, 0.016f, true,
+         0.0f},
+        {"even at a zero step", 0.5f, false, 0.0f, true, 0.0f},
+        {"a half-faded one too", 0.125f, false, 0.016f, true, 0.0f},
+        {"the key-lit item rises as a hover does", 0.0f, true, 0.125f, true, 0.1875f},
+        {"and holds at full", 0.5f, true, 0.125f, true, 0.5f},
+        {"with the pointer leading, a left item still fades", 0.5f, false, 0.25f, false, 0.4375f},
+        {"with the pointer leading, the hover rises", 0.25f, true, 0.125f, false, 0.4375f},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(nextGlow(c.highlight, c.lit, c.step, c.oneGlowOnly), c.expected) << c.what;
+    }
+    // A page of items over some frames of keys leading: never two above 0.
+    float glows[4] = {0.5f, 0.3f, 0.0f, 0.2f};
+    for (int frame = 0; frame < 10; ++frame) {
+        int glowing = 0;
+        for (int i = 0; i < 4; ++i) {
+            glows[i] = nextGlow(glows[i], i == 2, 0.05f, true);
+            glowing += glows[i] > 0.0f ? 1 : 0;
+        }
+        EXPECT_EQ(glowing, 1) << "frame " << frame;
+    }
+}
+
 TEST(MenuGlow, ColourIsHalfThemeAtRestAndFullFromHalfGlow) {
     const Vector3 cyan(0.0f, 1.0f, 1.0f);
     const Vector3 violet(1.0f, 0.0f, 1.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/model/EditorModel.h"
 #include "game/Field.h"
 
 namespace {
@@ -92,7 +93,36 @@ EditorLayout layoutEditor(int windowWidth, int windowHeight, int lineHeight, int
     // that row stays free even while it is off, so nothing jumps when it is
     // switched on.
     layout.status = {m, lineHeight + m / 2, layout.plan.left - m, layout.help.top};
+    layout.framing = framingBetween(windowWidth, windowHeight, lineHeight + m, layout.help.top - m);
     return layout;
+}
+
+Framing framingBetween(int windowWidth, int windowHeight, int clearTop, int clearBottom) {
+    Framing framing;
+    if (windowWidth <= 0 || windowHeight <= 0 || clearBottom <= clearTop) {
+        return framing;
+    }
+    const Camera ahead = Camera::following(Vector3());
+    const float z = static_cast<float>(EditorModel::kNearestDepth);
+    float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    for (const float x : {-field::kHalfWidth, field::kHalfWidth}) {
+        for (const float y : {-field::kHalfHeight, field::kHalfHeight}) {
+            float ndcX = 0.0f, ndcY = 0.0f;
+            ahead.project(Vector3(x, y, z), windowWidth, windowHeight, ndcX, ndcY);
+            left = std::min(left, ndcX);
+            right = std::max(right, ndcX);
+            bottom = std::min(bottom, ndcY);
+            top = std::max(top, ndcY);
+        }
+    }
+    const float h = static_cast<float>(windowHeight);
+    const float roomTop = 1.0f - 2.0f * static_cast<float>(clearTop) / h;
+    const float roomBottom = 1.0f - 2.0f * static_cast<float>(clearBottom) / h;
+    const float side =
+        1.0f - 2.0f * static_cast<float>(EditorLayout::kMargin) / static_cast<float>(windowWidth);
+    framing.scale = std::min({1.0f, (roomTop - roomBottom) / (top - bottom), 2.0f * side / (right - left)});
+    framing.raise = (roomTop + roomBottom) / 2.0f - framing.scale * (top + bottom) / 2.0f;
+    return framing;
 }
 
 float ghostPulse(unsigned milliseconds) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Camera.h"
+
 // Where the editor's 2D layer goes in a window of any size, and the few
 // timings of its pictures. No SDK: the width of a text comes from a function
 // the drawing passes in, the font's own measure.
@@ -39,7 +41,15 @@ struct EditorLayout {
     EditorRect status;  // the editor's lines, under it
     EditorRect plan;    // the map of the level, top right
     EditorRect help;    // the key help, a band at the foot
+    // The view, looking straight ahead, shows the box's outline at the
+    // nearest depth whole between the frame-rate line and the key help.
+    Framing framing;
 };
+
+// The framing that puts the outline of the box at the nearest depth the
+// cursor reaches, seen straight ahead, between rows `clearTop` and
+// `clearBottom` and inside the window's sides; never larger than the game's.
+Framing framingBetween(int windowWidth, int windowHeight, int clearTop, int clearBottom);
 
 // `lineHeight` is the font's; `helpLines` how many lines the key help takes
 // at the width `help` offers (see helpWidth).

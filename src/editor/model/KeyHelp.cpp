@@ -1,6 +1,7 @@
 #include "editor/model/KeyHelp.h"
 
 const std::vector<std::string> kEditorHelpPairs = {
+    "H hide these keys",
     "Wheel, PgUp/PgDn depth",
     "left place",
     "right remove",
@@ -21,3 +22,5 @@ const std::vector<std::string> kEditorHelpPairs = {
 };
 
 const char kEditorHelpGap[] = "   ";
+
+const char kEditorHelpHidden[] = "H show the keys";

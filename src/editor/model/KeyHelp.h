@@ -8,3 +8,5 @@
 extern const std::vector<std::string> kEditorHelpPairs;
 // What goes between two pairs on a line.
 extern const char kEditorHelpGap[];
+// The one line left at the foot while the key help is hidden.
+extern const char kEditorHelpHidden[];
