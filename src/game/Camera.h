@@ -44,7 +44,7 @@ struct Framing {
 struct Camera {
     Vector3 eye;
     Vector3 lookAt;
-    Framing framing;
+    Framing framing = {};  // the editor's; the game draws with none
 
     // The camera of a frame: the eye follows the paddle only part of the way,
     // so the box swings a little as the paddle moves; it looks at the end

@@ -15,6 +15,7 @@
 #include <ClanLib/display.h>
 
 #include "game/FontText.h"
+#include "game/SeedText.h"
 #include "menu/MenuGeometry.h"
 #include "menu/MenuSystem.h"
 
@@ -37,8 +38,10 @@ constexpr float kNoteScale = 0.7f;
 // From the clock, so no two games play alike. ZORVEX_SEED fixes it for tests
 // and for replaying a game whose seed the log gave.
 std::uint64_t freshSeed() {
-    if (const char *fixed = std::getenv("ZORVEX_SEED")) {
-        return std::strtoull(fixed, nullptr, 10);
+    // The start refused any value that is not a seed.
+    std::uint64_t seed = 0;
+    if (const char *fixed = std::getenv("ZORVEX_SEED"); fixed && parseSeed(fixed, seed)) {
+        return seed;
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
