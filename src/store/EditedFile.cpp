@@ -121,6 +121,12 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
         text += "\n";
         text += rest;
     }
+    if (text.size() > static_cast<std::size_t>(kMaxLevelFileBytes)) {
+        // Never a file the game would refuse to read back.
+        status = "Not saved: " + shown + " would pass " + std::to_string(kMaxLevelFileBytes >> 20) +
+                 " MiB, more than the game reads";
+        return Save::Failed;
+    }
     std::string reason;
     if (!makeFolders(folderOf(savePath)) || !replaceFile(savePath, text, &reason)) {
         status = "Could not save " + shown + ": " + (reason.empty() ? "no folder" : reason);

@@ -127,4 +127,32 @@ TEST_F(HighScoreNamesTest, NoQuestionWithoutANewEntryNorInATestPlay) {
     }
 }
 
+// Two copies in one folder: the other one keeps a new score (and its table
+// and names lines) while this one runs. This one's page still shows every
+// name beside its score, and its own next score keeps the other's name.
+TEST_F(HighScoreNamesTest, NamesStayWithTheirScoresAfterAnotherCopyMergedItsScore) {
+    spit(at("zorvex.cfg"),
+         "levels.set=tower\n"
+         "levels.scores.tower=0 0 0 0 0 0 0 0 10 20\n"
+         "names.levels.scores.tower=0: 0: 0: 0: 0: 0: 0: 0: 10:Ann 20:Bob\n");
+    Run run(*this);
+    run.names.afterFrame();
+    spit(at("zorvex.cfg"),
+         "levels.set=tower\n"
+         "levels.scores.tower=0 0 0 0 0 0 0 10 20 30\n"
+         "names.levels.scores.tower=0: 0: 0: 0: 0: 0: 0: 10:Ann 20:Bob 30:Cat\n");
+    run.session.scoreBoard.score = 15;
+    run.session.enterPhase(PhaseGameOver);
+    run.names.afterFrame();
+    EXPECT_EQ(stored("levels.scores.tower"), "0 0 0 0 0 0 10 15 20 30");
+    EXPECT_EQ(stored("names.levels.scores.tower"), "0: 0: 0: 0: 0: 0: 10:Ann 15: 20:Bob 30:Cat");
+    run.session.enterPhase(PhaseAttract);
+    run.names.afterFrame();
+    ASSERT_TRUE(run.prompt.isOpen());
+    EXPECT_EQ(run.prompt.shown.scores, run.session.highScores);
+    EXPECT_EQ(run.prompt.shown.names,
+              (std::vector<std::string>{"", "", "", "", "", "", "", "Ann", "", "Bob"}))
+        << "this copy's table, each name beside its own score";
+}
+
 }  // namespace
