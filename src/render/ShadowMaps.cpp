@@ -147,15 +147,23 @@ void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
     boxVertexCount = static_cast<int>(needed / 3);
 }
 
-bool ShadowMaps::seesAnyBox(const float light[3], int face) const {
+int ShadowMaps::gatherSeenBoxes(const float light[3], int face) {
     const Vector3 from(light[0], light[1], light[2]);
     const int boxes = boxVertexCount * 3 / kFloatsPerBox;
+    constexpr unsigned int kVerticesPerBox = kFloatsPerBox / 3;
+    if (seenIndices.size() < static_cast<size_t>(boxVertexCount)) {
+        seenIndices.resize(static_cast<size_t>(boxVertexCount));
+    }
+    unsigned int *out = seenIndices.data();
     for (int box = 0; box < boxes; ++box) {
         if (cubeFaceSeesBox(from, face, boxCorners[2 * box], boxCorners[2 * box + 1])) {
-            return true;
+            const unsigned int first = static_cast<unsigned int>(box) * kVerticesPerBox;
+            for (unsigned int k = 0; k < kVerticesPerBox; ++k) {
+                *out++ = first + k;
+            }
         }
     }
-    return false;
+    return static_cast<int>(out - seenIndices.data());
 }
 
 void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights,
@@ -197,14 +205,17 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
         for (int face = 0; face < 6; ++face) {
             // A face that sees no brick keeps its cleared depth: nothing
             // there is in shadow.
-            if (!seesAnyBox(l, face)) {
+            const int seen = gatherSeenBoxes(l, face);
+            if (seen == 0) {
                 continue;
             }
             glViewport(face * faceSize, i * faceSize, faceSize, faceSize);
             loadFaceView(l, face);
             // The far sides, whichever way the view turns them.
             glCullFace(mirrored(face) ? GL_BACK : GL_FRONT);
-            glDrawArrays(GL_QUADS, 0, boxVertexCount);
+            // Only the boxes the face sees: the rest would be clipped one
+            // triangle at a time.
+            glDrawElements(GL_QUADS, seen, GL_UNSIGNED_INT, seenIndices.data());
         }
     }
     glDisableClientState(GL_VERTEX_ARRAY);
