@@ -84,12 +84,15 @@ void main() {
 // cube map's, done by hand on the row of faces of that light: the face of the
 // direction's largest component, each face drawn with its two other axes in
 // turn after its own (y, z for x; z, x for y; x, y for z). The point's depth
-// is that of the face it falls on, as drawn.
+// is that of the face it falls on, as drawn. The driver compares it with the
+// four nearest texels and blends their answers, so the edge of a shadow is a
+// ramp a texel wide, not a staircase of texels.
 const char *const kShadowedMain = R"(
-uniform sampler2D shadowMaps;
+uniform sampler2DShadow shadowMaps;
 // One over the rows of lights the maps hold.
 uniform float shadowRowScale;
-// 1 where the light reaches the point, 0 where a brick is in between.
+// 1 where the light reaches the point, 0 where a brick is in between, and
+// between the two across a shadow's edge.
 float litFrom(vec3 d, float row) {
     vec3 a = abs(d);
     bool xMajor = a.x >= max(a.y, a.z);
@@ -100,11 +103,10 @@ float litFrom(vec3 d, float row) {
     float face = (xMajor ? 0.0 : (yMajor ? 2.0 : 4.0)) + (c.z > 0.0 ? 0.0 : 1.0);
     // Kept half a texel inside the face: the next face lies beside it.
     vec2 uv = clamp(c.xy * (0.5 * size) + 0.5, 0.5 / FACE_TEXELS, 1.0 - 0.5 / FACE_TEXELS);
-    float stored = texture2D(shadowMaps, vec2((face + uv.x) * (1.0 / 6.0), (row + uv.y) * shadowRowScale)).r;
     // Pulled a little toward the light, so a surface lying on a map's depth
     // counts as lit.
     float depth = DEPTH_SCALE + (DEPTH_OFFSET / 0.995) * size;
-    return depth > stored ? 0.0 : 1.0;
+    return shadow2D(shadowMaps, vec3((face + uv.x) * (1.0 / 6.0), (row + uv.y) * shadowRowScale, depth)).r;
 }
 void main() {
     vec3 normal = normalize(worldNormal);
@@ -120,7 +122,11 @@ void main() {
 #ifdef skipFirst
         if (i < skipFirst || i >= skipEnd)
 #endif
-            share *= litFrom(fromLight, float(i));
+            // Looked up from a little off the surface, out along its normal,
+            // by as much as a texel spans there: the four texels a lookup
+            // blends then stay clear of the surface's own brick, whose far
+            // sides graze a face near its rim.
+            share *= litFrom(fromLight + normal * (NORMAL_OFFSET * length(fromLight)), float(i));
         light += share;
     }
     gl_FragColor = vec4(pictured(light), 1.0);
@@ -133,10 +139,11 @@ std::string definitions(int lightsPerPass) {
     const double f = kShadowFar;
     const double scale = 0.5 * (f + n) / (f - n) + 0.5;
     const double offset = -f * n / (f - n);
-    char text[320];
+    char text[400];
     std::snprintf(text, sizeof text,
                   "#version 120\n#define LIGHTS_PER_PASS %d\n#define INVERSE_ATTENUATION %.9g\n"
-                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n",
+                  "#define DEPTH_SCALE %.9g\n#define DEPTH_OFFSET %.9g\n#define FACE_TEXELS %d.0\n"
+                  "#define NORMAL_OFFSET (1.5 * 2.0 / FACE_TEXELS)\n",
                   lightsPerPass, 1.0 / kLightQuadraticAttenuation, scale, offset,
                   LightShader::kShadowMapSize);
     return text;

@@ -55,9 +55,13 @@ bool ShadowMaps::create(const ShaderCalls &gl, int size, int lights, std::string
     glGenTextures(1, &atlas);
     makeRows(lights);
     glBindTexture(GL_TEXTURE_2D, atlas);
-    // One nearest texel: the edge of a shadow is as crisp as the map's texels.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The driver compares the point's depth with each of the four nearest
+    // texels and blends the answers: the edge of a shadow fades across a
+    // texel instead of stepping from one texel to the next.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_R_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -143,15 +147,23 @@ void ShadowMaps::gatherBoxes(const std::vector<Brick> &bricks) {
     boxVertexCount = static_cast<int>(needed / 3);
 }
 
-bool ShadowMaps::seesAnyBox(const float light[3], int face) const {
+int ShadowMaps::gatherSeenBoxes(const float light[3], int face) {
     const Vector3 from(light[0], light[1], light[2]);
     const int boxes = boxVertexCount * 3 / kFloatsPerBox;
+    constexpr unsigned int kVerticesPerBox = kFloatsPerBox / 3;
+    if (seenIndices.size() < static_cast<size_t>(boxVertexCount)) {
+        seenIndices.resize(static_cast<size_t>(boxVertexCount));
+    }
+    unsigned int *out = seenIndices.data();
     for (int box = 0; box < boxes; ++box) {
         if (cubeFaceSeesBox(from, face, boxCorners[2 * box], boxCorners[2 * box + 1])) {
-            return true;
+            const unsigned int first = static_cast<unsigned int>(box) * kVerticesPerBox;
+            for (unsigned int k = 0; k < kVerticesPerBox; ++k) {
+                *out++ = first + k;
+            }
         }
     }
-    return false;
+    return static_cast<int>(out - seenIndices.data());
 }
 
 void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks, const LightBatch &lights,
@@ -193,14 +205,17 @@ void ShadowMaps::render(const ShaderCalls &gl, const std::vector<Brick> &bricks,
         for (int face = 0; face < 6; ++face) {
             // A face that sees no brick keeps its cleared depth: nothing
             // there is in shadow.
-            if (!seesAnyBox(l, face)) {
+            const int seen = gatherSeenBoxes(l, face);
+            if (seen == 0) {
                 continue;
             }
             glViewport(face * faceSize, i * faceSize, faceSize, faceSize);
             loadFaceView(l, face);
             // The far sides, whichever way the view turns them.
             glCullFace(mirrored(face) ? GL_BACK : GL_FRONT);
-            glDrawArrays(GL_QUADS, 0, boxVertexCount);
+            // Only the boxes the face sees: the rest would be clipped one
+            // triangle at a time.
+            glDrawElements(GL_QUADS, seen, GL_UNSIGNED_INT, seenIndices.data());
         }
     }
     glDisableClientState(GL_VERTEX_ARRAY);

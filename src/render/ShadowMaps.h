@@ -45,7 +45,8 @@ public:
 private:
     void gatherBoxes(const std::vector<Brick> &bricks);
     void makeRows(int lights);
-    bool seesAnyBox(const float light[3], int face) const;
+    // The vertices of the boxes a face sees into seenIndices; their count.
+    int gatherSeenBoxes(const float light[3], int face);
 
     unsigned int framebuffer = 0;
     unsigned int atlas = 0;
@@ -55,4 +56,5 @@ private:
     int boxVertexCount = 0;
     // Each box's lowest and highest corner, to leave out the faces that see none.
     std::vector<Vector3> boxCorners;
+    std::vector<unsigned int> seenIndices;
 };

@@ -306,6 +306,71 @@ TEST(ShaderPaths, ShadowsFallWhereTheStencilPutsThem) {
                 6);
 }
 
+// The edge of a shader shadow fades over a few pixels, as its texel of the
+// map does, where the nearest texel's answer makes it a staircase: lit or
+// shadowed in every pixel, changing texel by texel. Across the left edge of a
+// brick's shadow on the end wall, each row's light (the shadowed frame over
+// the unshadowed one, which takes the wall's picture out) passes through
+// several values between the two.
+TEST(ShaderPaths, AShadowsEdgeFadesAcrossPixelsInsteadOfStepping) {
+    GameApp &app = testApp();
+    SceneScope scope(app);
+    app.session.paddle.position.set(12.0f, -8.0f, 0.0f);
+    // From the light, the brick's near face spans x 7..9 at depth 5, so the
+    // shadow's left edge falls at x 2 on the end wall, 30 away.
+    app.session.balls = {stillBall({8.0f, 6.0f, 2.0f})};
+    app.session.currentLevel.bricks = {standingBrick({8.0f, 6.0f, 8.0f}, 1.0f)};
+    drawStill(app, 6);
+    const std::vector<unsigned char> shadowed = readFrame(app);
+    drawStill(app, 2);
+    const std::vector<unsigned char> unshadowed = readFrame(app);
+    const int width = app.displayWindow->get_width();
+    const int height = app.displayWindow->get_height();
+    for (const float y : {5.0f, 6.0f, 7.0f}) {
+        SCOPED_TRACE("row at y " + std::to_string(y));
+        const Pixel from = windowPosition(app, {-1.0f, y, 32.0f});
+        const Pixel to = windowPosition(app, {5.0f, y, 32.0f});
+        // The world's x runs right to left on the screen.
+        ASSERT_GT(from.x, to.x + 20);
+        std::vector<double> share;
+        for (int x = from.x; x >= to.x; --x) {
+            // Five rows summed, as the edge runs down them: a dark pixel's
+            // share alone moves by a few hundredths with the rounding.
+            int lit = 0;
+            int seen = 0;
+            for (int row = from.y - 2; row <= from.y + 2; ++row) {
+                const size_t at = 4 * (static_cast<size_t>(height - 1 - row) * width + x);
+                lit += unshadowed[at] + unshadowed[at + 1] + unshadowed[at + 2];
+                seen += shadowed[at] + shadowed[at + 1] + shadowed[at + 2];
+            }
+            share.push_back(static_cast<double>(seen) / std::max(1, lit));
+        }
+        // Each side's level, from its ten outermost pixels: where the
+        // wall's picture has its dark seams the share wanders a little.
+        auto median = [](std::vector<double> ten) {
+            std::nth_element(ten.begin(), ten.begin() + 5, ten.end());
+            return ten[5];
+        };
+        const double high = median({share.begin(), share.begin() + 10});
+        const double low = median({share.end() - 10, share.end()});
+        ASSERT_GT(high - low, 0.25) << "a shadow and light beside it";
+        std::string profile;
+        std::vector<size_t> between;
+        for (size_t i = 0; i < share.size(); ++i) {
+            profile += std::to_string(share[i]).substr(0, 4) + " ";
+            if (share[i] > low + 0.2 * (high - low) && share[i] < high - 0.1 * (high - low)) {
+                between.push_back(i);
+            }
+        }
+        // A staircase has none between; the map's texel spans about three
+        // pixels here, and they make one ramp.
+        EXPECT_GE(between.size(), 2u) << profile;
+        if (!between.empty()) {
+            EXPECT_EQ(between.back() - between.front() + 1, between.size()) << profile;
+        }
+    }
+}
+
 // Each part of the scene looks up only the lights that can shadow it; the
 // frame is the one every lookup gives. Two levels: a shipped one, and two
 // layers of bricks with a gap between them. The lights stand in front of
