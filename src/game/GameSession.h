@@ -35,8 +35,9 @@ public:
     static constexpr int kPointsPerHit = 10;
     static constexpr int kBricksPerExtraBall = 10;
     static constexpr float kBaseLaunchSpeed = 16.0f;
-    // A ball touching neither the paddle nor a breakable brick this long is
-    // turned a little, under either rules: no level may trap a ball for good.
+    // A ball touching no breakable brick this long is turned a little, under
+    // either rules and whatever paddle touches came in between: no level may
+    // hold a ball in a loop that needs no player.
     static constexpr float kTrapSeconds = 15.0f;
     static constexpr float kNudgeDegrees = 8.0f;
 

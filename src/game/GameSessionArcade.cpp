@@ -91,7 +91,7 @@ void GameSession::nudgeIfTrapped(Ball &ball) {
     if (ball.sinceUsefulContact < kTrapSeconds) {
         return;
     }
-    ball.velocity = turnedBy(ball.velocity, kNudgeDegrees);
+    ball.velocity = turnedAskew(ball.velocity, kNudgeDegrees);
     ball.sinceUsefulContact = 0.0f;
     events.push(GameEventKind::BallNudged, ball.position);
 }

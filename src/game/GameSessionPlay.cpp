@@ -259,8 +259,9 @@ void GameSession::moveBalls(float seconds) {
         const Vector3 offWalls = balls[i].velocity;
         bounceOffPaddle(balls[i], paddle);
         noteBounces(events, arriving, offWalls, balls[i]);
+        // A paddle touch keeps the trap clock running: a paddle left still
+        // returns a straight ball by itself, and that loop needs no player.
         if (balls[i].velocity != offWalls) {
-            balls[i].sinceUsefulContact = 0.0f;
             if (arcadeRules()) {
                 creepArcadeSpeed();
                 if (arcade.active(CapsuleKind::Catch)) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,69 @@ TEST_F(SessionFixture, MenuFreezesTheBallsButTheLevelStillCompletes) {
     frames(1);
     EXPECT_EQ(session.phase, PhaseCountdown);
     EXPECT_EQ(session.levelCounter, 1);
+}
+
+// A player who launches and then leaves the mouse alone on the first level of
+// the shipped set. Paddle in the middle: a straight ball runs through the
+// level's central gap to the end wall and back onto the paddle's centre.
+// Paddle parked in a corner: a straight ball meets nothing there either. Both
+// used to loop for as long as one cared to watch, since each paddle touch put
+// off the nudge; now it comes 15 s after launch all the same, and the loop is
+// over within one trip: a brick is hit or the ball is lost. From the middle
+// a brick is hit within 30 s.
+TEST_F(SessionFixture, TheFirstShippedLevelHoldsNoStraightBallOnAStillPaddle) {
+    std::ostringstream log;
+    LevelSet shipped;
+    ASSERT_EQ(loadLevelFile(std::string(ZORVEX_SOURCE_DIR) + "/data/levels/default.b3d", log, shipped), 0);
+    const struct {
+        const char *what;
+        float dx, dy;  // moved there before the launch, clear of the walls
+        bool brickWithin30Seconds;
+    } parked[] = {
+        {"centre", 0.0f, 0.0f, true},
+        {"top corner", 100.0f, 100.0f, false},
+        {"bottom corner", -100.0f, -100.0f, false},
+    };
+    constexpr float kFrameSeconds = 0.025f;  // six whole ticks of play a frame
+    for (const Rules rules : {Rules::Classic, Rules::Arcade}) {
+        for (const auto &p : parked) {
+            SCOPED_TRACE(std::string(rules == Rules::Arcade ? "Arcade, " : "Classic, ") + p.what);
+            session.levels = shipped;
+            session.rules = rules;
+            startPlay();
+            session.paddle.moveBy(p.dx, p.dy);
+            frameMilliseconds = 25;
+            session.events.clear();
+            float firstNudge = -1.0f;
+            float loopOver = -1.0f;  // a brick hit or the ball lost after the nudge
+            int paddleBouncesBeforeNudge = 0;
+            for (float seconds = 0.0f; seconds < 30.0f && session.scoreBoard.score == 0;
+                 seconds += kFrameSeconds) {
+                session.launchHeldBalls();  // the player's one click, again after a lost ball
+                playFrame();
+                for (const GameEvent &e : session.events) {
+                    if (firstNudge < 0.0f) {
+                        paddleBouncesBeforeNudge += e.kind == GameEventKind::PaddleBounce ? 1 : 0;
+                        firstNudge = e.kind == GameEventKind::BallNudged ? seconds : -1.0f;
+                    } else if (loopOver < 0.0f && e.kind == GameEventKind::BallLost) {
+                        loopOver = seconds;
+                    }
+                }
+                if (loopOver < 0.0f && session.scoreBoard.score > 0) {
+                    loopOver = seconds;
+                }
+                session.events.clear();
+            }
+            EXPECT_NEAR(firstNudge, 15.0f, 2.0f * kFrameSeconds);
+            EXPECT_GE(paddleBouncesBeforeNudge, 3) << "the paddle returned it all the while";
+            ASSERT_GE(loopOver, firstNudge);
+            EXPECT_LT(loopOver - firstNudge, 5.0f) << "the loop is over within one trip";
+            if (p.brickWithin30Seconds) {
+                EXPECT_GT(session.scoreBoard.score, 0) << "a breakable brick hit within 30 s";
+            }
+            frameMilliseconds = 100;
+        }
+    }
 }
 
 }  // namespace
