@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Announcement.h"
 #include "game/Arcade.h"
 #include "game/Ball.h"
 #include "game/FrameTimer.h"
@@ -96,6 +97,8 @@ public:
     // False in the editor's test play: the game over enters no high score and
     // no "#N High Score!" is announced. The extra lives stay: they are play.
     bool scoresKept = true;
+    // Which "#N High Score!" this game has had; reset by the new game.
+    HighScoreNotice highScoreNotice;
     // Set by the game over whose score entered the table, for the app to keep
     // the score at once and ask for a name; the app clears it.
     bool newHighScore = false;
@@ -126,7 +129,9 @@ private:
     // Trims or pads `balls` with zero balls to exactly `count`.
     void setBallCount(size_t count);
     void countHit(const Brick &brick);
-    void postHighScoreNotice();
+    // After a counted hit's points: a high score worth saying, and the extra
+    // life the points gave, one after the other.
+    void announceHit(bool extraLife);
     // One move of every ball through `seconds` of play, with its contacts.
     void moveBalls(float seconds);
     float fastestBallSpeed() const;

@@ -199,6 +199,20 @@ TEST_F(ArcadeFixture, AnExtraLifeIsALifeAtOnce) {
     EXPECT_EQ(session.arcade.secondsLeft(CapsuleKind::ExtraLife), 0.0f) << "no timer";
 }
 
+// A caught capsule says what it was, one announcement at a time: the one
+// caught last replaces the one before.
+TEST_F(ArcadeFixture, ACaughtCapsuleAnnouncesItsName) {
+    startArcade();
+    for (int k = 0; k < kCapsuleKindCount; ++k) {
+        const CapsuleKind kind = static_cast<CapsuleKind>(k);
+        session.catchCapsule(kind);
+        const std::string said = kind == CapsuleKind::ExtraLife ? "Extra Life!" : capsuleTraits(kind).name;
+        ASSERT_EQ(messageTexts(), std::vector<std::string>{said}) << "kind " << k;
+        EXPECT_GT(session.messages[0].duration, 1.0f);
+    }
+    EXPECT_EQ(std::string(capsuleTraits(CapsuleKind::WidePaddle).name), "Wide Paddle");
+}
+
 TEST_F(ArcadeFixture, CaughtAgainAnEffectStartsOverAndOppositesCancel) {
     const struct {
         CapsuleKind first, second;

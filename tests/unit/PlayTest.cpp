@@ -4,9 +4,11 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "game/Announcement.h"
 #include "game/Field.h"
 
 namespace {
@@ -256,44 +258,64 @@ TEST_F(SessionFixture, TheTenthBrokenBrickAddsAFlyingBallThatMovesInTheSameFrame
     EXPECT_EQ(extra.position.x, -3.0f);
 }
 
-TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) {
+// A game's score is announced as it first beats a real entry of the table and
+// as it reaches the top, hit by hit, and at no other hit; the zeros of an
+// empty table are places, not scores to beat.
+TEST_F(SessionFixture, AHighScoreIsAnnouncedOnEnteringTheTableAndAtTheTopOnly) {
     const struct {
         std::vector<int> table;
-        int scoreBefore;
-        std::vector<std::string> messages;
+        std::vector<std::pair<int, std::string>> notices;  // score after the hit, text
     } cases[] = {
-        {std::vector<int>(10, 0), 0, {"#1 High Score!"}},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 30, {"#8 High Score!"}},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10, {"#10 High Score!"}},
-        {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, 50, {"#2 High Score!"}},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 110, {}},
-        // One message at a time: the extra life, posted last, replaces the notice.
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"Extra Life!"}},
+        {std::vector<int>(10, 0), {}},
+        {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, {{60, "#2 High Score!"}, {100, "#1 High Score!"}}},
+        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, {{20, "#10 High Score!"}, {110, "#1 High Score!"}}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 40}, {{50, "#1 High Score!"}}},  // entering at the top: once
     };
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
-    startPlay();
     for (const auto &c : cases) {
+        startPlay();
         session.highScores = c.table;
-        session.scoreBoard.score = c.scoreBefore;
-        session.scoreBoard.nextExtraLife = c.scoreBefore + 10 >= 500 ? 500 : 1000;
-        session.currentLevel.bricks[0].health = 7;
-        session.messages.clear();
-        onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
-        playFrame();
-        EXPECT_EQ(session.scoreBoard.score, c.scoreBefore + 10);
-        EXPECT_EQ(messageTexts(), c.messages) << "score " << c.scoreBefore;
+        std::vector<std::pair<int, std::string>> notices;
+        for (int hit = 0; hit < 15; ++hit) {
+            session.currentLevel.bricks[0].health = 7;
+            session.messages.clear();
+            onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+            playFrame();
+            for (const std::string &text : messageTexts()) {
+                notices.emplace_back(session.scoreBoard.score, text);
+            }
+        }
+        EXPECT_EQ(session.scoreBoard.score, 150);
+        EXPECT_EQ(notices, c.notices) << "table topped by " << c.table.back();
         for (const Message &m : session.messages) {
-            EXPECT_EQ(m.age, timer.step) << "posted at 0, aged by this frame";
             EXPECT_EQ(m.duration, 4.0f);
         }
     }
+}
+
+// A notice and an extra life on one hit: the notice now, the extra life after
+// half its time, in its place.
+TEST_F(SessionFixture, AnExtraLifeOnTheHitOfANoticeWaitsBehindIt) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
+    startPlay();
+    session.highScores = {0, 0, 0, 0, 0, 0, 0, 0, 0, 490};
+    session.scoreBoard.score = 490;
+    session.scoreBoard.nextExtraLife = 500;
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    playFrame();
+    ASSERT_EQ(messageTexts(), (std::vector<std::string>{"#1 High Score!", "Extra Life!"}));
+    EXPECT_EQ(session.messages[0].age, timer.step);
+    EXPECT_FLOAT_EQ(session.messages[1].age, timer.step - 2.0f);
+    EXPECT_EQ(session.scoreBoard.lives, ScoreBoard::kStartLives + 1);
+    session.ageMessages(2.0f);
+    EXPECT_EQ(messageShownNow(session.messages)->text, "Extra Life!");
 }
 
 TEST_F(SessionFixture, ExtraLifeAt500PointsIsAnnouncedAndCounted) {
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 0), outOfTheWay()});
     addLevel({outOfTheWay()});
     startPlay();
-    session.highScores.assign(10, 1);  // no notices in the way
+    session.highScores.assign(10, 0);  // an empty table: no notices in the way
     const int livesBefore = session.scoreBoard.lives;
     std::vector<int> extraLifeAt;
     // The brick on the centre line is indestructible; score by hand at the side one.
