@@ -77,31 +77,37 @@ int announcementRim(int textHeight) {
     return std::max(1, textHeight / 16);
 }
 
-float announcementAlpha(float progress) {
-    constexpr float kFadeIn = 0.1f;
-    constexpr float kFadeOut = 0.2f;
-    if (progress < kFadeIn) {
-        return std::max(0.0f, progress / kFadeIn);
+float announcementAlpha(const Message &message) {
+    constexpr float kFadeInShare = 0.1f;
+    constexpr float kFadeOutShare = 0.2f;
+    constexpr float kLongestFadeIn = 0.15f;  // seconds
+    constexpr float kLongestFadeOut = 0.4f;
+    const float fadeIn = std::min(message.duration * kFadeInShare, kLongestFadeIn);
+    const float fadeOut = std::min(message.duration * kFadeOutShare, kLongestFadeOut);
+    const float left = message.duration - message.age;
+    if (message.age < fadeIn) {
+        return std::max(0.0f, message.age / fadeIn);
     }
-    if (progress > 1.0f - kFadeOut) {
-        return std::max(0.0f, (1.0f - progress) / kFadeOut);
+    if (left < fadeOut) {
+        return std::max(0.0f, left / fadeOut);
     }
     return 1.0f;
 }
 
-TextPlace placeBanner(ScreenSize window, TextSize text, float progress) {
+TextPlace placeBanner(ScreenSize window, TextSize text, const Message &banner) {
     const int top = belowTheWheels(window, text, laneMiddle(window) - text.height / 2);
-    return centredAcross(window, text, top, announcementAlpha(progress));
+    return centredAcross(window, text, top, announcementAlpha(banner));
 }
 
-TextPlace placeMessage(ScreenSize window, TextSize text, float progress, const TextPlace *banner) {
-    const float alpha = announcementAlpha(progress);
+TextPlace placeMessage(ScreenSize window, TextSize text, const Message &message, const TextPlace *banner) {
+    const float alpha = announcementAlpha(message);
     if (banner) {
         // Clear of the banner's rim and its own, with a little air between.
         const int bannerRim = announcementRim(banner->bottom - banner->top);
         const int gap = bannerRim + announcementRim(text.height) + text.height / 8;
         return centredAcross(window, text, banner->bottom + gap, alpha);
     }
+    const float progress = message.duration > 0.0f ? message.age / message.duration : 0.0f;
     const float rise = static_cast<float>(text.height) * progress * 0.5f;
     const int top = static_cast<int>(static_cast<float>(laneMiddle(window) - text.height / 2) - rise);
     return centredAcross(window, text, belowTheWheels(window, text, top), alpha);

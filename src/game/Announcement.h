@@ -63,17 +63,18 @@ struct TextPlace {
 // any brick, wall or ball, and at least one pixel.
 int announcementRim(int textHeight);
 
-// Opaque for most of a life (`progress` = age / duration, 0 to 1): a quick
-// fade in over the first tenth, out over the last fifth. Translucent text
-// shows the scene through it and reads as grey; it may do so only briefly.
-float announcementAlpha(float progress);
+// Opaque for most of a life: a quick fade in over the first tenth of it, out
+// over the last fifth, neither longer than a moment on a long announcement.
+// Translucent text shows the scene through it and reads as grey; it may do so
+// only briefly.
+float announcementAlpha(const Message &message);
 
 // The banner stands still in the announcement lane: centred across, in the
 // upper middle, below the score wheels and above where the paddle and the
 // ball held on it stand.
-TextPlace placeBanner(ScreenSize window, TextSize text, float progress);
+TextPlace placeBanner(ScreenSize window, TextSize text, const Message &banner);
 
 // A message in the same lane, rising by half its height over its life; under
 // a banner (`banner` non-null) it stands just below it instead, so that the
 // two never overlap. Never above the score wheels' bottom edge.
-TextPlace placeMessage(ScreenSize window, TextSize text, float progress, const TextPlace *banner);
+TextPlace placeMessage(ScreenSize window, TextSize text, const Message &message, const TextPlace *banner);

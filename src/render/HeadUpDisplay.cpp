@@ -115,14 +115,14 @@ void Renderer::drawMessages() {
     TextPlace bannerPlace;
     if (banner) {
         const CL_Size size = font.get_size(banner->text);
-        bannerPlace = placeBanner(window, {size.width, size.height}, banner->age / banner->duration);
+        bannerPlace = placeBanner(window, {size.width, size.height}, *banner);
         drawOutlined(font, toRect(bannerPlace), banner->text, announcementRim(size.height),
                      bannerPlace.alpha);
     }
     if (shown) {
         const CL_Size size = font.get_size(shown->text);
-        const TextPlace place = placeMessage(window, {size.width, size.height}, shown->age / shown->duration,
-                                             banner ? &bannerPlace : nullptr);
+        const TextPlace place =
+            placeMessage(window, {size.width, size.height}, *shown, banner ? &bannerPlace : nullptr);
         drawOutlined(font, toRect(place), shown->text, announcementRim(size.height), place.alpha);
     }
     font.set_color(r, g, b, a);

@@ -261,14 +261,16 @@ TEST_F(RenderTest, MessagesRiseAndStayWhiteBetweenShortFades) {
         drawn.box = changes(quiet, drawn.frame);
         return drawn;
     };
-    const Drawn early = drawAt(0.05f), quarter = drawAt(0.25f), middle = drawAt(0.5f), late = drawAt(0.75f);
+    // 0.075 s into a life of two: halfway through its fade in.
+    const Drawn early = drawAt(0.0375f), quarter = drawAt(0.25f), middle = drawAt(0.5f), late = drawAt(0.75f);
     ASSERT_GT(early.box.count, 0);
     for (const Drawn *d : {&quarter, &middle, &late}) {
         ASSERT_GT(d->box.count, 0);
         EXPECT_NEAR((d->box.left + d->box.right) / 2.0, quiet.width / 2.0, 3.0);
     }
     // Inside the place the layout gives, rim and all, above the paddle.
-    const TextPlace place = placeMessage({quiet.width, quiet.height}, size, 0.25f, nullptr);
+    const TextPlace place =
+        placeMessage({quiet.width, quiet.height}, size, Message{"Go!", 0.5f, 2.0f}, nullptr);
     EXPECT_GE(quarter.box.top, place.top - rim);
     EXPECT_LE(quarter.box.bottom, place.bottom + rim);
     EXPECT_LT(quarter.box.bottom, quiet.height * 9 / 20) << "above the middle, where the paddle waits";
@@ -280,7 +282,7 @@ TEST_F(RenderTest, MessagesRiseAndStayWhiteBetweenShortFades) {
     for (const Drawn *d : {&quarter, &middle, &late}) {
         EXPECT_GE(whitestPixel(d->frame, d->box), 245) << "at " << (d == &quarter ? "a quarter" : "later");
     }
-    // Half faded in at a twentieth of its life.
+    // Half faded in.
     const double ratio = static_cast<double>(strongestBrightening(quiet, early.frame, early.box)) /
                          strongestBrightening(quiet, quarter.frame, quarter.box);
     EXPECT_NEAR(ratio, 0.5, 0.15);
@@ -405,7 +407,7 @@ TEST_F(RenderTest, TheCountdownStandsUnderTheLevelBanner) {
     const TextSize large{static_cast<int>(size.width * kAnnouncementScale),
                          static_cast<int>(size.height * kAnnouncementScale)};
     const int rim = announcementRim(large.height);
-    const TextPlace place = placeBanner({quiet.width, quiet.height}, large, 0.25f);
+    const TextPlace place = placeBanner({quiet.width, quiet.height}, large, session.banner);
     ASSERT_GT(drawn.count, 0);
     EXPECT_NEAR((drawn.left + drawn.right) / 2.0, quiet.width / 2.0, 3.0);
     EXPECT_GE(drawn.top, place.top - rim);

@@ -55,12 +55,24 @@ TEST(HighScoreNotice, OnEnteringPastARealEntryAndOnReachingTheTopAtMost) {
 
 TEST(AnnouncementAlpha, OpaqueForMostOfALifeWithShortFades) {
     const struct {
-        float progress;
-        float alpha;
-    } cases[] = {{0.0f, 0.0f},  {0.05f, 0.5f}, {0.1f, 1.0f}, {0.5f, 1.0f},
-                 {0.75f, 1.0f}, {0.9f, 0.5f},  {1.0f, 0.0f}};
+        float age, duration, alpha;
+    } cases[] = {
+        // A countdown number: a tenth of its life in, a fifth out.
+        {0.0f, 0.6666667f, 0.0f},
+        {0.0333333f, 0.6666667f, 0.5f},
+        {0.0666667f, 0.6666667f, 1.0f},
+        {0.5f, 0.6666667f, 1.0f},
+        {0.6f, 0.6666667f, 0.5f},
+        {0.6666667f, 0.6666667f, 0.0f},
+        // A four-second notice: in and out within moments, not its tenths.
+        {0.075f, 4.0f, 0.5f},
+        {0.15f, 4.0f, 1.0f},
+        {3.5f, 4.0f, 1.0f},
+        {3.8f, 4.0f, 0.5f},
+    };
     for (const auto &c : cases) {
-        EXPECT_NEAR(announcementAlpha(c.progress), c.alpha, 1e-5f) << c.progress;
+        EXPECT_NEAR(announcementAlpha(Message{"", c.age, c.duration}), c.alpha, 1e-4f)
+            << c.age << " of " << c.duration;
     }
 }
 
@@ -84,8 +96,8 @@ protected:
 TEST_P(AnnouncementPlaces, CentredBetweenTheWheelsAndThePaddleRisingHalfItsHeight) {
     const TextSize size = text(0.3f);
     const int rim = announcementRim(size.height);
-    const TextPlace first = placeMessage(window(), size, 0.0f, nullptr);
-    const TextPlace last = placeMessage(window(), size, 0.999f, nullptr);
+    const TextPlace first = placeMessage(window(), size, Message{"Go!", 0.0f, 2.0f}, nullptr);
+    const TextPlace last = placeMessage(window(), size, Message{"Go!", 1.999f, 2.0f}, nullptr);
     for (const TextPlace &p : {first, last}) {
         EXPECT_LE(std::abs((p.right - p.left) - size.width), 1);
         EXPECT_LE(std::abs((p.left + p.right) - window().width), 1) << "centred across";
@@ -94,7 +106,7 @@ TEST_P(AnnouncementPlaces, CentredBetweenTheWheelsAndThePaddleRisingHalfItsHeigh
         EXPECT_LT(p.bottom + rim, paddleTop()) << "clear of the paddle";
     }
     EXPECT_NEAR(first.top - last.top, size.height / 2, 1.0) << "risen by half its height";
-    const TextPlace banner = placeBanner(window(), text(0.6f), 0.5f);
+    const TextPlace banner = placeBanner(window(), text(0.6f), Message{"Level 9 Complete!", 1.0f, 2.0f});
     EXPECT_EQ(banner.top, first.top) << "the banner stands where messages start";
     EXPECT_EQ(banner.alpha, 1.0f);
 }
@@ -102,15 +114,18 @@ TEST_P(AnnouncementPlaces, CentredBetweenTheWheelsAndThePaddleRisingHalfItsHeigh
 TEST_P(AnnouncementPlaces, UnderABannerTheCountdownStandsBelowItClearOfBothRims) {
     const TextSize bannerSize = text(0.6f);
     const TextSize countdown = text(0.15f);
-    const TextPlace banner = placeBanner(window(), bannerSize, 0.2f);
+    const TextPlace banner = placeBanner(window(), bannerSize, Message{"Level 9 Complete!", 0.4f, 2.0f});
     for (const float progress : {0.0f, 0.5f, 0.99f}) {
-        const TextPlace message = placeMessage(window(), countdown, progress, &banner);
+        const TextPlace message =
+            placeMessage(window(), countdown, Message{"3...", progress * 0.6666667f, 0.6666667f}, &banner);
         EXPECT_GT(message.top - announcementRim(countdown.height),
                   banner.bottom + announcementRim(bannerSize.height))
             << progress;
         EXPECT_LT(message.bottom + announcementRim(countdown.height), paddleTop());
         EXPECT_LE(std::abs((message.left + message.right) - window().width), 1);
-        EXPECT_EQ(message.top, placeMessage(window(), countdown, 0.0f, &banner).top) << "it does not rise";
+        EXPECT_EQ(message.top,
+                  placeMessage(window(), countdown, Message{"3...", 0.0f, 0.6666667f}, &banner).top)
+            << "it does not rise";
     }
 }
 
