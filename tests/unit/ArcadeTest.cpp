@@ -631,17 +631,23 @@ TEST_F(SessionFixture, EachRulesEntersAndAnnouncesItsOwnHighScores) {
         EXPECT_EQ(kept.back(), 700);
         EXPECT_EQ(untouched, std::vector<int>(GameSession::kHighScoreCount, 0));
     }
-    // The announcement reads the same table: at 0 points a Classic game has
-    // reached an entry of a table of noughts; an Arcade one, of a full table, none.
+    // The announcement reads the same table: at 10 points a Classic game
+    // would have beaten the 5 of its own table; an Arcade one beats nothing of
+    // its table until 20 points, where it enters at the bottom.
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
     session.rules = Rules::Arcade;
     startPlay();
-    session.highScores.assign(GameSession::kHighScoreCount, 0);
+    session.highScores = {0, 0, 0, 0, 0, 0, 0, 0, 0, 5};
     session.arcadeHighScores = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
     playFrame();
     ASSERT_EQ(session.scoreBoard.score, 10);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+    session.currentLevel.bricks[0].health = 7;
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    playFrame();
+    ASSERT_EQ(session.scoreBoard.score, 20);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"#10 High Score!"});
 }
 
 }  // namespace
