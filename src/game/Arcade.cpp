@@ -57,3 +57,22 @@ Vector3 turnedBy(const Vector3 &velocity, float degrees) {
     const float radians = degrees * 3.14159265f / 180.0f;
     return (along * splat(std::cos(radians)) + sideways * splat(std::sin(radians))) * splat(speed);
 }
+
+Vector3 turnedAskew(const Vector3 &velocity, float degrees) {
+    // A unit vector: 0.48^2 + 0.64^2 + 0.6^2 = 1.
+    const Vector3 slant(0.48f, 0.64f, 0.6f);
+    const float speed = velocity.length();
+    if (speed == 0.0f) {
+        return velocity;
+    }
+    const Vector3 along = velocity / splat(speed);
+    const Vector3 side = slant - along * splat(dot(slant, along));
+    const float sideLength = side.length();
+    // Flying along the slant itself: any sideways direction will do.
+    if (sideLength < 1e-3f) {
+        return turnedBy(velocity, degrees);
+    }
+    const Vector3 sideways = side / splat(sideLength);
+    const float radians = degrees * 3.14159265f / 180.0f;
+    return (along * splat(std::cos(radians)) + sideways * splat(std::sin(radians))) * splat(speed);
+}

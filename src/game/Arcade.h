@@ -52,3 +52,12 @@ struct ArcadeState {
 // The velocity turned `degrees` away from itself, toward the axis it is least
 // along, at the same speed. A zero velocity stays zero.
 Vector3 turnedBy(const Vector3 &velocity, float degrees);
+
+// The velocity turned `degrees` toward a fixed slant with a part along every
+// axis, at the same speed. A ball running along an axis or in a plane of two
+// (the straight line through a level's central gap, a path that never comes
+// back toward the paddle) is taken out of it, and the slant is uneven so that
+// the diagonals through a symmetric level are no refuge either. The trap
+// nudge's turn under both rules; it draws no random number. A zero velocity
+// stays zero.
+Vector3 turnedAskew(const Vector3 &velocity, float degrees);

@@ -189,6 +189,7 @@ void GameSession::updateNewGame() {
     paddle.position.zero();
     paddle.halfSize = field::kPaddleHalfSize;
     scoreBoard.reset();
+    highScoreNotice.reset();
     balls.clear();
     bricksBroken = 0;
     levelCounter = 0;

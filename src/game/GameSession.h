@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Announcement.h"
 #include "game/Arcade.h"
 #include "game/Ball.h"
 #include "game/FrameTimer.h"
@@ -35,8 +36,9 @@ public:
     static constexpr int kPointsPerHit = 10;
     static constexpr int kBricksPerExtraBall = 10;
     static constexpr float kBaseLaunchSpeed = 16.0f;
-    // A ball touching neither the paddle nor a breakable brick this long is
-    // turned a little, under either rules: no level may trap a ball for good.
+    // A ball touching no breakable brick this long is turned a little, under
+    // either rules and whatever paddle touches came in between: no level may
+    // hold a ball in a loop that needs no player.
     static constexpr float kTrapSeconds = 15.0f;
     static constexpr float kNudgeDegrees = 8.0f;
 
@@ -95,6 +97,8 @@ public:
     // False in the editor's test play: the game over enters no high score and
     // no "#N High Score!" is announced. The extra lives stay: they are play.
     bool scoresKept = true;
+    // Which "#N High Score!" this game has had; reset by the new game.
+    HighScoreNotice highScoreNotice;
     // Set by the game over whose score entered the table, for the app to keep
     // the score at once and ask for a name; the app clears it.
     bool newHighScore = false;
@@ -125,7 +129,9 @@ private:
     // Trims or pads `balls` with zero balls to exactly `count`.
     void setBallCount(size_t count);
     void countHit(const Brick &brick);
-    void postHighScoreNotice();
+    // After a counted hit's points: a high score worth saying, and the extra
+    // life the points gave, one after the other.
+    void announceHit(bool extraLife);
     // One move of every ball through `seconds` of play, with its contacts.
     void moveBalls(float seconds);
     float fastestBallSpeed() const;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kNoticeSeconds = 4.0f;
+// A caught capsule says what it was: read in a glance, gone before the next.
+constexpr float kCapsuleNameSeconds = 2.0f;
 // Below this the balls already run at the speed they should.
 constexpr float kSpeedTolerance = 1e-4f;
 
@@ -91,7 +93,7 @@ void GameSession::nudgeIfTrapped(Ball &ball) {
     if (ball.sinceUsefulContact < kTrapSeconds) {
         return;
     }
-    ball.velocity = turnedBy(ball.velocity, kNudgeDegrees);
+    ball.velocity = turnedAskew(ball.velocity, kNudgeDegrees);
     ball.sinceUsefulContact = 0.0f;
     events.push(GameEventKind::BallNudged, ball.position);
 }
@@ -99,6 +101,9 @@ void GameSession::nudgeIfTrapped(Ball &ball) {
 void GameSession::catchCapsule(CapsuleKind kind, const Vector3 &where) {
     events.push(GameEventKind::CapsuleCaught, where, 1.0f, static_cast<int>(kind));
     const CapsuleTraits &traits = capsuleTraits(kind);
+    if (kind != CapsuleKind::ExtraLife) {  // it says "Extra Life!" below
+        postMessage(traits.name, 0.0f, kCapsuleNameSeconds);
+    }
     if (traits.opposite != CapsuleKind::Count && arcade.active(traits.opposite)) {
         // Opposites cancel: neither runs on.
         endEffect(traits.opposite);

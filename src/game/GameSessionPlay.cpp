@@ -126,21 +126,16 @@ void GameSession::launchHeldBalls() {
     }
 }
 
-void GameSession::postHighScoreNotice() {
-    if (!scoresKept) {
-        return;
+void GameSession::announceHit(bool extraLife) {
+    const int place = scoresKept ? highScoreNotice.placeToAnnounce(keptScores(), scoreBoard.score) : 0;
+    if (place > 0) {
+        postMessage("#" + std::to_string(place) + " High Score!", 0.0f, kNoticeSeconds);
     }
-    // Entries are numbered 10 (lowest) to 1 (highest); the highest match wins.
-    int matched = 0;
-    const std::vector<int> &table = keptScores();
-    const int count = static_cast<int>(table.size());
-    for (int i = 0; i < count; ++i) {
-        if (table[static_cast<size_t>(i)] == scoreBoard.score) {
-            matched = count - i;
-        }
-    }
-    if (matched > 0) {
-        postMessage("#" + std::to_string(matched) + " High Score!", 0.0f, kNoticeSeconds);
+    if (extraLife) {
+        // Both on one hit: the notice is rare, so it is not thrown away; the
+        // extra life follows when the notice has had half its time.
+        postMessage("Extra Life!", place > 0 ? -kNoticeSeconds / 2.0f : 0.0f, kNoticeSeconds);
+        events.push(GameEventKind::ExtraLife);
     }
 }
 
@@ -159,11 +154,7 @@ void GameSession::countHit(const Brick &brick) {
             bricksBroken = 0;
         }
     }
-    postHighScoreNotice();
-    if (scoreBoard.addPoints(kPointsPerHit)) {
-        postMessage("Extra Life!", 0.0f, kNoticeSeconds);
-        events.push(GameEventKind::ExtraLife);
-    }
+    announceHit(scoreBoard.addPoints(kPointsPerHit));
 }
 
 bool GameSession::ballInFlight() const {
@@ -259,8 +250,9 @@ void GameSession::moveBalls(float seconds) {
         const Vector3 offWalls = balls[i].velocity;
         bounceOffPaddle(balls[i], paddle);
         noteBounces(events, arriving, offWalls, balls[i]);
+        // A paddle touch keeps the trap clock running: a paddle left still
+        // returns a straight ball by itself, and that loop needs no player.
         if (balls[i].velocity != offWalls) {
-            balls[i].sinceUsefulContact = 0.0f;
             if (arcadeRules()) {
                 creepArcadeSpeed();
                 if (arcade.active(CapsuleKind::Catch)) {

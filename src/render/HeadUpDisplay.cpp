@@ -7,6 +7,7 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "game/Announcement.h"
 #include "render/HudLayout.h"
 #include "render/Renderer.h"
 
@@ -14,6 +15,10 @@ namespace {
 
 CL_Rect toRect(const HudRect &r) {
     return CL_Rect(r.left, r.top, r.right, r.bottom);
+}
+
+CL_Rect toRect(const TextPlace &p) {
+    return CL_Rect(p.left, p.top, p.right, p.bottom);
 }
 
 // Decimal digits onto the end of `text`; with the reserved capacity this
@@ -49,12 +54,12 @@ void drawOutlined(CL_Font &font, const CL_Rect &place, const std::string &text, 
     font.set_color(r, g, b, a);
 }
 
-// The font scaled up for the messages, back to its own size when it goes.
+// The font scaled up for the announcements, back to its own size when it goes.
 class LargeText {
 public:
     explicit LargeText(CL_Font &font_) : font(font_) {
         font.get_scale(scaleX, scaleY);
-        font.set_scale(scaleX * kMessageScale, scaleY * kMessageScale);
+        font.set_scale(scaleX * kAnnouncementScale, scaleY * kAnnouncementScale);
     }
     ~LargeText() { font.set_scale(scaleX, scaleY); }
     LargeText(const LargeText &) = delete;
@@ -95,31 +100,32 @@ void Renderer::drawHeadUpDisplay() {
 }
 
 void Renderer::drawMessages() {
-    CL_Font &font = *textureSet.gameFont;
-    // One message at a time: the last one due. Those still waiting show later.
-    const Message *shown = nullptr;
-    for (const Message &message : *frame.messages) {
-        if (message.age >= 0.0f) {
-            shown = &message;
-        }
-    }
-    const bool bannerShown = frame.banner && !frame.banner->text.empty();
-    if (!shown && !bannerShown) {
+    const Message *shown = messageShownNow(*frame.messages);
+    const Message *banner = bannerShown(frame.banner) ? frame.banner : nullptr;
+    if (!shown && !banner) {
         return;
     }
+    CL_Font &font = *textureSet.gameFont;
+    // White whatever the font was left in; its colour is put back after.
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+    font.get_color(r, g, b, a);
+    font.set_color(1.0f, 1.0f, 1.0f, 1.0f);
     const LargeText large(font);
-    if (bannerShown) {
-        const Message &banner = *frame.banner;
-        const CL_Size size = font.get_size(banner.text);
-        drawOutlined(font, toRect(bannerRect(size.width, size.height, frameWidth, frameHeight)), banner.text,
-                     messageOutline(size.height), bannerAlpha(banner.age / banner.duration));
+    const ScreenSize window{frameWidth, frameHeight};
+    TextPlace bannerPlace;
+    if (banner) {
+        const CL_Size size = font.get_size(banner->text);
+        bannerPlace = placeBanner(window, {size.width, size.height}, *banner);
+        drawOutlined(font, toRect(bannerPlace), banner->text, announcementRim(size.height),
+                     bannerPlace.alpha);
     }
     if (shown) {
-        const float progress = shown->age / shown->duration;
         const CL_Size size = font.get_size(shown->text);
-        drawOutlined(font, toRect(messageRect(size.width, size.height, frameWidth, frameHeight, progress)),
-                     shown->text, messageOutline(size.height), messageAlpha(progress));
+        const TextPlace place =
+            placeMessage(window, {size.width, size.height}, *shown, banner ? &bannerPlace : nullptr);
+        drawOutlined(font, toRect(place), shown->text, announcementRim(size.height), place.alpha);
     }
+    font.set_color(r, g, b, a);
 }
 
 void Renderer::drawFpsCounter() {

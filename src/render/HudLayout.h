@@ -45,27 +45,3 @@ inline HudRect levelTextRect(int textWidth, int textHeight, int windowWidth, int
     return {(windowWidth - textWidth) / 2, windowHeight - textHeight, (windowWidth + textWidth) / 2,
             windowHeight};
 }
-
-// Messages and the level banner are drawn this much larger than the rest of
-// the text: they are read in a glance, in the middle of play.
-constexpr float kMessageScale = 2.0f;
-
-// The dark rim around message text, in pixels: enough to read the text on any
-// brick, wall or ball, and at least one pixel.
-inline int messageOutline(int textHeight) {
-    return textHeight / 16 > 1 ? textHeight / 16 : 1;
-}
-
-// A message at `progress` (age / duration, 0 <= progress < 1) through its
-// life: centred at first, it rises by two text heights.
-HudRect messageRect(int textWidth, int textHeight, int windowWidth, int windowHeight, float progress);
-
-// Fades in over the first quarter of the life and out over the rest.
-float messageAlpha(float progress);
-
-// The level banner stands still, centred across the lower middle, clear of
-// the countdown rising from the centre and of the level text at the bottom.
-HudRect bannerRect(int textWidth, int textHeight, int windowWidth, int windowHeight);
-
-// Comes in quickly, stays, and fades over the last quarter.
-float bannerAlpha(float progress);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "game/Announcement.h"
 #include "render/HudLayout.h"
 
 namespace {
@@ -56,6 +57,18 @@ int strongestBrightening(const Frame &a, const Frame &b, const Box &region) {
         }
     }
     return strongest;
+}
+
+// The brightest pixel within a region, by its weakest channel: 255 is white.
+int whitestPixel(const Frame &frame, const Box &region) {
+    int whitest = 0;
+    for (int y = region.top; y <= region.bottom; ++y) {
+        for (int x = region.left; x <= region.right; ++x) {
+            const Rgb p = frame.at(x, y);
+            whitest = std::max(whitest, std::min({p.r, p.g, p.b}));
+        }
+    }
+    return whitest;
 }
 
 // A game in play: phase, score wheels, lives and level.
@@ -224,38 +237,54 @@ TEST_F(RenderTest, ScoreWheelsShowTheRolledScore) {
     EXPECT_EQ(changes(last, beyond).count, 0);
 }
 
-TEST_F(RenderTest, MessagesRiseAndFade) {
+// A message stands in the announcement lane, rises by half its height, and is
+// opaque white for most of its life: translucent text over a dark wall reads
+// as grey.
+TEST_F(RenderTest, MessagesRiseAndStayWhiteBetweenShortFades) {
     // Only the update ages the messages, never the drawing; the clock is held
     // still all the same, so no step can move them between the draws.
     session.frameTimer->step = 0.0f;
     menuShown = false;
     const Frame quiet = draw();
-    const CL_Size textSize = app.textures.gameFont->get_size("Go!");
-    const int th = textSize.height;
+    const CL_Size small = app.textures.gameFont->get_size("Go!");
+    const TextSize size{static_cast<int>(small.width * kAnnouncementScale),
+                        static_cast<int>(small.height * kAnnouncementScale)};
+    const int rim = announcementRim(size.height);
 
+    struct Drawn {
+        Frame frame;
+        Box box;
+    };
     auto drawAt = [&](float progress) {
         session.messages = {Message{"Go!", progress * 2.0f, 2.0f}};
-        const Frame frame = draw();
-        return changes(quiet, frame);
+        Drawn drawn{draw(), {}};
+        drawn.box = changes(quiet, drawn.frame);
+        return drawn;
     };
-    // At a quarter of its life the message is fully opaque and one text height up.
-    const Box quarter = drawAt(0.25f);
-    const Frame quarterFrame = readFrame();
-    ASSERT_GT(quarter.count, 0);
-    EXPECT_NEAR((quarter.left + quarter.right) / 2.0, quiet.width / 2.0, 3.0);
-    const double quarterMiddle = (quarter.top + quarter.bottom) / 2.0;
-    EXPECT_NEAR(quarterMiddle, quiet.height / 2.0 - th, th / 2.0);
+    // 0.075 s into a life of two: halfway through its fade in.
+    const Drawn early = drawAt(0.0375f), quarter = drawAt(0.25f), middle = drawAt(0.5f), late = drawAt(0.75f);
+    ASSERT_GT(early.box.count, 0);
+    for (const Drawn *d : {&quarter, &middle, &late}) {
+        ASSERT_GT(d->box.count, 0);
+        EXPECT_NEAR((d->box.left + d->box.right) / 2.0, quiet.width / 2.0, 3.0);
+    }
+    // Inside the place the layout gives, rim and all, above the paddle.
+    const TextPlace place =
+        placeMessage({quiet.width, quiet.height}, size, Message{"Go!", 0.5f, 2.0f}, nullptr);
+    EXPECT_GE(quarter.box.top, place.top - rim);
+    EXPECT_LE(quarter.box.bottom, place.bottom + rim);
+    EXPECT_LT(quarter.box.bottom, quiet.height * 9 / 20) << "above the middle, where the paddle waits";
+    // From a quarter to three quarters of its life it rises by a quarter of its height.
+    EXPECT_NEAR(quarter.box.top - late.box.top, size.height / 4.0, 2.0);
 
-    // At three quarters, two more text heights up, and fading.
-    const Box late = drawAt(0.75f);
-    ASSERT_GT(late.count, 0);
-    EXPECT_NEAR(quarterMiddle - (late.top + late.bottom) / 2.0, 2.0 * th, 2.0);
-
-    // At an eighth it is half faded in: about half as strong as at a quarter.
-    const Box early = drawAt(0.125f);
-    const Frame earlyFrame = readFrame();
-    const double ratio = static_cast<double>(strongestBrightening(quiet, earlyFrame, early)) /
-                         strongestBrightening(quiet, quarterFrame, quarter);
+    // White, not grey, from a quarter to three quarters of its life: the
+    // letters' inner pixels are the font's own white over the dark wall.
+    for (const Drawn *d : {&quarter, &middle, &late}) {
+        EXPECT_GE(whitestPixel(d->frame, d->box), 245) << "at " << (d == &quarter ? "a quarter" : "later");
+    }
+    // Half faded in.
+    const double ratio = static_cast<double>(strongestBrightening(quiet, early.frame, early.box)) /
+                         strongestBrightening(quiet, quarter.frame, quarter.box);
     EXPECT_NEAR(ratio, 0.5, 0.15);
     EXPECT_FLOAT_EQ(app.textures.gameFont->get_alpha(), 1.0f);
 }
@@ -287,8 +316,8 @@ TEST_F(RenderTest, OnlyDueMessagesShowAndDrawingAgesNone) {
     // rim), centred.
     const Box drawn = changes(quiet, frame);
     const CL_Size due = app.textures.gameFont->get_size("due");
-    const int dueWidth = static_cast<int>(due.width * kMessageScale);
-    const int rim = messageOutline(static_cast<int>(due.height * kMessageScale));
+    const int dueWidth = static_cast<int>(due.width * kAnnouncementScale);
+    const int rim = announcementRim(static_cast<int>(due.height * kAnnouncementScale));
     ASSERT_GT(drawn.count, 0);
     EXPECT_LE(drawn.right - drawn.left + 1, dueWidth + 2 * rim + 2);
 }
@@ -297,12 +326,12 @@ static int sumOf(const Rgb &c) {
     return c.r + c.g + c.b;
 }
 
-// A message is drawn over the whole 3D scene: where a bright brick and the
-// paddle lie under it, its text keeps its own colour, and a dark rim sets it
-// off from the brick.
-TEST_F(RenderTest, MessagesStandAboveBricksAndThePaddleWithADarkRim) {
+// A message is drawn over the whole 3D scene: where a bright brick and a ball
+// lie under it, its text keeps its own colour halfway through its life, and
+// a dark rim sets it off from the brick.
+TEST_F(RenderTest, MessagesStandAboveBricksAndBallsWhiteWithADarkRim) {
     menuShown = false;
-    const Message go{"Go!", 0.5f, 2.0f};  // a quarter through: fully opaque
+    const Message go{"Go!", 1.0f, 2.0f};  // halfway: fully opaque
     const Frame quiet = draw();
     session.messages = {go};
     const Frame text = draw();
@@ -319,27 +348,41 @@ TEST_F(RenderTest, MessagesStandAboveBricksAndThePaddleWithADarkRim) {
     ASSERT_GT(textPixels.size(), 50u);
     const Box box = changes(quiet, text);
 
+    // A ball right under the text's middle: with the camera straight down the
+    // box from z = -24 under a 45 degree lens, a window row maps to a height
+    // in the ball's plane.
+    constexpr float kBallDepth = 4.0f;
+    const double rowsAboveMiddle = text.height / 2.0 - (box.top + box.bottom) / 2.0;
+    const float ballY = static_cast<float>(rowsAboveMiddle / (text.height / 2.0) *
+                                           std::tan(22.5 * 3.14159265358979 / 180.0) * (kBallDepth + 24.0));
     for (const int path : {1, 3, 7}) {
         SCOPED_TRACE("render path " + std::to_string(path));
         app.renderPath = path;
-        session.currentLevel.bricks = {makeBrick({0.0f, 0.0f, 6.0f}, {6.0f, 5.0f, 1.0f}, Yellow)};
-        session.paddle.halfSize.set(2.0f, 2.0f, 0.5f);
-        session.balls = {Ball{{0.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 1.0f}, true}};
+        // A yellow brick across the upper middle of the view, where the text is.
+        session.currentLevel.bricks = {makeBrick({0.0f, 3.0f, 6.0f}, {6.0f, 5.0f, 1.0f}, Yellow)};
         session.messages.clear();
+        const Frame brickOnly = draw();
+        session.balls = {Ball{{0.0f, ballY, kBallDepth}, {0.0f, 0.0f, 1.0f}, false}};
         const Frame scene = draw();
+        const WindowPoint ball = projectToWindow({0.0f, ballY, kBallDepth});
         session.messages = {go};
         const Frame over = draw();
         session.currentLevel.bricks.clear();
         session.balls.clear();
-        session.paddle = Paddle();
 
-        int covered = 0;  // text pixels with the brick under them
+        EXPECT_GE(ball.y, box.top);
+        EXPECT_LE(ball.y, box.bottom);
+        int onBrick = 0;  // text pixels with the brick under them
+        int onBall = 0;   // and with the ball
         for (const auto &[x, y] : textPixels) {
             const Rgb p = over.at(x, y);
             EXPECT_GE(std::min({p.r, p.g, p.b}), 235) << "at " << x << "," << y;
-            covered += scene.at(x, y).b < 200 ? 1 : 0;
+            const Rgb wall = quiet.at(x, y), brick = brickOnly.at(x, y), both = scene.at(x, y);
+            onBrick += wall.r != brick.r || wall.g != brick.g || wall.b != brick.b ? 1 : 0;
+            onBall += brick.r != both.r || brick.g != both.g || brick.b != both.b ? 1 : 0;
         }
-        EXPECT_GT(covered, static_cast<int>(textPixels.size()) / 2) << "the brick lies under the text";
+        EXPECT_GT(onBrick, static_cast<int>(textPixels.size()) / 2) << "the brick lies under the text";
+        EXPECT_GT(onBall, 5) << "the ball lies under the text";
 
         int rim = 0;  // bright brick turned dark around the letters
         for (int y = box.top; y <= box.bottom; ++y) {
@@ -351,30 +394,38 @@ TEST_F(RenderTest, MessagesStandAboveBricksAndThePaddleWithADarkRim) {
     }
 }
 
-// A finished level's banner stands still below the middle, large, while the
-// countdown's message rises from the middle: both read, neither on the other.
-TEST_F(RenderTest, TheLevelBannerStandsBelowTheCountdown) {
+// A finished level's banner stands still in the announcement lane, large; the
+// next level's countdown stands under it, clear of it and still above the
+// paddle: both read, neither on the other.
+TEST_F(RenderTest, TheCountdownStandsUnderTheLevelBanner) {
     menuShown = false;
     const Frame quiet = draw();
     session.banner = Message{"Level 2 Complete!", 0.5f, 2.0f};
     const Frame banner = draw();
     const Box drawn = changes(quiet, banner);
     const CL_Size size = app.textures.gameFont->get_size("Level 2 Complete!");
-    const int rim = messageOutline(static_cast<int>(size.height * kMessageScale));
+    const TextSize large{static_cast<int>(size.width * kAnnouncementScale),
+                         static_cast<int>(size.height * kAnnouncementScale)};
+    const int rim = announcementRim(large.height);
+    const TextPlace place = placeBanner({quiet.width, quiet.height}, large, session.banner);
     ASSERT_GT(drawn.count, 0);
     EXPECT_NEAR((drawn.left + drawn.right) / 2.0, quiet.width / 2.0, 3.0);
-    EXPECT_NEAR((drawn.top + drawn.bottom) / 2.0, quiet.height * 2.0 / 3.0, rim + 3.0);
-    EXPECT_GE(drawn.right - drawn.left + 1, static_cast<int>(size.width * kMessageScale) - 4);
+    EXPECT_GE(drawn.top, place.top - rim);
+    EXPECT_LE(drawn.bottom, place.bottom + rim);
+    EXPECT_GE(drawn.right - drawn.left + 1, large.width - 4);
 
     session.messages = {Message{"3...", 0.3f, 0.6666667f}};
+    const Box under = changes(banner, draw());
+    ASSERT_GT(under.count, 0);
+    EXPECT_GT(under.top, drawn.bottom) << "nothing of the countdown on the banner";
+    EXPECT_LT(under.bottom, quiet.height * 9 / 20) << "and still above the paddle";
+    EXPECT_NEAR((under.left + under.right) / 2.0, quiet.width / 2.0, 3.0);
+
+    // Without a banner the countdown takes the lane itself.
     session.banner.text.clear();
-    const Box countdown = changes(quiet, draw());
-    ASSERT_GT(countdown.count, 0);
-    EXPECT_LT(countdown.bottom, drawn.top) << "the countdown stays above the banner";
-    session.banner = Message{"Level 2 Complete!", 0.5f, 2.0f};
-    const Box both = changes(quiet, draw());
-    EXPECT_EQ(both.top, countdown.top);
-    EXPECT_EQ(both.bottom, drawn.bottom);
+    const Box alone = changes(quiet, draw());
+    ASSERT_GT(alone.count, 0);
+    EXPECT_LT(alone.top, drawn.bottom);
 }
 
 TEST_F(RenderTest, FrameRateStandsInTheTopLeftCorner) {

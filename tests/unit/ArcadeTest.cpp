@@ -199,6 +199,20 @@ TEST_F(ArcadeFixture, AnExtraLifeIsALifeAtOnce) {
     EXPECT_EQ(session.arcade.secondsLeft(CapsuleKind::ExtraLife), 0.0f) << "no timer";
 }
 
+// A caught capsule says what it was, one announcement at a time: the one
+// caught last replaces the one before.
+TEST_F(ArcadeFixture, ACaughtCapsuleAnnouncesItsName) {
+    startArcade();
+    for (int k = 0; k < kCapsuleKindCount; ++k) {
+        const CapsuleKind kind = static_cast<CapsuleKind>(k);
+        session.catchCapsule(kind);
+        const std::string said = kind == CapsuleKind::ExtraLife ? "Extra Life!" : capsuleTraits(kind).name;
+        ASSERT_EQ(messageTexts(), std::vector<std::string>{said}) << "kind " << k;
+        EXPECT_GT(session.messages[0].duration, 1.0f);
+    }
+    EXPECT_EQ(std::string(capsuleTraits(CapsuleKind::WidePaddle).name), "Wide Paddle");
+}
+
 TEST_F(ArcadeFixture, CaughtAgainAnEffectStartsOverAndOppositesCancel) {
     const struct {
         CapsuleKind first, second;
@@ -452,19 +466,59 @@ TEST_F(SessionFixture, ABallTrappedBetweenSteelAndTheEndWallIsNudgedFree) {
     }
 }
 
-TEST_F(SessionFixture, ABallThatKeepsHittingThePaddleIsNeverNudged) {
+// A paddle that follows the ball keeps it in play, but paddle touches alone do
+// not put the nudge off: without a brick in 40 s the ball is turned at 15 and
+// at 30 s, and the paddle still loses it never.
+TEST_F(SessionFixture, APaddleThatKeepsReturningTheBallDoesNotPutTheNudgeOff) {
     addLevel({outOfTheWay()});
     startPlay();
     session.events.clear();
     // Straight up and down the box: back on the paddle every 4 s or so.
     onlyBall(Vector3(0.0f, 0.0f, 2.0f), Vector3(0.0f, 0.0f, 16.0f));
-    for (int frame = 0; frame < 400; ++frame) {
+    std::vector<int> nudgedAt;  // frames of 0.1 s
+    int paddleBounces = 0;
+    for (int frame = 1; frame <= 400; ++frame) {
         session.paddle.position.x = session.balls[0].position.x;
         session.paddle.position.y = session.balls[0].position.y;
         frames(1);
+        if (countEvents(session.events, GameEventKind::BallNudged) > 0) {
+            nudgedAt.push_back(frame);
+        }
+        paddleBounces += countEvents(session.events, GameEventKind::PaddleBounce);
+        session.events.clear();
     }
-    EXPECT_EQ(countEvents(session.events, GameEventKind::BallNudged), 0);
+    EXPECT_GE(paddleBounces, 8);
+    ASSERT_EQ(nudgedAt.size(), 2u);
+    EXPECT_NEAR(nudgedAt[0], 150, 1);  // a frame either way: the ticks' sum of floats
+    EXPECT_NEAR(nudgedAt[1], 300, 1);
     EXPECT_EQ(session.scoreBoard.lives, ScoreBoard::kStartLives);
+    EXPECT_EQ(session.scoreBoard.score, 0) << "no brick was in the way";
+}
+
+// The nudge's turn: the same speed, kNudgeDegrees off the old line, and out of
+// every plane of two axes the ball ran in, whichever axis it ran along.
+TEST(TrapNudge, TurnsOutOfTheAxisPlanesAtTheSameSpeed) {
+    const Vector3 lines[] = {
+        Vector3(0.0f, 0.0f, 16.0f),  Vector3(0.0f, 0.0f, -21.0f), Vector3(16.0f, 0.0f, 0.0f),
+        Vector3(0.0f, -16.0f, 0.0f), Vector3(9.6f, 12.8f, 12.0f),  // along the slant itself
+    };
+    for (const Vector3 &v : lines) {
+        const Vector3 turned = turnedAskew(v, GameSession::kNudgeDegrees);
+        const float speed = v.length();
+        EXPECT_NEAR(turned.length(), speed, 1e-3f * speed);
+        const float degrees =
+            std::acos(std::min(1.0f, dot(turned, v) / (speed * speed))) * 180.0f / 3.14159265f;
+        EXPECT_NEAR(degrees, GameSession::kNudgeDegrees, 0.05f) << v.x << " " << v.y << " " << v.z;
+        // Every axis the ball did not move along now has a part of its own.
+        for (int axis = 0; axis < 3; ++axis) {
+            const float was = axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+            const float now = axis == 0 ? turned.x : (axis == 1 ? turned.y : turned.z);
+            if (was == 0.0f) {
+                EXPECT_GT(std::fabs(now), 0.05f * speed) << "axis " << axis;
+            }
+        }
+    }
+    EXPECT_EQ(turnedAskew(Vector3(), 8.0f), Vector3());
 }
 
 TEST_F(SessionFixture, ClassicDrawsNoRandomNumberAndDropsNoCapsule) {
@@ -577,17 +631,23 @@ TEST_F(SessionFixture, EachRulesEntersAndAnnouncesItsOwnHighScores) {
         EXPECT_EQ(kept.back(), 700);
         EXPECT_EQ(untouched, std::vector<int>(GameSession::kHighScoreCount, 0));
     }
-    // The announcement reads the same table: at 0 points a Classic game has
-    // reached an entry of a table of noughts; an Arcade one, of a full table, none.
+    // The announcement reads the same table: at 10 points a Classic game
+    // would have beaten the 5 of its own table; an Arcade one beats nothing of
+    // its table until 20 points, where it enters at the bottom.
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
     session.rules = Rules::Arcade;
     startPlay();
-    session.highScores.assign(GameSession::kHighScoreCount, 0);
+    session.highScores = {0, 0, 0, 0, 0, 0, 0, 0, 0, 5};
     session.arcadeHighScores = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
     playFrame();
     ASSERT_EQ(session.scoreBoard.score, 10);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+    session.currentLevel.bricks[0].health = 7;
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    playFrame();
+    ASSERT_EQ(session.scoreBoard.score, 20);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"#10 High Score!"});
 }
 
 }  // namespace

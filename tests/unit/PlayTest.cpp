@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "game/Announcement.h"
 #include "game/Field.h"
 
 namespace {
@@ -255,44 +258,64 @@ TEST_F(SessionFixture, TheTenthBrokenBrickAddsAFlyingBallThatMovesInTheSameFrame
     EXPECT_EQ(extra.position.x, -3.0f);
 }
 
-TEST_F(SessionFixture, ACountedHitAnnouncesTheHighScoreEntryTheScoreHadReached) {
+// A game's score is announced as it first beats a real entry of the table and
+// as it reaches the top, hit by hit, and at no other hit; the zeros of an
+// empty table are places, not scores to beat.
+TEST_F(SessionFixture, AHighScoreIsAnnouncedOnEnteringTheTableAndAtTheTopOnly) {
     const struct {
         std::vector<int> table;
-        int scoreBefore;
-        std::vector<std::string> messages;
+        std::vector<std::pair<int, std::string>> notices;  // score after the hit, text
     } cases[] = {
-        {std::vector<int>(10, 0), 0, {"#1 High Score!"}},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 30, {"#8 High Score!"}},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 10, {"#10 High Score!"}},
-        {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, 50, {"#2 High Score!"}},
-        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 110, {}},
-        // One message at a time: the extra life, posted last, replaces the notice.
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}, 490, {"Extra Life!"}},
+        {std::vector<int>(10, 0), {}},
+        {{0, 0, 0, 0, 0, 0, 0, 50, 50, 90}, {{60, "#2 High Score!"}, {100, "#1 High Score!"}}},
+        {{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, {{20, "#10 High Score!"}, {110, "#1 High Score!"}}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 40}, {{50, "#1 High Score!"}}},  // entering at the top: once
     };
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
-    startPlay();
     for (const auto &c : cases) {
+        startPlay();
         session.highScores = c.table;
-        session.scoreBoard.score = c.scoreBefore;
-        session.scoreBoard.nextExtraLife = c.scoreBefore + 10 >= 500 ? 500 : 1000;
-        session.currentLevel.bricks[0].health = 7;
-        session.messages.clear();
-        onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
-        playFrame();
-        EXPECT_EQ(session.scoreBoard.score, c.scoreBefore + 10);
-        EXPECT_EQ(messageTexts(), c.messages) << "score " << c.scoreBefore;
+        std::vector<std::pair<int, std::string>> notices;
+        for (int hit = 0; hit < 15; ++hit) {
+            session.currentLevel.bricks[0].health = 7;
+            session.messages.clear();
+            onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+            playFrame();
+            for (const std::string &text : messageTexts()) {
+                notices.emplace_back(session.scoreBoard.score, text);
+            }
+        }
+        EXPECT_EQ(session.scoreBoard.score, 150);
+        EXPECT_EQ(notices, c.notices) << "table topped by " << c.table.back();
         for (const Message &m : session.messages) {
-            EXPECT_EQ(m.age, timer.step) << "posted at 0, aged by this frame";
             EXPECT_EQ(m.duration, 4.0f);
         }
     }
+}
+
+// A notice and an extra life on one hit: the notice now, the extra life after
+// half its time, in its place.
+TEST_F(SessionFixture, AnExtraLifeOnTheHitOfANoticeWaitsBehindIt) {
+    addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
+    startPlay();
+    session.highScores = {0, 0, 0, 0, 0, 0, 0, 0, 0, 490};
+    session.scoreBoard.score = 490;
+    session.scoreBoard.nextExtraLife = 500;
+    onlyBall(Vector3(0.0f, 0.0f, 8.8f), Vector3(0.0f, 0.0f, 1.0f));
+    playFrame();
+    ASSERT_EQ(messageTexts(), (std::vector<std::string>{"#1 High Score!", "Extra Life!"}));
+    EXPECT_EQ(session.messages[0].age, timer.step);
+    EXPECT_FLOAT_EQ(session.messages[1].age, timer.step - 2.0f);
+    EXPECT_EQ(session.scoreBoard.lives, ScoreBoard::kStartLives + 1);
+    session.ageMessages(2.0f);
+    EXPECT_EQ(messageShownNow(session.messages)->text, "Extra Life!");
 }
 
 TEST_F(SessionFixture, ExtraLifeAt500PointsIsAnnouncedAndCounted) {
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 0), outOfTheWay()});
     addLevel({outOfTheWay()});
     startPlay();
-    session.highScores.assign(10, 1);  // no notices in the way
+    session.highScores.assign(10, 0);  // an empty table: no notices in the way
     const int livesBefore = session.scoreBoard.lives;
     std::vector<int> extraLifeAt;
     // The brick on the centre line is indestructible; score by hand at the side one.
@@ -403,6 +426,69 @@ TEST_F(SessionFixture, MenuFreezesTheBallsButTheLevelStillCompletes) {
     frames(1);
     EXPECT_EQ(session.phase, PhaseCountdown);
     EXPECT_EQ(session.levelCounter, 1);
+}
+
+// A player who launches and then leaves the mouse alone on the first level of
+// the shipped set. Paddle in the middle: a straight ball runs through the
+// level's central gap to the end wall and back onto the paddle's centre.
+// Paddle parked in a corner: a straight ball meets nothing there either. Both
+// used to loop for as long as one cared to watch, since each paddle touch put
+// off the nudge; now it comes 15 s after launch all the same, and the loop is
+// over within one trip: a brick is hit or the ball is lost. From the middle
+// a brick is hit within 30 s.
+TEST_F(SessionFixture, TheFirstShippedLevelHoldsNoStraightBallOnAStillPaddle) {
+    std::ostringstream log;
+    LevelSet shipped;
+    ASSERT_EQ(loadLevelFile(std::string(ZORVEX_SOURCE_DIR) + "/data/levels/default.b3d", log, shipped), 0);
+    const struct {
+        const char *what;
+        float dx, dy;  // moved there before the launch, clear of the walls
+        bool brickWithin30Seconds;
+    } parked[] = {
+        {"centre", 0.0f, 0.0f, true},
+        {"top corner", 100.0f, 100.0f, false},
+        {"bottom corner", -100.0f, -100.0f, false},
+    };
+    constexpr float kFrameSeconds = 0.025f;  // six whole ticks of play a frame
+    for (const Rules rules : {Rules::Classic, Rules::Arcade}) {
+        for (const auto &p : parked) {
+            SCOPED_TRACE(std::string(rules == Rules::Arcade ? "Arcade, " : "Classic, ") + p.what);
+            session.levels = shipped;
+            session.rules = rules;
+            startPlay();
+            session.paddle.moveBy(p.dx, p.dy);
+            frameMilliseconds = 25;
+            session.events.clear();
+            float firstNudge = -1.0f;
+            float loopOver = -1.0f;  // a brick hit or the ball lost after the nudge
+            int paddleBouncesBeforeNudge = 0;
+            for (float seconds = 0.0f; seconds < 30.0f && session.scoreBoard.score == 0;
+                 seconds += kFrameSeconds) {
+                session.launchHeldBalls();  // the player's one click, again after a lost ball
+                playFrame();
+                for (const GameEvent &e : session.events) {
+                    if (firstNudge < 0.0f) {
+                        paddleBouncesBeforeNudge += e.kind == GameEventKind::PaddleBounce ? 1 : 0;
+                        firstNudge = e.kind == GameEventKind::BallNudged ? seconds : -1.0f;
+                    } else if (loopOver < 0.0f && e.kind == GameEventKind::BallLost) {
+                        loopOver = seconds;
+                    }
+                }
+                if (loopOver < 0.0f && session.scoreBoard.score > 0) {
+                    loopOver = seconds;
+                }
+                session.events.clear();
+            }
+            EXPECT_NEAR(firstNudge, 15.0f, 2.0f * kFrameSeconds);
+            EXPECT_GE(paddleBouncesBeforeNudge, 3) << "the paddle returned it all the while";
+            ASSERT_GE(loopOver, firstNudge);
+            EXPECT_LT(loopOver - firstNudge, 5.0f) << "the loop is over within one trip";
+            if (p.brickWithin30Seconds) {
+                EXPECT_GT(session.scoreBoard.score, 0) << "a breakable brick hit within 30 s";
+            }
+            frameMilliseconds = 100;
+        }
+    }
 }
 
 }  // namespace

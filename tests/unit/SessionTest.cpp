@@ -528,7 +528,8 @@ TEST_F(SessionFixture, ATestPlayKeepsNoScoreButStillGivesExtraLives) {
     addLevel({cube(0.0f, 0.0f, 10.0f, 1.0f, 1), outOfTheWay()});
     startPlay();
     session.scoresKept = false;
-    session.highScores = {0, 0, 0, 0, 0, 0, 0, 0, 0, 490};
+    // 490 beats the 480 on top: a kept game would say "#1 High Score!" there.
+    session.highScores = {0, 0, 0, 0, 0, 0, 0, 0, 0, 480};
     session.scoreBoard.score = 480;
     session.scoreBoard.nextExtraLife = 500;
     session.currentLevel.bricks[0].health = 7;
@@ -543,7 +544,7 @@ TEST_F(SessionFixture, ATestPlayKeepsNoScoreButStillGivesExtraLives) {
     EXPECT_EQ(session.scoreBoard.lives, 5);
 
     session.enterPhase(PhaseGameOver);
-    EXPECT_EQ(session.highScores, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 490}));
+    EXPECT_EQ(session.highScores, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 480}));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Game Over!"});
     session.scoresKept = true;
     session.enterPhase(PhaseGameOver);
