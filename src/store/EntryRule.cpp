@@ -23,6 +23,28 @@ std::string takeEntries(std::string_view line, const std::function<bool(std::str
     return kept;
 }
 
+bool percentDecoded(std::string_view text, std::string &out) {
+    const auto hexValue = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                      : -1;
+    };
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || hexValue(text[i + 1]) < 0 || hexValue(text[i + 2]) < 0) {
+            return false;
+        }
+        out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        i += 2;
+    }
+    return true;
+}
+
 std::string withKeptEntries(std::string entries, std::string_view kept) {
     if (kept.empty()) {
         return entries;

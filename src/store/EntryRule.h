@@ -22,3 +22,7 @@ std::string takeEntries(std::string_view line, const std::function<bool(std::str
 
 // `entries` followed by the kept text, one blank between when both are there.
 std::string withKeptEntries(std::string entries, std::string_view kept);
+
+// Undoes the %XX escapes the files use for names and keys; false (with `out`
+// unspecified) for a broken escape.
+bool percentDecoded(std::string_view text, std::string &out);

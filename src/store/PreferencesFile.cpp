@@ -7,6 +7,7 @@
 #include "game/MouseSpeed.h"
 #include "game/Settings.h"
 #include "game/ShownText.h"
+#include "store/EntryRule.h"
 #include "store/SafeFile.h"
 
 namespace {
@@ -184,16 +185,8 @@ std::string tableSetKey(std::string_view key) {
 
 bool levelSetStillThere(std::string_view setKey, const std::vector<std::string> &folders) {
     std::string name;
-    for (std::size_t i = 0; i < setKey.size(); ++i) {
-        const auto hex = [](char c) {
-            return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-        };
-        if (setKey[i] == '%' && i + 2 < setKey.size() && hex(setKey[i + 1]) >= 0 && hex(setKey[i + 2]) >= 0) {
-            name += static_cast<char>(hex(setKey[i + 1]) * 16 + hex(setKey[i + 2]));
-            i += 2;
-        } else {
-            name += setKey[i];
-        }
+    if (!percentDecoded(setKey, name)) {
+        name = std::string(setKey);
     }
     if (!name.empty() && name.front() == '/') {
         return fileExists(name);

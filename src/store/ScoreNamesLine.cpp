@@ -4,45 +4,6 @@
 #include "store/EntryRule.h"
 #include "store/ScoreTable.h"
 
-namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-// Undoes the %XX of formatScoreNames; false for a broken escape.
-bool unescaped(std::string_view text, std::string &out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) {
-            return false;
-        }
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string scoreNamesKey(std::string_view tableKey) {
     return "names." + std::string(tableKey);
 }
@@ -64,7 +25,7 @@ std::string storedNameText(std::string_view name) {
 }
 
 bool readStoredName(std::string_view text, std::string &name) {
-    return unescaped(text, name) && cleanName(name) == name;
+    return percentDecoded(text, name) && cleanName(name) == name;
 }
 
 std::string formatScoreNames(const NamedScores &table) {
