@@ -1,5 +1,6 @@
 // The editor's pictures over the 3D frame: the depth outline, the ghost brick,
 // a removed brick fading, and the plan of the level in a corner.
+#include <algorithm>
 #include <cmath>
 
 #include <GL/gl.h>
@@ -86,7 +87,7 @@ void rectEdges(float left, float top, float right, float bottom) {
 
 }  // namespace
 
-void LevelEditor::drawOverlay() {
+void LevelEditor::drawOverlayInScene() {
     const int w = window->get_width();
     const int h = window->get_height();
     loadLensAndCamera(camera, w, h);
@@ -95,9 +96,13 @@ void LevelEditor::drawOverlay() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     // The outline and the ghost stop above the key help, so no line runs
-    // through its text; the plan still shows a ghost aimed down there.
+    // through its text; the plan still shows a ghost aimed down there. The
+    // scene may be drawn smaller than the window: the line is where it lands.
+    GLint scene[4] = {0, 0, w, h};
+    glGetIntegerv(GL_VIEWPORT, scene);
+    const int clearHeight = static_cast<int>(static_cast<long>(layout.help.top) * scene[3] / std::max(1, h));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, h - layout.help.top, w, layout.help.top);
+    glScissor(0, scene[3] - clearHeight, scene[2], clearHeight);
     drawDepthOutline();
 
     const unsigned now = CL_System::get_time();
@@ -112,7 +117,22 @@ void LevelEditor::drawOverlay() {
         drawGhost(model.ghostBrick(), allowed, pulse);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    ghostWasAllowed = allowed;
+    removalFadeShown = fade;
+}
 
+void LevelEditor::drawOverlay() {
+    const int w = window->get_width();
+    const int h = window->get_height();
+    const bool allowed = ghostWasAllowed;
+    const float fade = removalFadeShown;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0.0, w, h, 0.0);
