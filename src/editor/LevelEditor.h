@@ -124,6 +124,8 @@ private:
     // What the scene's part of the overlay found this frame, for the plan's.
     bool ghostWasAllowed = false;
     float removalFadeShown = 0.0f;
+    // The scene's pixels per window pixel, for the widths of its lines.
+    float sceneLineScale = 1.0f;
     EditorLayout layout;
     std::vector<std::string> helpLines;
     bool keysShown = true;  // H hides the key help, leaving one line that says how to bring it back
