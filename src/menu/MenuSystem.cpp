@@ -90,7 +90,8 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemMouseFastest, "Fastest", 0.6f, &MenuSystem::chooseMouseSpeed, 4},
     // Help: between its text and Back.
     {ItemCapsules, "Capsules", 0.75f, &MenuSystem::showPage, CapsulesPage},
-    // Render scale: below Back, the one free place on the graphics page; the
+    // Render scale: below Back, the one free place on the graphics page (the
+    // page's list keeps Back last all the same, as every page does); the
     // argument is the percentage, or kRenderScaleAuto.
     {ItemRenderScale, "Render Scale", 0.95f, &MenuSystem::showPage, RenderScalePage},
     {ItemScale100, "100%", 0.2f, &MenuSystem::chooseRenderScale, 100},
@@ -114,7 +115,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {GraphicsPage,
      OptionsPage,
      {ItemCameraShake, ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting,
-      ItemDynamicShadows, ItemProgramableShaders, ItemBack, ItemRenderScale}},
+      ItemDynamicShadows, ItemProgramableShaders, ItemRenderScale, ItemBack}},
     {SoundsPage,
      OptionsPage,
      {ItemSoundEffects, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
