@@ -252,6 +252,9 @@ TEST(RenderScale, TheEditorsGhostStaysUnderThePointer) {
         EXPECT_NEAR(half[i], full[i], 3) << "edge " << i;
     }
 
+    // Leaves with a frame at full scale, as the tests after this one expect.
+    app.settings.renderScale = 100;
+    app.editing.runFrame();
     mouse.set_position(w / 2, h / 2);
     pumpUntilPointerAt(w / 2, h / 2);
     CL_InputEvent event;
