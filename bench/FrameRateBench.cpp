@@ -21,9 +21,11 @@
 // Run under Xvfb with a screen that holds the largest window:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" ./bench/frame_rate_bench [--runs N] [--seconds S]
 //       [--window 800x600|1600x1200] [--detail 0..5] [--path P[,P...]] [--balls N[,M]]
-//       [--effects-only 1] [--effects 0]
+//       [--effects-only 1] [--effects 0] [--scale 100,75,50]
 // --path takes one path or several (0, 1, 2, 3, 6, 7), e.g. --path 1,6 to set a
 // path beside the plain frame; --effects 0 leaves the effects table out.
+// --scale runs every path at each render scale in the same turns, and the rows
+// gain a column for it after the path (the other tables use the first scale).
 // The texture archive and levels are copied from the build's run directory.
 
 #include <sys/resource.h>
@@ -62,6 +64,7 @@ struct Options {
     int moreBalls = 0;  // 0: none
     bool effectsOnly = false;
     bool effects = true;
+    std::vector<int> scales;  // empty: the full scale, and no column for it
 
     bool wantsPath(int path) const { return onlyPaths == 0 || (onlyPaths & (1u << path)) != 0; }
 };
@@ -123,6 +126,8 @@ void stirEffects(GameApp &app, int frame) {
     effects.advance(kStep, kStep, app.session.balls);
 }
 
+int scenePercent = 100;
+
 // The frame loop's drawing and presenting, without the game update.
 void presentFrame(GameApp &app, int frame) {
     placeBalls(app.session, frame);
@@ -132,6 +137,7 @@ void presentFrame(GameApp &app, int frame) {
         stirEffects(app, frame);
         dressFrameView(view, *busyEffects, app.session.phase, app.session.phaseTime, true);
     }
+    app.renderer.scenePercent = scenePercent;
     app.renderer.drawFrame(view, app.displayWindow->get_width(), app.displayWindow->get_height());
     app.displayWindow->flip(-1);
     CL_System::keep_alive(0);
@@ -325,8 +331,15 @@ int run(const Options &options) {
     }
     countAllocations(app);
 
-    std::printf("%-11s %-7s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "fps median", "min",
-                "max", "cpu ms/frame");
+    const bool scaleColumn = !options.scales.empty();
+    const std::vector<int> scales = scaleColumn ? options.scales : std::vector<int>{100};
+    if (scaleColumn) {
+        std::printf("%-11s %-7s %-6s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "scale",
+                    "fps median", "min", "max", "cpu ms/frame");
+    } else {
+        std::printf("%-11s %-7s %-6s %10s %10s %10s %14s\n", "window", "detail", "path", "fps median", "min",
+                    "max", "cpu ms/frame");
+    }
     const struct {
         int resolution;
         const char *name;
@@ -355,38 +368,57 @@ int run(const Options &options) {
             }
             for (const int path : paths) {
                 app.renderPath = path;
-                for (const int count : counts) {
-                    ballCount = count;
-                    for (int i = 0; i < 5; ++i) {
-                        presentFrame(app, i);  // warm up, and the shader variants built
+                for (const int scale : scales) {
+                    scenePercent = scale;
+                    for (const int count : counts) {
+                        ballCount = count;
+                        for (int i = 0; i < 5; ++i) {
+                            presentFrame(app, i);  // warm up, and the shader variants built
+                        }
                     }
                 }
             }
-            // Turn by turn, every path runs the same frames.
-            std::vector<std::vector<double>> rates(16);
-            std::vector<std::vector<double>> cpuTimes(16);
+            // Turn by turn, every path runs the same frames. Figures of path p
+            // at scale k are kept at p + 16 * k.
+            std::vector<std::vector<double>> rates(16 * scales.size());
+            std::vector<std::vector<double>> cpuTimes(16 * scales.size());
             for (int r = 0; r < options.runs; ++r) {
                 for (const int path : paths) {
                     app.renderPath = path;
-                    for (size_t c = 0; c < counts.size(); ++c) {
-                        ballCount = counts[c];
-                        int frame = r * 1000;
-                        const RunFigures figures = measureRun(app, frame, options.seconds);
-                        rates[static_cast<size_t>(path) + 8 * c].push_back(figures.framesPerSecond);
-                        cpuTimes[static_cast<size_t>(path) + 8 * c].push_back(
-                            figures.cpuMillisecondsPerFrame);
+                    for (size_t k = 0; k < scales.size(); ++k) {
+                        scenePercent = scales[k];
+                        for (size_t c = 0; c < counts.size(); ++c) {
+                            ballCount = counts[c];
+                            int frame = r * 1000;
+                            const RunFigures figures = measureRun(app, frame, options.seconds);
+                            const size_t at = static_cast<size_t>(path) + 8 * c + 16 * k;
+                            rates[at].push_back(figures.framesPerSecond);
+                            cpuTimes[at].push_back(figures.cpuMillisecondsPerFrame);
+                        }
                     }
                 }
             }
             ballCount = options.balls;
+            scenePercent = 100;
             double medianRate[8] = {};
             for (const int path : paths) {
-                const std::vector<double> &pathRates = rates[static_cast<size_t>(path)];
-                medianRate[path] = median(pathRates);
-                std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f %14.1f\n", window.name, detail, path,
-                            medianRate[path], *std::min_element(pathRates.begin(), pathRates.end()),
-                            *std::max_element(pathRates.begin(), pathRates.end()),
-                            median(cpuTimes[static_cast<size_t>(path)]));
+                for (size_t k = 0; k < scales.size(); ++k) {
+                    const std::vector<double> &pathRates = rates[static_cast<size_t>(path) + 16 * k];
+                    const double rate = median(pathRates);
+                    if (k == 0) {
+                        medianRate[path] = rate;
+                    }
+                    const double lowest = *std::min_element(pathRates.begin(), pathRates.end());
+                    const double highest = *std::max_element(pathRates.begin(), pathRates.end());
+                    const double cpu = median(cpuTimes[static_cast<size_t>(path) + 16 * k]);
+                    if (scaleColumn) {
+                        std::printf("%-11s %-7d %-6d %-6d %10.1f %10.1f %10.1f %14.1f\n", window.name, detail,
+                                    path, scales[k], rate, lowest, highest, cpu);
+                    } else {
+                        std::printf("%-11s %-7d %-6d %10.1f %10.1f %10.1f %14.1f\n", window.name, detail,
+                                    path, rate, lowest, highest, cpu);
+                    }
+                }
             }
             // Frame times as multiples: of the shader path's fixed-function twin and
             // of the plain frame, the floor that lighting only adds to.
@@ -456,6 +488,14 @@ int main(int argc, char **argv) {
             options.effectsOnly = std::atoi(argv[i + 1]) != 0;
         } else if (std::strcmp(argv[i], "--effects") == 0) {
             options.effects = std::atoi(argv[i + 1]) != 0;
+        } else if (std::strcmp(argv[i], "--scale") == 0) {
+            for (const char *p = argv[i + 1]; p != nullptr; p = std::strchr(p, ',')) {
+                p += *p == ',' ? 1 : 0;
+                const int scale = std::atoi(p);
+                if (scale == 100 || scale == 75 || scale == 50) {
+                    options.scales.push_back(scale);
+                }
+            }
         }
     }
 

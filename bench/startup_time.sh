@@ -36,7 +36,7 @@ for detail in 1 2 3 5; do
   median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
   printf '%-16s %6d   (%s)\n' "$detail" "$median" "${times[*]}"
 done
-echo "target: under 1000 ms at texture detail 2 (Medium)"
+echo "target: under 400 ms at texture detail 2 (Medium), on a quiet machine"
 
 # Everything is loaded up front: after the loader's last line the archive must
 # never be opened or read again (checked with strace when it is installed).

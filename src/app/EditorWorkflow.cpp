@@ -118,7 +118,7 @@ void EditorWorkflow::runEditorFrame() {
             break;
     }
     editor.prepareFrame();
-    frame.drawScene(editor.frameView(session.frameTimer->fps));
+    frame.drawScene(editor.frameView(session.frameTimer->fps), [this] { editor.drawOverlayInScene(); });
     frame.useGameOpenGLState();
     editor.drawOverlay();
     editor.drawText();

@@ -56,6 +56,7 @@ void GameFrame::run(unsigned steps) {
     }
     if (steps & Present) {
         window->flip(-1);
+        timeShownFrame();
         CL_System::keep_alive(1);
         if (padInput) {
             padInput->collect();
@@ -69,13 +70,37 @@ void GameFrame::drawScene(bool menuShown) {
     drawScene(view);
 }
 
-void GameFrame::drawScene(const FrameView &view) {
+void GameFrame::drawScene(const FrameView &view, const std::function<void()> &overScene) {
     if (menus.rebuildMeshes) {
         renderer.buildMeshes(settings.objectDetail);
         menus.rebuildMeshes = false;
     }
     openGLState->set_active();
-    renderer.drawFrame(view, window->get_width(), window->get_height());
+    renderer.scenePercent = scenePercent();
+    renderer.drawFrame(view, window->get_width(), window->get_height(), overScene);
+}
+
+int GameFrame::scenePercent() {
+    if (settings.renderScale != kRenderScaleAuto) {
+        lastChoice = settings.renderScale;
+        return settings.renderScale;
+    }
+    if (lastChoice != kRenderScaleAuto) {
+        // Chosen anew: what was learnt before may be of another window or level.
+        autoScale.reset();
+        lastChoice = kRenderScaleAuto;
+    }
+    return autoScale.percent();
+}
+
+void GameFrame::timeShownFrame() {
+    const unsigned now = session.frameTimer->clock().milliseconds();
+    if (presentedOnce && settings.renderScale == kRenderScaleAuto) {
+        // Play only: under the menus the frame is still and says nothing of play.
+        autoScale.frame(static_cast<float>(now - lastPresent) / 1000.0f, !menus.state.visible);
+    }
+    presentedOnce = true;
+    lastPresent = now;
 }
 
 void GameFrame::useGameOpenGLState() {

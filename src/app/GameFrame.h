@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/BoxEffects.h"
+#include "game/RenderScale.h"
 
 class CL_DisplayWindow;
 class CL_OpenGLState;
@@ -43,8 +45,10 @@ public:
 
     // The Scene step alone; `menuShown` keeps the messages off, as under the menus.
     void drawScene(bool menuShown);
-    // The Scene step for another view of the world, such as the editor's.
-    void drawScene(const FrameView &view);
+    // The Scene step for another view of the world, such as the editor's;
+    // `overScene` draws into the 3D scene before it is stretched over the
+    // window (Renderer::drawFrame).
+    void drawScene(const FrameView &view, const std::function<void()> &overScene = {});
     // Makes the game's OpenGL state current again after the SDK's 2D drawing,
     // before OpenGL of one's own.
     void useGameOpenGLState();
@@ -55,8 +59,15 @@ public:
     // The game controllers, read at the showing and handed to the input; none
     // until the app sets them.
     PadInput *padInput = nullptr;
+    // The render scale that Auto has come to, learnt from the frames of play.
+    AutoRenderScale autoScale;
 
 private:
+    // The scene's share of the window this frame: the player's choice, or Auto's.
+    int scenePercent();
+    // Feeds Auto the time since the last showing.
+    void timeShownFrame();
+
     GameSession &session;
     MenuSystem &menus;
     Renderer &renderer;
@@ -64,4 +75,7 @@ private:
     const Settings &settings;
     const std::unique_ptr<CL_DisplayWindow> &window;
     const std::unique_ptr<CL_OpenGLState> &openGLState;
+    int lastChoice = 100;  // the choice of the last frame, to start Auto afresh
+    bool presentedOnce = false;
+    unsigned lastPresent = 0;  // the frame clock at the last showing
 };

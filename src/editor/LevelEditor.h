@@ -45,7 +45,12 @@ public:
     // display or messages.
     // `fps` is the frame rate to show, should the settings ask for it.
     FrameView frameView(int fps) const;
-    // Over the finished 3D frame; the caller has made the game's OpenGL state current.
+    // The ghost, the depth outline and a brick just removed: drawn into the 3D
+    // scene before it is stretched over the window, against its depth, at
+    // its pixels (the viewport the renderer set).
+    void drawOverlayInScene();
+    // The plan, over the finished frame at the window's pixels; the caller
+    // has made the game's OpenGL state current.
     void drawOverlay();
     // The 2D layer, last: the SDK's text switches to its own OpenGL state.
     void drawText();
@@ -116,6 +121,11 @@ private:
     int mouseX = -1;
     int mouseY = -1;
     Removal removal;
+    // What the scene's part of the overlay found this frame, for the plan's.
+    bool ghostWasAllowed = false;
+    float removalFadeShown = 0.0f;
+    // The scene's pixels per window pixel, for the widths of its lines.
+    float sceneLineScale = 1.0f;
     EditorLayout layout;
     std::vector<std::string> helpLines;
     bool keysShown = true;  // H hides the key help, leaving one line that says how to bring it back

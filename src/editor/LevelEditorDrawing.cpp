@@ -1,5 +1,6 @@
 // The editor's pictures over the 3D frame: the depth outline, the ghost brick,
 // a removed brick fading, and the plan of the level in a corner.
+#include <algorithm>
 #include <cmath>
 
 #include <GL/gl.h>
@@ -51,15 +52,16 @@ void boxEdges(const Vector3 &c, const Vector3 &h) {
 }
 
 // Black under white dashes: the mark of a refusal, unlike any brick colour
-// and seen on any wall. `draw` is called twice.
+// and seen on any wall. `draw` is called twice. `scale` shrinks the lines
+// with a scene drawn smaller than the window, so they keep their width on screen.
 template <typename Draw>
-void hazardLines(Draw draw, float width) {
-    glLineWidth(width + 2.0f);
+void hazardLines(Draw draw, float width, float scale = 1.0f) {
+    glLineWidth(std::max(1.0f, (width + 2.0f) * scale));
     glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
     draw();
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(3, 0x0F0F);
-    glLineWidth(width);
+    glLineWidth(std::max(1.0f, width * scale));
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     draw();
     glDisable(GL_LINE_STIPPLE);
@@ -86,7 +88,7 @@ void rectEdges(float left, float top, float right, float bottom) {
 
 }  // namespace
 
-void LevelEditor::drawOverlay() {
+void LevelEditor::drawOverlayInScene() {
     const int w = window->get_width();
     const int h = window->get_height();
     loadLensAndCamera(camera, w, h);
@@ -95,9 +97,14 @@ void LevelEditor::drawOverlay() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     // The outline and the ghost stop above the key help, so no line runs
-    // through its text; the plan still shows a ghost aimed down there.
+    // through its text; the plan still shows a ghost aimed down there. The
+    // scene may be drawn smaller than the window: the line is where it lands.
+    GLint scene[4] = {0, 0, w, h};
+    glGetIntegerv(GL_VIEWPORT, scene);
+    const int clearHeight = static_cast<int>(static_cast<long>(layout.help.top) * scene[3] / std::max(1, h));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, h - layout.help.top, w, layout.help.top);
+    glScissor(0, scene[3] - clearHeight, scene[2], clearHeight);
+    sceneLineScale = static_cast<float>(scene[3]) / static_cast<float>(std::max(1, h));
     drawDepthOutline();
 
     const unsigned now = CL_System::get_time();
@@ -112,7 +119,22 @@ void LevelEditor::drawOverlay() {
         drawGhost(model.ghostBrick(), allowed, pulse);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    ghostWasAllowed = allowed;
+    removalFadeShown = fade;
+}
 
+void LevelEditor::drawOverlay() {
+    const int w = window->get_width();
+    const int h = window->get_height();
+    const bool allowed = ghostWasAllowed;
+    const float fade = removalFadeShown;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0.0, w, h, 0.0);
@@ -131,7 +153,7 @@ void LevelEditor::drawDepthOutline() {
     // The cursor plane where it meets the four side walls.
     const float z = static_cast<float>(model.depth());
     glDisable(GL_DEPTH_TEST);
-    glLineWidth(2.0f);
+    glLineWidth(std::max(1.0f, 2.0f * sceneLineScale));
     glColor4f(kDepthColour[0], kDepthColour[1], kDepthColour[2], 1.0f);
     glBegin(GL_LINE_LOOP);
     glVertex3f(-field::kHalfWidth + 0.05f, -field::kHalfHeight + 0.05f, z);
@@ -157,7 +179,7 @@ void LevelEditor::drawGhost(const Brick &ghost, bool allowed, float pulse) {
         boxFaces(c, h);
         // The edges through everything, so a ghost inside a brick still shows.
         glDisable(GL_DEPTH_TEST);
-        glLineWidth(2.0f);
+        glLineWidth(std::max(1.0f, 2.0f * sceneLineScale));
         glColor4f(0.5f + 0.5f * rgb[0], 0.5f + 0.5f * rgb[1], 0.5f + 0.5f * rgb[2], 0.6f + 0.4f * pulse);
         boxEdges(c, h);
         glLineWidth(1.0f);
@@ -175,7 +197,7 @@ void LevelEditor::drawGhost(const Brick &ghost, bool allowed, float pulse) {
                 glVertex3f(c.x - h.x, c.y + h.y, c.z - h.z);
                 glEnd();
             },
-            1.5f);
+            1.5f, sceneLineScale);
     }
     glDepthMask(GL_TRUE);
 }
@@ -189,7 +211,7 @@ void LevelEditor::drawRemoval(float fade) {
     glDepthMask(GL_FALSE);
     glColor4f(rgb[0], rgb[1], rgb[2], 0.6f * fade);
     boxFaces(gone.position, size);
-    glLineWidth(2.0f);
+    glLineWidth(std::max(1.0f, 2.0f * sceneLineScale));
     glColor4f(1.0f, 1.0f, 1.0f, fade);
     boxEdges(gone.position, size);
     glLineWidth(1.0f);

@@ -20,6 +20,9 @@ struct Settings {
     SoundSettings sound;         // kept in "zorvex.cfg", not "zorvex.dat"
     bool cameraShake = true;     // the view's kick on a break or a lost ball; in "zorvex.cfg"
     int mouseSpeed = 2;          // a step of kMouseSpeeds (game/MouseSpeed.h), kept in "zorvex.cfg"
+    // The 3D scene's share of the window: 100, 75, 50 or kRenderScaleAuto
+    // (game/RenderScale.h); kept in "zorvex.cfg".
+    int renderScale = 100;
 };
 
 // 1 when programmable shaders are off, + 2 for lighting, + 4 for shadows.

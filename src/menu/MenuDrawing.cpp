@@ -143,6 +143,9 @@ void MenuSystem::drawMenus() {
         case MouseSpeedPage:
             drawMouseSpeedMarker();
             break;
+        case RenderScalePage:
+            drawRenderScaleMarker();
+            break;
         case CapsulesPage:
             drawCapsulesPage();
             break;

@@ -126,3 +126,11 @@ void MenuSystem::chooseDetailLevel(int page, int level) {
 void MenuSystem::chooseThemeColour(int, int colour) {
     themeColor = kThemeColours[colour];
 }
+
+void MenuSystem::chooseRenderScale(int, int choice) {
+    settings.renderScale = choice;
+}
+
+void MenuSystem::drawRenderScaleMarker() {
+    drawDetailMarker(itemOnPage(&MenuSystem::chooseRenderScale, settings.renderScale));
+}

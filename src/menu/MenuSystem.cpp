@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "game/RenderScale.h"
 #include "menu/PressListener.h"
 
 // Every item: what it is, its label, its height as a fraction of the window's,
@@ -89,6 +90,14 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemMouseFastest, "Fastest", 0.6f, &MenuSystem::chooseMouseSpeed, 4},
     // Help: between its text and Back.
     {ItemCapsules, "Capsules", 0.75f, &MenuSystem::showPage, CapsulesPage},
+    // Render scale: below Back, the one free place on the graphics page (the
+    // page's list keeps Back last all the same, as every page does); the
+    // argument is the percentage, or kRenderScaleAuto.
+    {ItemRenderScale, "Render Scale", 0.95f, &MenuSystem::showPage, RenderScalePage},
+    {ItemScale100, "100%", 0.2f, &MenuSystem::chooseRenderScale, 100},
+    {ItemScale75, "75%", 0.3f, &MenuSystem::chooseRenderScale, 75},
+    {ItemScale50, "50%", 0.4f, &MenuSystem::chooseRenderScale, 50},
+    {ItemScaleAuto, "Auto", 0.5f, &MenuSystem::chooseRenderScale, kRenderScaleAuto},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
@@ -106,7 +115,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {GraphicsPage,
      OptionsPage,
      {ItemCameraShake, ItemScreenResolution, ItemObjectDetailLevel, ItemTextureDetail, ItemDynamicLighting,
-      ItemDynamicShadows, ItemProgramableShaders, ItemBack}},
+      ItemDynamicShadows, ItemProgramableShaders, ItemRenderScale, ItemBack}},
     {SoundsPage,
      OptionsPage,
      {ItemSoundEffects, ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100, ItemBack}},
@@ -132,6 +141,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
      OptionsPage,
      {ItemMouseSlowest, ItemMouseSlow, ItemMouseNormal, ItemMouseFast, ItemMouseFastest, ItemBack}},
     {CapsulesPage, HelpPage, {ItemBack}},
+    {RenderScalePage, GraphicsPage, {ItemScale100, ItemScale75, ItemScale50, ItemScaleAuto, ItemBack}},
 };
 
 // Back leads where the page's row says; from the resolution page it also

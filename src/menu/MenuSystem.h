@@ -117,6 +117,12 @@ enum MenuItemId {
     ItemMouseFastest,
     // The help's way to its page of capsules.
     ItemCapsules,
+    // The render scale: its page on the graphics page, its four choices.
+    ItemRenderScale,
+    ItemScale100,
+    ItemScale75,
+    ItemScale50,
+    ItemScaleAuto,
     MenuItemCount
 };
 
@@ -184,6 +190,7 @@ public:
     // The volume marker, and "No sound device" when none opened.
     void drawSoundPage();
     void drawMouseSpeedMarker();
+    void drawRenderScaleMarker();
 
     MenuState state;  // shown or not, and the page
     // The names beside the high scores, and the question for a new one (MenuHighScoreNames.cpp).
@@ -257,6 +264,7 @@ private:
     void chooseRules(int page, int rules);  // MenuRules.cpp
     void seedNewGame();
     void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp
+    void chooseRenderScale(int page, int choice);
 
     void drawDetailMarker(const MenuItem *marked);
     void drawChoiceMark(const MenuItem *marked);

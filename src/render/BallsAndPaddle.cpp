@@ -88,7 +88,7 @@ void Renderer::drawBalls() {
 
     glDepthFunc(GL_LESS);
     glEnable(GL_DEPTH_TEST);
-    glLineWidth(std::max(1.0f, static_cast<float>(frameHeight) * kLinePixelsPerHeight));
+    glLineWidth(std::max(1.0f, static_cast<float>(sceneH) * kLinePixelsPerHeight));
     glBegin(GL_LINES);
     for (const Ball &ball : balls) {
         Vector3 end;

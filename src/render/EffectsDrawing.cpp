@@ -293,7 +293,7 @@ void Renderer::drawEffects() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const float lineWidth = std::max(1.0f, static_cast<float>(frameHeight) * kLinePixelsPerHeight);
+    const float lineWidth = std::max(1.0f, static_cast<float>(sceneH) * kLinePixelsPerHeight);
 
     // The lit paths light the shards by the same balls and paddle as the walls.
     const bool lit = (currentRenderPath & 2) != 0;

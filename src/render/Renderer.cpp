@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "game/RenderScale.h"
 #include "game/ScenePass.h"
 #include "render/ArcadeDrawing.h"
 #include "render/Lighting.h"
@@ -35,11 +36,18 @@ void loadLensAndCamera(const Camera &camera, int windowWidth, int windowHeight) 
               0.0, 1.0, 0.0);
 }
 
-void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeight) {
+void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeight,
+                         const std::function<void()> &overScene) {
     frame = view;
     frameWidth = windowWidth;
     frameHeight = windowHeight;
+    const bool scaled = scenePercent < 100 && sceneScaler.available();
+    sceneW = scaled ? scaledSide(windowWidth, scenePercent) : windowWidth;
+    sceneH = scaled ? scaledSide(windowHeight, scenePercent) : windowHeight;
 
+    // The lens keeps the window's shape whatever the scene's pixels, so that
+    // the stretched picture puts every point where the pointer maps it.
+    glViewport(0, 0, sceneW, sceneH);
     loadLensAndCamera(frame.camera, windowWidth, windowHeight);
 
     glEnable(GL_CULL_FACE);
@@ -70,6 +78,14 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
     drawBalls();
     drawCapsules(*this);
     drawPaddle();
+    if (overScene) {
+        overScene();
+    }
+    if (scaled) {
+        sceneScaler.stretch(sceneW, sceneH, windowWidth, windowHeight);
+    } else {
+        glViewport(0, 0, windowWidth, windowHeight);
+    }
 
     // The 2D layer last: the SDK's drawing switches to its own OpenGL state.
     if (frame.scoreBoard) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/Brick.h"
@@ -8,6 +9,7 @@
 #include "render/FrameView.h"
 #include "render/LightShader.h"
 #include "render/Meshes.h"
+#include "render/SceneScaler.h"
 #include "render/TextureSet.h"
 
 // Draws the 3D frame and the head-up display from the view it is handed each
@@ -45,7 +47,21 @@ public:
     // made the game's OpenGL state current; the 2D layer leaves the SDK's own
     // state current, so the caller makes the game's current again before any
     // further OpenGL of its own.
-    void drawFrame(const FrameView &view, int windowWidth, int windowHeight);
+    //
+    // The 3D part is drawn at scenePercent of the window's sides and then
+    // stretched over it; `overScene`, if given, draws into the scene before
+    // the stretch (against its depth, under its lens), the 2D layer after it
+    // at the window's own pixels.
+    void drawFrame(const FrameView &view, int windowWidth, int windowHeight,
+                   const std::function<void()> &overScene = {});
+
+    // The share of the window's sides the 3D scene is drawn at, a percentage
+    // of kRenderScales (game/RenderScale.h); the caller sets it before each
+    // frame. Where the driver cannot stretch a scene, it is drawn whole.
+    int scenePercent = 100;
+    // The scene's size in pixels in the frame being drawn (the window's at 100%).
+    int sceneWidth() const { return sceneW; }
+    int sceneHeight() const { return sceneH; }
 
     // Asked every 256 bricks in the brick loops: true leaves the rest of the
     // frame undrawn, so a quit signal is not held up by a level of thousands.
@@ -139,6 +155,10 @@ private:
     // Client size of the frame being drawn, for the 2D layout.
     int frameWidth = 0;
     int frameHeight = 0;
+    // The 3D scene's share of it, drawn in the lower left corner.
+    int sceneW = 0;
+    int sceneH = 0;
+    SceneScaler sceneScaler;
     // Reused every frame so the text of the 2D layer costs no allocation.
     std::string levelText;
     std::string fpsText;

@@ -13,6 +13,11 @@
 namespace {
 const char *const kArchivePath = "textures/resources.dat";
 constexpr int kProgressTotal = 219;
+// The bar is shown at most ten times a second: each showing is a whole frame
+// drawn and flipped, and 186 of them took longer than the pictures themselves
+// on a software rasteriser. A load is over in a fraction of a second, so the
+// bar still moves several times on its way.
+constexpr unsigned kProgressFrameMilliseconds = 100;
 
 std::string descriptionFile(int level) {
     switch (level) {
@@ -46,6 +51,7 @@ int TextureLoader::load(int level, CL_DisplayWindow &window) {
     log << "     Loading texture resources." << std::endl;
     const std::string file = descriptionFile(level);
     log << "  :: Creating Resources from file " << file << "." << std::endl;
+    shownStep = -1;
 
     // The manager owns the archive reader and closes it when it goes.
     resourceManager = std::make_unique<CL_ResourceManager>(file, new CL_Zip_Archive(kArchivePath), true);
@@ -102,6 +108,11 @@ int TextureLoader::load(int level, CL_DisplayWindow &window) {
         showProgress(window, ++step, kProgressTotal);
     }
 
+    // The whole bar as it ends, whenever the last step fell between two showings.
+    if (shownStep != step) {
+        presentProgress(window, step, kProgressTotal);
+    }
+
     log << "  :: Textures loaded successfully." << std::endl;
     log << std::endl;
     return 0;
@@ -122,6 +133,18 @@ void TextureLoader::releaseQuietly() {
 }
 
 void TextureLoader::showProgress(CL_DisplayWindow &window, int step, int total) {
+    const unsigned now = CL_System::get_time();
+    if (shownStep >= 0 && now - shownAt < kProgressFrameMilliseconds) {
+        // The window's events still come through, so a close is not held up.
+        CL_System::keep_alive(0);
+        return;
+    }
+    shownAt = now;
+    presentProgress(window, step, total);
+}
+
+void TextureLoader::presentProgress(CL_DisplayWindow &window, int step, int total) {
+    shownStep = step;
     const int width = window.get_width();
     const int x = static_cast<int>(static_cast<double>(width) * (static_cast<double>(step) / total));
     window.get_gc()->fill_rect(CL_Rect(0, 0, x, window.get_height()), CL_Color(255, 255, 255, 255));

@@ -24,9 +24,13 @@ public:
     void releaseQuietly();
 
 private:
+    // The bar at this step, shown if the last showing is long enough ago.
     void showProgress(CL_DisplayWindow &window, int step, int total);
+    void presentProgress(CL_DisplayWindow &window, int step, int total);
 
     TextureSet &textures;
     std::ostream &log;
     std::unique_ptr<CL_ResourceManager> resourceManager;
+    int shownStep = -1;  // the step the bar last showed, -1 before the first
+    unsigned shownAt = 0;
 };

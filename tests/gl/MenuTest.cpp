@@ -10,6 +10,7 @@
 
 #include "GlTestSupport.h"
 #include "RenderTestSupport.h"
+#include "game/RenderScale.h"
 #include "menu/MenuGeometry.h"
 #include "menu/MenuSystem.h"
 #include "render/CapsuleLook.h"
@@ -192,6 +193,11 @@ const struct {
     {"Fast", 0.5f},
     {"Fastest", 0.6f},
     {"Capsules", 0.75f},
+    {"Render Scale", 0.95f},
+    {"100%", 0.2f},
+    {"75%", 0.3f},
+    {"50%", 0.4f},
+    {"Auto", 0.5f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -205,7 +211,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
     {"Capsules", "Back"},
     {"Camera Shake", "Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting",
-     "Dynamic Shadows", "Programable Shaders", "Back"},
+     "Dynamic Shadows", "Programable Shaders", "Render Scale", "Back"},
     {"Sound Effects", "20%", "40%", "60%", "80%", "100%", "Back"},
     {"Music", "20%", "40%", "60%", "80%", "100%", "Back"},
     {"400 x 300", "640 x 480", "800 x 600", "1024 x 768", "1600 x 1200", "Fullscreen", "Back"},
@@ -217,6 +223,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Classic", "Arcade", "Back"},
     {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
     {"Back"},
+    {"100%", "75%", "50%", "Auto", "Back"},
 };
 
 }  // namespace
@@ -335,6 +342,8 @@ TEST_F(MenuTest, ClicksMoveBetweenThePages) {
         {OptionsPage, PhaseAttract, ItemMouseSpeed, MouseSpeedPage, true},
         {MouseSpeedPage, PhasePlay, ItemBack, OptionsPage, true},
         {GraphicsPage, PhaseAttract, ItemScreenResolution, ResolutionPage, true},
+        {GraphicsPage, PhasePlay, ItemRenderScale, RenderScalePage, true},
+        {RenderScalePage, PhasePlay, ItemBack, GraphicsPage, true},
         {GraphicsPage, PhaseAttract, ItemObjectDetailLevel, ObjectDetailPage, true},
         {GraphicsPage, PhaseAttract, ItemTextureDetail, TextureDetailPage, true},
         {GraphicsPage, PhasePlay, ItemBack, OptionsPage, true},
@@ -446,6 +455,29 @@ TEST_F(MenuTest, ObjectDetailChoicesAskForAMeshRebuild) {
         EXPECT_TRUE(menus().rebuildMeshes) << level;
         EXPECT_EQ(menus().state.page, ObjectDetailPage);
     }
+}
+
+// Each render scale sets the choice the frame reads, the marker stands beside
+// it alone, and the page stays open.
+TEST_F(MenuTest, RenderScaleChoicesSetTheSceneShareAndMarkIt) {
+    GameApp &app = testApp();
+    const MenuItemId items[] = {ItemScale100, ItemScale75, ItemScale50, ItemScaleAuto};
+    const int choices[] = {100, 75, 50, kRenderScaleAuto};
+    auto markerAt = [&](MenuItemId id) {
+        const PixelRect button = menus().item(id).buttonRect();
+        const int d = button.bottom - button.top;
+        return brightness(readPixel(button.left - d / 2, (button.top + button.bottom) / 2)) > 150;
+    };
+    for (int k : {3, 2, 1, 0}) {
+        click(RenderScalePage, items[k]);
+        EXPECT_EQ(app.settings.renderScale, choices[k]) << menus().item(items[k]).label;
+        EXPECT_EQ(menus().state.page, RenderScalePage);
+        drawMenuOnBlack();
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(markerAt(items[j]), j == k) << "chosen " << choices[k] << ", beside " << choices[j];
+        }
+    }
+    app.settings.renderScale = savedSettings.renderScale;
 }
 
 TEST_F(MenuTest, ThemeChoicesSetTheButtonColour) {

@@ -1,3 +1,4 @@
+#include "game/RenderScale.h"
 #include "game/Settings.h"
 #include "store/PreferencesFile.h"
 
@@ -279,6 +280,43 @@ TEST(StoredChoices, TheMouseSpeedIsAStepOfFive) {
     Settings back;
     readStoredChoices(stored, back);
     EXPECT_EQ(back.mouseSpeed, 4);
+}
+
+// The render scale is one of four words; anything else is the full scale,
+// and a file that changed nothing else gets only that line.
+TEST(StoredChoices, TheRenderScaleIsAutoOrAPercentage) {
+    const struct {
+        const char *text;
+        int scale;
+    } cases[] = {
+        {"", 100},
+        {"graphics.renderScale=auto\n", kRenderScaleAuto},
+        {"graphics.renderScale=75\n", 75},
+        {"graphics.renderScale = 50 \r\n", 50},
+        {"graphics.renderScale=60\n", 100},
+        {"graphics.renderScale=50%\n", 100},
+        {"graphics.renderScale=AUTO\n", 100},
+        {"graphics.renderScale=50\ngraphics.renderScale=auto\n", kRenderScaleAuto},
+    };
+    for (const auto &c : cases) {
+        Settings settings;
+        readStoredChoices(parsed(c.text), settings);
+        EXPECT_EQ(settings.renderScale, c.scale) << c.text;
+    }
+    for (int choice : {kRenderScaleAuto, 75, 50, 100}) {
+        Settings before, after;
+        after.renderScale = choice;
+        EXPECT_EQ(storedChoicesDiffer(before, after), choice != 100) << choice;
+        Preferences stored = parsed("sound.music=0\n");
+        storeChoices(after, stored, &before);
+        EXPECT_EQ(stored.text(),
+                  choice == 100
+                      ? std::string("sound.music=0\n")
+                      : "sound.music=0\ngraphics.renderScale=" + std::string(renderScaleText(choice)) + "\n");
+        Settings back;
+        readStoredChoices(stored, back);
+        EXPECT_EQ(back.renderScale, choice);
+    }
 }
 
 // The game never writes a zorvex.cfg it would refuse to read: past the cap it
