@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
+#include "app/ReplayCheck.h"
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
 #include "app/XErrors.h"
@@ -32,6 +33,9 @@ int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
     // and touch no file.
     commandLine = parseCommandLine(argc, argv);
+    if (commandLine.request == CommandLine::Request::Verify) {
+        return verifyReplay(commandLine.verifyFile, std::cout, std::cerr);
+    }
     if (commandLine.request != CommandLine::Request::Play) {
         return answerCommandLine(commandLine, std::cout, std::cerr);
     }

@@ -1,0 +1,466 @@
+#include "game/Replay.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "game/Field.h"
+#include "game/GameSession.h"
+
+namespace {
+
+constexpr std::uint8_t kSlowKeysMask = 0x03;
+constexpr std::uint8_t kPausedBit = 0x04;
+constexpr std::uint8_t kLaunchBit = 0x08;
+constexpr std::uint8_t kPaddleBit = 0x10;
+constexpr std::uint8_t kRateBit = 0x20;
+constexpr std::uint8_t kMillisecondsBit = 0x40;
+constexpr std::uint8_t kRepeatTag = 0x80;  // 0x80 + (n - 1), n from 1 to 64
+constexpr int kLongestRun = 64;
+constexpr std::uint8_t kEndGameTag = 0xC0;
+constexpr std::uint8_t kCheckpointTag = 0xC1;
+
+// The paddle never leaves the box; anything far outside it is no recording of ours.
+constexpr float kFarestPaddle = 64.0f;
+
+std::int32_t bitsOf(float value) {
+    std::int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatOf(std::int32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::uint32_t mix(std::uint32_t hash, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        hash = (hash ^ ((value >> (8 * i)) & 0xFFu)) * 16777619u;
+    }
+    return hash;
+}
+
+std::uint32_t mixFloat(std::uint32_t hash, float value) {
+    return mix(hash, static_cast<std::uint32_t>(bitsOf(value)));
+}
+
+// A frame that a repeat tag can stand for: nothing happened in it but time.
+bool repeats(const ReplayFrame &frame, const ReplayFrame &last) {
+    return !frame.launch && !frame.endGame && frame.milliseconds == last.milliseconds &&
+           frame.slowMotionKeys == last.slowMotionKeys && frame.paused == last.paused &&
+           bitsOf(frame.timeScale) == bitsOf(last.timeScale) &&
+           bitsOf(frame.paddleX) == bitsOf(last.paddleX) && bitsOf(frame.paddleY) == bitsOf(last.paddleY);
+}
+
+}  // namespace
+
+bool ReplayFrame::operator==(const ReplayFrame &other) const {
+    return milliseconds == other.milliseconds && slowMotionKeys == other.slowMotionKeys &&
+           paused == other.paused && launch == other.launch && endGame == other.endGame &&
+           bitsOf(timeScale) == bitsOf(other.timeScale) && bitsOf(paddleX) == bitsOf(other.paddleX) &&
+           bitsOf(paddleY) == bitsOf(other.paddleY);
+}
+
+std::uint64_t hashBytes(const std::string &bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+std::uint32_t sessionFingerprint(const GameSession &session) {
+    std::uint32_t hash = 2166136261u;
+    hash = mix(hash, static_cast<std::uint32_t>(session.phase));
+    hash = mix(hash, static_cast<std::uint32_t>(session.scoreBoard.score));
+    hash = mix(hash, static_cast<std::uint32_t>(session.scoreBoard.lives));
+    hash = mix(hash, static_cast<std::uint32_t>(session.levelCounter));
+    hash = mix(hash, session.ticksPlayed);
+    hash = mix(hash, static_cast<std::uint32_t>(session.random.currentState()));
+    hash = mix(hash, static_cast<std::uint32_t>(session.balls.size()));
+    for (const Ball &ball : session.balls) {
+        hash = mixFloat(hash, ball.position.x);
+        hash = mixFloat(hash, ball.position.y);
+        hash = mixFloat(hash, ball.position.z);
+        hash = mixFloat(hash, ball.velocity.z);
+    }
+    hash = mix(hash, static_cast<std::uint32_t>(session.breakableCount));
+    return hash;
+}
+
+// --- Writing -----------------------------------------------------------------
+
+ReplayStreamWriter::ReplayStreamWriter() {
+    out.reserve(kReservedBytes);
+}
+
+void ReplayStreamWriter::clear() {
+    out.clear();  // keeps the room reserved
+    last = ReplayFrame();
+    runLength = 0;
+    frames = 0;
+}
+
+void ReplayStreamWriter::putVarint(std::uint32_t value) {
+    while (value >= 0x80u) {
+        put(static_cast<std::uint8_t>(value | 0x80u));
+        value >>= 7;
+    }
+    put(static_cast<std::uint8_t>(value));
+}
+
+void ReplayStreamWriter::putSigned(std::int64_t value) {
+    // Zigzag: small changes either way take one byte. A float's bits change by
+    // at most 2^32 - 1, which fits the varint's 32 bits after the zigzag.
+    const std::uint64_t zigzag = value < 0 ? (static_cast<std::uint64_t>(-(value + 1)) << 1) | 1u
+                                           : static_cast<std::uint64_t>(value) << 1;
+    std::uint64_t rest = zigzag;
+    while (rest >= 0x80u) {
+        put(static_cast<std::uint8_t>(rest | 0x80u));
+        rest >>= 7;
+    }
+    put(static_cast<std::uint8_t>(rest));
+}
+
+void ReplayStreamWriter::flushRun() {
+    while (runLength > 0) {
+        const int n = runLength < kLongestRun ? runLength : kLongestRun;
+        put(static_cast<std::uint8_t>(kRepeatTag + (n - 1)));
+        runLength -= n;
+    }
+}
+
+void ReplayStreamWriter::add(const ReplayFrame &frame) {
+    ++frames;
+    if (frames > 1 && repeats(frame, last)) {
+        ++runLength;
+        return;
+    }
+    flushRun();
+    if (frame.endGame) {
+        put(kEndGameTag);
+    }
+    std::uint8_t tag = static_cast<std::uint8_t>(frame.slowMotionKeys & kSlowKeysMask);
+    const bool paddleMoved =
+        bitsOf(frame.paddleX) != bitsOf(last.paddleX) || bitsOf(frame.paddleY) != bitsOf(last.paddleY);
+    const bool slowBeat = frame.timeScale != 1.0f;
+    const bool newMilliseconds = frame.milliseconds != last.milliseconds;
+    tag |= frame.paused ? kPausedBit : 0;
+    tag |= frame.launch ? kLaunchBit : 0;
+    tag |= paddleMoved ? kPaddleBit : 0;
+    tag |= slowBeat ? kRateBit : 0;
+    tag |= newMilliseconds ? kMillisecondsBit : 0;
+    put(tag);
+    if (newMilliseconds) {
+        putSigned(static_cast<std::int64_t>(frame.milliseconds) - last.milliseconds);
+    }
+    if (paddleMoved) {
+        putSigned(static_cast<std::int64_t>(bitsOf(frame.paddleX)) - bitsOf(last.paddleX));
+        putSigned(static_cast<std::int64_t>(bitsOf(frame.paddleY)) - bitsOf(last.paddleY));
+    }
+    if (slowBeat) {
+        const std::uint32_t bits = static_cast<std::uint32_t>(bitsOf(frame.timeScale));
+        for (int i = 0; i < 4; ++i) {
+            put(static_cast<std::uint8_t>(bits >> (8 * i)));
+        }
+    }
+    last = frame;
+    last.launch = false;
+    last.endGame = false;
+}
+
+void ReplayStreamWriter::checkpoint(std::uint32_t ticks, std::uint32_t fingerprint) {
+    flushRun();
+    put(kCheckpointTag);
+    putVarint(ticks);
+    for (int i = 0; i < 4; ++i) {
+        put(static_cast<std::uint8_t>(fingerprint >> (8 * i)));
+    }
+}
+
+const std::vector<std::uint8_t> &ReplayStreamWriter::bytes() {
+    flushRun();
+    return out;
+}
+
+// --- Reading -----------------------------------------------------------------
+
+ReplayStreamReader::Item ReplayStreamReader::bad(const char *why) {
+    problem = why;
+    at = end;
+    return Item::Bad;
+}
+
+bool ReplayStreamReader::getByte(std::uint8_t &byte) {
+    if (at == end) {
+        return false;
+    }
+    byte = *at++;
+    return true;
+}
+
+bool ReplayStreamReader::getVarint(std::uint32_t &value) {
+    value = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+        std::uint8_t byte = 0;
+        if (!getByte(byte)) {
+            return false;
+        }
+        if (shift == 28 && byte > 0x0F) {
+            return false;  // past 32 bits
+        }
+        value |= static_cast<std::uint32_t>(byte & 0x7Fu) << shift;
+        if ((byte & 0x80u) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReplayStreamReader::getSigned(std::int64_t &value) {
+    std::uint64_t zigzag = 0;
+    for (int shift = 0; shift < 42; shift += 7) {
+        std::uint8_t byte = 0;
+        if (!getByte(byte)) {
+            return false;
+        }
+        zigzag |= static_cast<std::uint64_t>(byte & 0x7Fu) << shift;
+        if ((byte & 0x80u) == 0) {
+            if (zigzag > 0x1FFFFFFFFull) {
+                return false;  // more than any float's bits can change by
+            }
+            value = (zigzag & 1u) ? -static_cast<std::int64_t>(zigzag >> 1) - 1
+                                  : static_cast<std::int64_t>(zigzag >> 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
+    if (repeatsLeft > 0) {
+        --repeatsLeft;
+        ++framesRead;
+        frame = last;
+        return Item::Frame;
+    }
+    std::uint8_t tag = 0;
+    if (!getByte(tag)) {
+        return endGameNext ? bad("ends inside a frame") : Item::End;
+    }
+    if (framesRead >= kMaxReplayFrames) {
+        return bad("holds more frames than any game");
+    }
+    if (tag == kCheckpointTag) {
+        std::uint8_t b[4] = {};
+        if (!getVarint(checkpointTicks) || !getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) ||
+            !getByte(b[3])) {
+            return bad("ends inside a checkpoint");
+        }
+        checkpointFingerprint = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                static_cast<std::uint32_t>(b[2]) << 16 |
+                                static_cast<std::uint32_t>(b[3]) << 24;
+        return Item::Checkpoint;
+    }
+    if (tag == kEndGameTag) {
+        if (endGameNext) {
+            return bad("ends the game twice");
+        }
+        endGameNext = true;
+        return next(frame);
+    }
+    if (tag > kCheckpointTag) {
+        return bad("holds an unknown mark");
+    }
+    if (tag >= kRepeatTag) {
+        if (framesRead == 0 || endGameNext) {
+            return bad("repeats a frame it has not got");
+        }
+        repeatsLeft = tag - kRepeatTag;
+        ++framesRead;
+        frame = last;
+        return Item::Frame;
+    }
+
+    ReplayFrame read = last;
+    read.slowMotionKeys = static_cast<std::uint8_t>(tag & kSlowKeysMask);
+    read.paused = (tag & kPausedBit) != 0;
+    read.launch = (tag & kLaunchBit) != 0;
+    read.endGame = endGameNext;
+    endGameNext = false;
+    if (read.slowMotionKeys > FrameTimer::kSlowMotionKeyCount) {
+        return bad("holds more slow-motion keys than there are");
+    }
+    if (tag & kMillisecondsBit) {
+        std::int64_t change = 0;
+        if (!getSigned(change)) {
+            return bad("ends inside a frame");
+        }
+        const std::int64_t ms = static_cast<std::int64_t>(last.milliseconds) + change;
+        if (ms < 0 || ms > FrameTimer::kLongestStepMilliseconds) {
+            return bad("holds a frame longer than the game allows");
+        }
+        read.milliseconds = static_cast<std::uint16_t>(ms);
+    }
+    if (tag & kPaddleBit) {
+        std::int64_t dx = 0;
+        std::int64_t dy = 0;
+        if (!getSigned(dx) || !getSigned(dy)) {
+            return bad("ends inside a frame");
+        }
+        const std::int64_t x = static_cast<std::int64_t>(bitsOf(last.paddleX)) + dx;
+        const std::int64_t y = static_cast<std::int64_t>(bitsOf(last.paddleY)) + dy;
+        if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) {
+            return bad("moves the paddle out of the box");
+        }
+        read.paddleX = floatOf(static_cast<std::int32_t>(x));
+        read.paddleY = floatOf(static_cast<std::int32_t>(y));
+        if (!(std::fabs(read.paddleX) <= kFarestPaddle && std::fabs(read.paddleY) <= kFarestPaddle)) {
+            return bad("moves the paddle out of the box");
+        }
+    }
+    if (tag & kRateBit) {
+        std::uint8_t b[4] = {};
+        if (!getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) || !getByte(b[3])) {
+            return bad("ends inside a frame");
+        }
+        read.timeScale = floatOf(static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24));
+        if (!(read.timeScale > 0.0f && read.timeScale <= 1.0f)) {
+            return bad("slows the game by no rate the game has");
+        }
+    } else {
+        read.timeScale = 1.0f;
+    }
+    frame = read;
+    last = read;
+    last.launch = false;
+    last.endGame = false;
+    ++framesRead;
+    return Item::Frame;
+}
+
+// --- Recording ---------------------------------------------------------------
+
+void ReplayRecorder::start(const GameSession &session) {
+    writer.clear();
+    header = ReplayHeader();
+    header.rules = session.rules;
+    header.seed = session.gameSeed;
+    active = true;
+    sinceCheckpoint = 0;
+}
+
+void ReplayRecorder::finish(const GameSession &session) {
+    header.finalScore = session.scoreBoard.score;
+    header.finalLevel = session.levelCounter + 1;
+    header.ticks = session.ticksPlayed;
+    header.frames = writer.frameCount();
+    writer.checkpoint(session.ticksPlayed, sessionFingerprint(session));
+    finished = header;
+    // A copy at the end of a game, not per frame: the writer's room stays for the next game.
+    finishedBytes = writer.bytes();
+    finishedReady = true;
+    active = false;
+}
+
+void ReplayRecorder::beforeUpdate(const GameSession &session, bool paused) {
+    pending = ReplayFrame();
+    if (session.phase == PhaseNewGame) {
+        if (active) {
+            finish(session);  // a new game over the one running ends it
+        }
+        if (session.scoresKept) {
+            start(session);  // the editor's test play is no game to keep
+        }
+    } else if (active && session.phase != phaseAfterUpdate) {
+        if (session.phase == PhaseGameOver) {
+            pending.endGame = true;
+        } else {
+            finish(session);
+        }
+    }
+    if (!active) {
+        return;
+    }
+    pending.paused = paused;
+    pending.launch = session.launchAsked;
+    pending.paddleX = session.paddle.position.x;
+    pending.paddleY = session.paddle.position.y;
+}
+
+void ReplayRecorder::afterUpdate(const GameSession &session) {
+    phaseAfterUpdate = session.phase;
+    if (!active) {
+        return;
+    }
+    const FrameTimer &timer = *session.frameTimer;
+    pending.milliseconds = static_cast<std::uint16_t>(timer.elapsedMilliseconds);
+    pending.slowMotionKeys = static_cast<std::uint8_t>(timer.slowMotionKeysDown);
+    pending.timeScale = timer.timeScale;
+    writer.add(pending);
+    if (++sinceCheckpoint >= ReplayStreamWriter::kCheckpointFrames) {
+        sinceCheckpoint = 0;
+        writer.checkpoint(session.ticksPlayed, sessionFingerprint(session));
+    }
+    if (!session.gameInProgress()) {
+        finish(session);
+    }
+}
+
+void ReplayRecorder::endNow(const GameSession &session) {
+    if (active) {
+        finish(session);
+    }
+}
+
+// --- Playing -----------------------------------------------------------------
+
+ReplayPlayer::ReplayPlayer(GameSession &session_, const std::uint8_t *stream, std::size_t size)
+    : session(session_), reader(stream, size) {}
+
+void ReplayPlayer::begin() {
+    timer.tick();  // the first tick has no frame before it; a game never starts on it
+    session.frameTimer = &timer;
+    session.scoresKept = true;
+    session.enterPhase(PhaseNewGame);
+}
+
+ReplayPlayer::Progress ReplayPlayer::step() {
+    for (;;) {
+        const ReplayStreamReader::Item item = reader.next(frame);
+        if (item == ReplayStreamReader::Item::Bad) {
+            return Progress::Bad;
+        }
+        if (item == ReplayStreamReader::Item::End) {
+            return Progress::Ended;
+        }
+        if (item == ReplayStreamReader::Item::Checkpoint) {
+            if (reader.checkpointTicks != session.ticksPlayed ||
+                reader.checkpointFingerprint != sessionFingerprint(session)) {
+                divergedAtTicks = reader.checkpointTicks;
+                return Progress::Diverged;
+            }
+            continue;
+        }
+        break;
+    }
+    if (frame.endGame && session.gameInProgress()) {
+        session.enterPhase(PhaseGameOver);
+    }
+    session.paddle.position.set(frame.paddleX, frame.paddleY, field::kPaddlePlane);
+    if (frame.launch) {
+        session.launchHeldBalls();
+    }
+    clock.now += frame.milliseconds;
+    clock.keysDown = frame.slowMotionKeys;
+    timer.timeScale = frame.timeScale;
+    session.update(frame.paused);
+    // As under the menus: messages age only while they can be seen.
+    if (!frame.paused) {
+        session.ageMessages(timer.step);
+    }
+    return Progress::Running;
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Arcade.h"
+#include "game/FrameClock.h"
+#include "game/FrameTimer.h"
+
+class GameSession;
+
+// A recorded game is its header and the inputs of every frame the session
+// updated, from the new game to its end. The rules read nothing else: the
+// frame's time comes in as whole milliseconds, slow-motion keys and the slow
+// beat's rate (the very numbers FrameTimer makes the step of), the paddle as
+// where the menus put it, the launch and the menu's End Game as flags.
+//
+// Bump kReplayRulesVersion with every change that changes what a game's inputs
+// lead to; the recorded games under tests/replays fail to verify until then.
+constexpr int kReplayRulesVersion = 1;
+
+struct ReplayFrame {
+    std::uint16_t milliseconds = 0;   // 0 to FrameTimer::kLongestStepMilliseconds
+    std::uint8_t slowMotionKeys = 0;  // 0 to FrameTimer::kSlowMotionKeyCount
+    bool paused = false;              // the menus covered the game
+    bool launch = false;              // the held balls were launched before the update
+    bool endGame = false;             // the menu's End Game, before the update
+    float timeScale = 1.0f;           // (0, 1]
+    float paddleX = 0.0f;
+    float paddleY = 0.0f;
+
+    bool operator==(const ReplayFrame &other) const;
+    bool operator!=(const ReplayFrame &other) const { return !(*this == other); }
+};
+
+// What the game was, and how it ended.
+struct ReplayHeader {
+    int rulesVersion = kReplayRulesVersion;
+    std::string gameVersion;
+    Rules rules = Rules::Classic;
+    // Every game is "normal" until there are others to choose.
+    std::string difficulty = "normal";
+    std::uint64_t seed = 1;
+    // Where the levels came from: "set" (a level file, named, with the hash of
+    // its bytes). A generator of levels would name itself here instead.
+    std::string levelSource = "set";
+    std::string levelSetName;
+    std::string levelSetPath;  // as the game found it, from its own folder
+    std::uint64_t levelSetHash = 0;
+    std::string date;        // UTC, "2026-12-18 05:30:00"
+    std::string playerName;  // empty when none was given
+    int finalScore = 0;
+    int finalLevel = 1;  // counted from 1
+    std::uint32_t ticks = 0;
+    std::uint32_t frames = 0;
+};
+
+// Hard caps on what a replay may claim: a hostile file cannot make a reader
+// allocate, or a verifier run, past them. Twelve hours at 1000 frames a second
+// is far beyond any game; the stream cap is that at the measured size.
+constexpr std::uint32_t kMaxReplayFrames = 12u * 3600u * 1000u;
+constexpr std::size_t kMaxReplayStreamBytes = 8u * 1024u * 1024u;
+
+// A 64-bit FNV-1a: the level set's identity in a header.
+std::uint64_t hashBytes(const std::string &bytes);
+
+// A fingerprint of everything the rules carry from tick to tick that a
+// divergence would show in: checked every so often, so a replay that parts
+// from its recording says where.
+std::uint32_t sessionFingerprint(const GameSession &session);
+
+// The frame stream. One tag byte a frame: bits 0-1 the slow-motion keys, 2
+// paused, 3 launch, 4 the paddle moved, 5 a slow-beat rate follows, 6 the
+// milliseconds changed. Then the change of milliseconds and of the paddle's
+// float bits as zigzag varints, and the rate's float bits. Tags 0x80 to 0xBF
+// repeat the last frame 1 to 64 times without launch or move (a paddle left
+// still at a steady frame rate costs a byte per 64 frames); 0xC0 marks End
+// Game on the next frame; 0xC1 is a checkpoint: ticks as a varint and the
+// session's fingerprint in four bytes.
+class ReplayStreamWriter {
+public:
+    // Room for about an hour of play at once: a running game never grows it.
+    static constexpr std::size_t kReservedBytes = 1u << 20;
+    // Frames between checkpoints.
+    static constexpr std::uint32_t kCheckpointFrames = 120;
+
+    ReplayStreamWriter();
+    void clear();
+    void add(const ReplayFrame &frame);
+    void checkpoint(std::uint32_t ticks, std::uint32_t fingerprint);
+    // The stream as it stands, with any run of repeats written out.
+    const std::vector<std::uint8_t> &bytes();
+    std::uint32_t frameCount() const { return frames; }
+
+private:
+    void flushRun();
+    void put(std::uint8_t byte) { out.push_back(byte); }
+    void putVarint(std::uint32_t value);
+    void putSigned(std::int64_t value);
+
+    std::vector<std::uint8_t> out;
+    ReplayFrame last;
+    int runLength = 0;
+    std::uint32_t frames = 0;
+};
+
+class ReplayStreamReader {
+public:
+    enum class Item { Frame, Checkpoint, End, Bad };
+
+    ReplayStreamReader(const std::uint8_t *data, std::size_t size) : at(data), end(data + size) {}
+    // The next frame (in `frame`) or checkpoint (in ticks and fingerprint).
+    Item next(ReplayFrame &frame);
+    std::uint32_t checkpointTicks = 0;
+    std::uint32_t checkpointFingerprint = 0;
+    std::uint32_t framesRead = 0;
+    const char *problem = "";  // why Bad
+
+private:
+    bool getByte(std::uint8_t &byte);
+    bool getVarint(std::uint32_t &value);
+    bool getSigned(std::int64_t &value);
+    Item bad(const char *why);
+
+    const std::uint8_t *at;
+    const std::uint8_t *end;
+    ReplayFrame last;
+    int repeatsLeft = 0;
+    bool endGameNext = false;
+};
+
+// Follows a session frame by frame and keeps the game it plays. Called by the
+// app around every rules update; a game ends when the rules or the menus end
+// it, and `finished` then holds it until the app takes it.
+class ReplayRecorder {
+public:
+    // After the menus' input, before the update: what they did to the game.
+    void beforeUpdate(const GameSession &session, bool paused);
+    // After the update: the frame's time as the timer measured it.
+    void afterUpdate(const GameSession &session);
+    // The game running now ends here (quit, a signal): a no-op when none runs.
+    void endNow(const GameSession &session);
+
+    bool recording() const { return active; }
+    // A whole game is waiting to be taken: its header lacks only the
+    // versions, the level set and the date and name, which the app knows.
+    bool hasFinishedGame() const { return finishedReady; }
+    const ReplayHeader &finishedHeader() const { return finished; }
+    const std::vector<std::uint8_t> &finishedStream() { return finishedBytes; }
+    void takeFinished() { finishedReady = false; }
+
+private:
+    void start(const GameSession &session);
+    void finish(const GameSession &session);
+
+    ReplayStreamWriter writer;
+    ReplayHeader header;
+    ReplayFrame pending;
+    bool active = false;
+    int phaseAfterUpdate = 0;
+    std::uint32_t sinceCheckpoint = 0;
+    ReplayHeader finished;
+    std::vector<std::uint8_t> finishedBytes;
+    bool finishedReady = false;
+};
+
+// A clock that runs by the replay's milliseconds and holds its keys.
+class ReplayClock : public FrameClock {
+public:
+    bool slowMotionKeyDown(int key) const override { return key < keysDown; }
+    unsigned milliseconds() const override { return now; }
+    unsigned now = 0;
+    int keysDown = 0;
+};
+
+// Plays a recorded stream into a session whose levels, rules and seed are the
+// header's: the session starts a new game and takes each frame as the menus
+// and the timer gave it. Checkpoints compare as they come.
+class ReplayPlayer {
+public:
+    enum class Progress { Running, Ended, Diverged, Bad };
+
+    ReplayPlayer(GameSession &session, const std::uint8_t *stream, std::size_t size);
+    // Starts the game; the session's frame timer becomes the player's.
+    void begin();
+    // One recorded frame into the session (checkpoints between frames are
+    // checked on the way). Running while there is more to play.
+    Progress step();
+    // The frame just played, for the app's watching (its pause and sound).
+    const ReplayFrame &lastFrame() const { return frame; }
+    std::uint32_t divergedAtTicks = 0;  // the checkpoint's recorded ticks
+    const char *problem() const { return reader.problem; }
+
+private:
+    GameSession &session;
+    ReplayStreamReader reader;
+    ReplayClock clock;
+    FrameTimer timer{clock};
+    ReplayFrame frame;
+};
