@@ -11,6 +11,7 @@
 #include "app/Version.h"
 #include "app/XErrors.h"
 #include "game/ScenePass.h"
+#include "game/ShownText.h"
 #include "store/SettingsFile.h"
 
 namespace {
@@ -41,6 +42,14 @@ int GameApp::main(int argc, char **argv) {
     }
     // A set that cannot be played is said before any window opens; so is a
     // file to edit that is there but holds no level, or that cannot be created.
+    if (!commandLine.replayFile.empty()) {
+        const LoadedReplay replay = loadReplay(commandLine.replayFile);
+        if (!replay.ok) {
+            std::cerr << "zorvex: " << escapeControl(commandLine.replayFile) << ": "
+                      << escapeControl(replay.problem) << std::endl;
+            return 2;
+        }
+    }
     for (const std::string &problem :
          {commandLine.levelsFile.empty() ? std::string() : checkLevelFile(commandLine.levelsFile),
           commandLine.editFile.empty() ? std::string() : checkEditFile(commandLine.editFile)}) {
@@ -68,10 +77,17 @@ int GameApp::main(int argc, char **argv) {
             !editing.openOn(commandLine.editFile)) {
             session.enterPhase(PhaseQuit);
         }
+        std::string replayProblem;
+        if (session.phase != PhaseQuit && !commandLine.replayFile.empty() &&
+            !startWatching(commandLine.replayFile, std::string(), replayProblem)) {
+            session.enterPhase(PhaseQuit);
+        }
 
         while (session.phase != PhaseQuit) {
             if (editing.isOpen()) {
                 editing.runFrame();
+            } else if (watching) {
+                runWatchFrame();
             } else {
                 frame.run(GameFrame::kPlay);
                 highScoreNames.afterFrame();
@@ -142,6 +158,7 @@ int GameApp::startUp() {
     padInput.start();
     highScoreNames.clock = [] { return CL_System::get_time(); };
     frame.padInput = &padInput;
+    frame.replays = &replays;
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
@@ -153,6 +170,7 @@ int GameApp::startUp() {
 }
 
 int GameApp::shutDown() {
+    replays.endNow();
     // With no window to play in, nothing was played: the files stay as they are.
     if (startFailure.empty()) {
         writeSettings();
@@ -245,6 +263,7 @@ void GameApp::lastWords() {
     if (!startedUp)
         return;
     editing.writeRecovery();
+    replays.endNow();
     writeSettings();
     writePreferences();
     logFile.flush();

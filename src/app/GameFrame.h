@@ -10,6 +10,7 @@ struct FrameView;
 class GameSession;
 class MenuSystem;
 class PadInput;
+class ReplayKeeper;
 class Renderer;
 class SoundSystem;
 struct Settings;
@@ -55,6 +56,8 @@ public:
     // The game controllers, read at the showing and handed to the input; none
     // until the app sets them.
     PadInput *padInput = nullptr;
+    // Records the games played around the Update step; none until the app sets it.
+    ReplayKeeper *replays = nullptr;
 
 private:
     GameSession &session;
