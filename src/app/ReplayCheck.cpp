@@ -79,7 +79,7 @@ int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) 
         return 0;
     }
     if (status == ReplayPlayer::Progress::Diverged) {
-        out << ": they part before tick " << player.divergedAtTicks << std::endl;
+        out << ": they part by tick " << player.divergedAtTicks << std::endl;
     } else {
         out << ": they part at the end" << std::endl;
     }
