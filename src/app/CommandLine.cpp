@@ -39,8 +39,8 @@ const Option kOptions[] = {
     {"replay", 0, "FILE", "watch the recorded game in FILE, then quit",
      [](CommandLine &commandLine, const std::string &value) { commandLine.replayFile = value; }},
     {"verify", 0, "FILE",
-     "replay FILE without a window and say whether it\n"
-     "reproduces its score (exit status 0, 1 when not, 2 unreadable)",
+     "replay FILE without a window: exit status 0 when it\n"
+     "reproduces its score, 1 when not, 2 when unreadable",
      [](CommandLine &commandLine, const std::string &value) { commandLine.verifyFile = value; }},
 };
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
