@@ -56,7 +56,8 @@ int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) 
     session->levels = std::move(loaded.levels);
     session->rules = header.rules;
     session->gameSeed = header.seed;
-    ReplayPlayer player(*session, loaded.read.stream.data(), loaded.read.stream.size());
+    ReplayPlayer player(*session, loaded.read.stream.data(), loaded.read.stream.size(),
+                        loaded.read.header.frames);
     player.begin();
     ReplayPlayer::Progress status = ReplayPlayer::Progress::Running;
     while ((status = player.step()) == ReplayPlayer::Progress::Running) {

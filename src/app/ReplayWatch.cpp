@@ -13,7 +13,8 @@ bool ReplayWatch::open(const std::string &path, const std::string &name_, std::s
     watched->levels = std::move(loaded.levels);
     watched->rules = header.rules;
     watched->gameSeed = header.seed;
-    player = std::make_unique<ReplayPlayer>(*watched, loaded.read.stream.data(), loaded.read.stream.size());
+    player = std::make_unique<ReplayPlayer>(*watched, loaded.read.stream.data(), loaded.read.stream.size(),
+                                            loaded.read.header.frames);
     player->begin();
     name = name_.empty() ? header.playerName : name_;
     speed = 1;

@@ -1,5 +1,6 @@
 #include "game/Replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -18,6 +19,12 @@ constexpr std::uint8_t kRepeatTag = 0x80;  // 0x80 + (n - 1), n from 1 to 64
 constexpr int kLongestRun = 64;
 constexpr std::uint8_t kEndGameTag = 0xC0;
 constexpr std::uint8_t kCheckpointTag = 0xC1;
+constexpr std::uint8_t kPointerTag = 0xC2;
+constexpr std::uint8_t kFloatsTag = 0xC3;
+// Far beyond any screen; the mouse speed's choices lie well inside its range.
+constexpr std::uint32_t kLargestWindow = 65535;
+constexpr std::int64_t kFarthestPointer = 1 << 20;
+constexpr float kFastestMouse = 16.0f;
 
 // The paddle never leaves the box; anything far outside it is no recording of ours.
 constexpr float kFarestPaddle = 64.0f;
@@ -47,19 +54,33 @@ std::uint32_t mixFloat(std::uint32_t hash, float value) {
 
 // A frame that a repeat tag can stand for: nothing happened in it but time.
 bool repeats(const ReplayFrame &frame, const ReplayFrame &last) {
-    return !frame.launch && !frame.endGame && frame.milliseconds == last.milliseconds &&
+    return !frame.launch && !frame.endGame && !frame.paddleMoved && frame.milliseconds == last.milliseconds &&
            frame.slowMotionKeys == last.slowMotionKeys && frame.paused == last.paused &&
-           bitsOf(frame.timeScale) == bitsOf(last.timeScale) &&
-           bitsOf(frame.paddleX) == bitsOf(last.paddleX) && bitsOf(frame.paddleY) == bitsOf(last.paddleY);
+           bitsOf(frame.timeScale) == bitsOf(last.timeScale);
+}
+
+bool samePointerWindow(const ReplayFrame &a, const ReplayFrame &b) {
+    return a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
+           bitsOf(a.mouseSpeed) == bitsOf(b.mouseSpeed);
 }
 
 }  // namespace
 
 bool ReplayFrame::operator==(const ReplayFrame &other) const {
-    return milliseconds == other.milliseconds && slowMotionKeys == other.slowMotionKeys &&
-           paused == other.paused && launch == other.launch && endGame == other.endGame &&
-           bitsOf(timeScale) == bitsOf(other.timeScale) && bitsOf(paddleX) == bitsOf(other.paddleX) &&
-           bitsOf(paddleY) == bitsOf(other.paddleY);
+    if (!(milliseconds == other.milliseconds && slowMotionKeys == other.slowMotionKeys &&
+          paused == other.paused && launch == other.launch && endGame == other.endGame &&
+          bitsOf(timeScale) == bitsOf(other.timeScale) && paddleMoved == other.paddleMoved)) {
+        return false;
+    }
+    if (!paddleMoved) {
+        return true;  // where it stands is the last update's
+    }
+    if (byPointer != other.byPointer) {
+        return false;
+    }
+    return byPointer
+               ? pointerX == other.pointerX && pointerY == other.pointerY && samePointerWindow(*this, other)
+               : bitsOf(paddleX) == bitsOf(other.paddleX) && bitsOf(paddleY) == bitsOf(other.paddleY);
 }
 
 std::uint64_t hashBytes(const std::string &bytes) {
@@ -98,6 +119,7 @@ ReplayStreamWriter::ReplayStreamWriter() {
 void ReplayStreamWriter::clear() {
     out.clear();  // keeps the room reserved
     last = ReplayFrame();
+    pointerMoves = false;
     runLength = 0;
     frames = 0;
 }
@@ -123,6 +145,13 @@ void ReplayStreamWriter::putSigned(std::int64_t value) {
     put(static_cast<std::uint8_t>(rest));
 }
 
+void ReplayStreamWriter::putFloat(float value) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(bitsOf(value));
+    for (int i = 0; i < 4; ++i) {
+        put(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+}
+
 void ReplayStreamWriter::flushRun() {
     while (runLength > 0) {
         const int n = runLength < kLongestRun ? runLength : kLongestRun;
@@ -141,9 +170,26 @@ void ReplayStreamWriter::add(const ReplayFrame &frame) {
     if (frame.endGame) {
         put(kEndGameTag);
     }
+    const bool paddleMoved = frame.paddleMoved;
+    if (paddleMoved && frame.byPointer && (!pointerMoves || !samePointerWindow(frame, last))) {
+        put(kPointerTag);
+        putVarint(static_cast<std::uint32_t>(frame.windowWidth));
+        putVarint(static_cast<std::uint32_t>(frame.windowHeight));
+        putFloat(frame.mouseSpeed);
+        pointerMoves = true;
+        last.windowWidth = frame.windowWidth;
+        last.windowHeight = frame.windowHeight;
+        last.mouseSpeed = frame.mouseSpeed;
+    } else if (paddleMoved && !frame.byPointer && pointerMoves) {
+        // The reader cannot know where the pointer put the paddle: say where it moves from.
+        put(kFloatsTag);
+        putFloat(frame.paddleX);
+        putFloat(frame.paddleY);
+        pointerMoves = false;
+        last.paddleX = frame.paddleX;
+        last.paddleY = frame.paddleY;
+    }
     std::uint8_t tag = static_cast<std::uint8_t>(frame.slowMotionKeys & kSlowKeysMask);
-    const bool paddleMoved =
-        bitsOf(frame.paddleX) != bitsOf(last.paddleX) || bitsOf(frame.paddleY) != bitsOf(last.paddleY);
     const bool slowBeat = frame.timeScale != 1.0f;
     const bool newMilliseconds = frame.milliseconds != last.milliseconds;
     tag |= frame.paused ? kPausedBit : 0;
@@ -155,19 +201,24 @@ void ReplayStreamWriter::add(const ReplayFrame &frame) {
     if (newMilliseconds) {
         putSigned(static_cast<std::int64_t>(frame.milliseconds) - last.milliseconds);
     }
-    if (paddleMoved) {
+    if (paddleMoved && pointerMoves) {
+        putSigned(static_cast<std::int64_t>(frame.pointerX) - last.pointerX);
+        putSigned(static_cast<std::int64_t>(frame.pointerY) - last.pointerY);
+        last.pointerX = frame.pointerX;
+        last.pointerY = frame.pointerY;
+    } else if (paddleMoved) {
         putSigned(static_cast<std::int64_t>(bitsOf(frame.paddleX)) - bitsOf(last.paddleX));
         putSigned(static_cast<std::int64_t>(bitsOf(frame.paddleY)) - bitsOf(last.paddleY));
+        last.paddleX = frame.paddleX;
+        last.paddleY = frame.paddleY;
     }
     if (slowBeat) {
-        const std::uint32_t bits = static_cast<std::uint32_t>(bitsOf(frame.timeScale));
-        for (int i = 0; i < 4; ++i) {
-            put(static_cast<std::uint8_t>(bits >> (8 * i)));
-        }
+        putFloat(frame.timeScale);
     }
-    last = frame;
-    last.launch = false;
-    last.endGame = false;
+    last.milliseconds = frame.milliseconds;
+    last.slowMotionKeys = frame.slowMotionKeys;
+    last.paused = frame.paused;
+    last.timeScale = frame.timeScale;
 }
 
 void ReplayStreamWriter::checkpoint(std::uint32_t ticks, std::uint32_t fingerprint) {
@@ -218,6 +269,17 @@ bool ReplayStreamReader::getVarint(std::uint32_t &value) {
     return false;
 }
 
+bool ReplayStreamReader::getFloat(float &value) {
+    std::uint8_t b[4] = {};
+    if (!getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) || !getByte(b[3])) {
+        return false;
+    }
+    value = floatOf(static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+        static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24));
+    return true;
+}
+
 bool ReplayStreamReader::getSigned(std::int64_t &value) {
     std::uint64_t zigzag = 0;
     for (int shift = 0; shift < 42; shift += 7) {
@@ -240,38 +302,77 @@ bool ReplayStreamReader::getSigned(std::int64_t &value) {
 
 ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     if (repeatsLeft > 0) {
+        if (framesRead >= frameLimit) {
+            return bad("holds more frames than its header says");
+        }
         --repeatsLeft;
         ++framesRead;
         frame = last;
         return Item::Frame;
     }
+    // Marks that set up the next frame come first, any number of them; a loop,
+    // not a call per mark, so no file can make the reading run deep.
     std::uint8_t tag = 0;
-    if (!getByte(tag)) {
-        return endGameNext ? bad("ends inside a frame") : Item::End;
-    }
-    if (framesRead >= kMaxReplayFrames) {
-        return bad("holds more frames than any game");
-    }
-    if (tag == kCheckpointTag) {
-        std::uint8_t b[4] = {};
-        if (!getVarint(checkpointTicks) || !getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) ||
-            !getByte(b[3])) {
-            return bad("ends inside a checkpoint");
+    for (;;) {
+        if (!getByte(tag)) {
+            return endGameNext ? bad("ends inside a frame") : Item::End;
         }
-        checkpointFingerprint = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                                static_cast<std::uint32_t>(b[2]) << 16 |
-                                static_cast<std::uint32_t>(b[3]) << 24;
-        return Item::Checkpoint;
-    }
-    if (tag == kEndGameTag) {
-        if (endGameNext) {
-            return bad("ends the game twice");
+        if (tag == kCheckpointTag) {
+            std::uint8_t b[4] = {};
+            if (!getVarint(checkpointTicks) || !getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) ||
+                !getByte(b[3])) {
+                return bad("ends inside a checkpoint");
+            }
+            checkpointFingerprint = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                    static_cast<std::uint32_t>(b[2]) << 16 |
+                                    static_cast<std::uint32_t>(b[3]) << 24;
+            return Item::Checkpoint;
         }
-        endGameNext = true;
-        return next(frame);
+        if (tag == kEndGameTag) {
+            if (endGameNext) {
+                return bad("ends the game twice");
+            }
+            endGameNext = true;
+            continue;
+        }
+        if (tag == kPointerTag) {
+            std::uint32_t width = 0;
+            std::uint32_t height = 0;
+            float speed = 0.0f;
+            if (!getVarint(width) || !getVarint(height) || !getFloat(speed)) {
+                return bad("ends inside a window's size");
+            }
+            if (width == 0 || height == 0 || width > kLargestWindow || height > kLargestWindow ||
+                !(speed > 0.0f && speed <= kFastestMouse)) {
+                return bad("holds a window or a mouse speed the game has not");
+            }
+            last.windowWidth = static_cast<int>(width);
+            last.windowHeight = static_cast<int>(height);
+            last.mouseSpeed = speed;
+            pointerMoves = true;
+            continue;
+        }
+        if (tag == kFloatsTag) {
+            float x = 0.0f;
+            float y = 0.0f;
+            if (!getFloat(x) || !getFloat(y)) {
+                return bad("ends inside the paddle's place");
+            }
+            if (!(std::fabs(x) <= kFarestPaddle && std::fabs(y) <= kFarestPaddle)) {
+                return bad("moves the paddle out of the box");
+            }
+            last.paddleX = x;
+            last.paddleY = y;
+            pointerMoves = false;
+            continue;
+        }
+        if (tag > kFloatsTag) {
+            return bad("holds an unknown mark");
+        }
+        break;
     }
-    if (tag > kCheckpointTag) {
-        return bad("holds an unknown mark");
+    if (framesRead >= frameLimit) {
+        return bad("holds more frames than its header says");
     }
     if (tag >= kRepeatTag) {
         if (framesRead == 0 || endGameNext) {
@@ -303,7 +404,22 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
         }
         read.milliseconds = static_cast<std::uint16_t>(ms);
     }
-    if (tag & kPaddleBit) {
+    read.paddleMoved = (tag & kPaddleBit) != 0;
+    read.byPointer = pointerMoves;
+    if (read.paddleMoved && pointerMoves) {
+        std::int64_t dx = 0;
+        std::int64_t dy = 0;
+        if (!getSigned(dx) || !getSigned(dy)) {
+            return bad("ends inside a frame");
+        }
+        const std::int64_t x = read.pointerX + dx;
+        const std::int64_t y = read.pointerY + dy;
+        if (x < -kFarthestPointer || x > kFarthestPointer || y < -kFarthestPointer || y > kFarthestPointer) {
+            return bad("moves the pointer beyond any screen");
+        }
+        read.pointerX = static_cast<int>(x);
+        read.pointerY = static_cast<int>(y);
+    } else if (read.paddleMoved) {
         std::int64_t dx = 0;
         std::int64_t dy = 0;
         if (!getSigned(dx) || !getSigned(dy)) {
@@ -321,13 +437,9 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
         }
     }
     if (tag & kRateBit) {
-        std::uint8_t b[4] = {};
-        if (!getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) || !getByte(b[3])) {
+        if (!getFloat(read.timeScale)) {
             return bad("ends inside a frame");
         }
-        read.timeScale = floatOf(static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24));
         if (!(read.timeScale > 0.0f && read.timeScale <= 1.0f)) {
             return bad("slows the game by no rate the game has");
         }
@@ -338,6 +450,7 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     last = read;
     last.launch = false;
     last.endGame = false;
+    last.paddleMoved = false;  // a repeat moves nothing
     ++framesRead;
     return Item::Frame;
 }
@@ -387,12 +500,34 @@ void ReplayRecorder::beforeUpdate(const GameSession &session, bool paused) {
     }
     pending.paused = paused;
     pending.launch = session.launchAsked;
-    pending.paddleX = session.paddle.position.x;
-    pending.paddleY = session.paddle.position.y;
+    const Paddle &paddle = session.paddle;
+    pending.paddleX = paddle.position.x;
+    pending.paddleY = paddle.position.y;
+    pending.paddleMoved = bitsOf(pending.paddleX) != bitsOf(paddleAfterUpdateX) ||
+                          bitsOf(pending.paddleY) != bitsOf(paddleAfterUpdateY) || writer.frameCount() == 0;
+    // The pointer is kept when followMouse of it is exactly where the paddle stands.
+    const Paddle::Pointer &pointer = paddle.lastPointer;
+    if (pending.paddleMoved && pointer.given) {
+        Paddle probe = paddle;
+        probe.mouseSpeed = pointer.mouseSpeed;
+        probe.followMouse(pointer.x, pointer.y, pointer.windowWidth, pointer.windowHeight);
+        if (bitsOf(probe.position.x) == bitsOf(paddle.position.x) &&
+            bitsOf(probe.position.y) == bitsOf(paddle.position.y) && pointer.windowWidth > 0 &&
+            pointer.windowHeight > 0) {
+            pending.byPointer = true;
+            pending.pointerX = pointer.x;
+            pending.pointerY = pointer.y;
+            pending.windowWidth = pointer.windowWidth;
+            pending.windowHeight = pointer.windowHeight;
+            pending.mouseSpeed = pointer.mouseSpeed;
+        }
+    }
 }
 
 void ReplayRecorder::afterUpdate(const GameSession &session) {
     phaseAfterUpdate = session.phase;
+    paddleAfterUpdateX = session.paddle.position.x;
+    paddleAfterUpdateY = session.paddle.position.y;
     if (!active) {
         return;
     }
@@ -418,8 +553,11 @@ void ReplayRecorder::endNow(const GameSession &session) {
 
 // --- Playing -----------------------------------------------------------------
 
-ReplayPlayer::ReplayPlayer(GameSession &session_, const std::uint8_t *stream, std::size_t size)
-    : session(session_), reader(stream, size) {}
+ReplayPlayer::ReplayPlayer(GameSession &session_, const std::uint8_t *stream, std::size_t size,
+                           std::uint32_t frameLimit)
+    : session(session_), reader(stream, size) {
+    reader.frameLimit = std::min(frameLimit, kMaxReplayFrames);
+}
 
 void ReplayPlayer::begin() {
     timer.tick();  // the first tick has no frame before it; a game never starts on it
@@ -450,7 +588,12 @@ ReplayPlayer::Progress ReplayPlayer::step() {
     if (frame.endGame && session.gameInProgress()) {
         session.enterPhase(PhaseGameOver);
     }
-    session.paddle.position.set(frame.paddleX, frame.paddleY, field::kPaddlePlane);
+    if (frame.paddleMoved && frame.byPointer) {
+        session.paddle.mouseSpeed = frame.mouseSpeed;
+        session.paddle.followMouse(frame.pointerX, frame.pointerY, frame.windowWidth, frame.windowHeight);
+    } else if (frame.paddleMoved) {
+        session.paddle.position.set(frame.paddleX, frame.paddleY, field::kPaddlePlane);
+    }
     if (frame.launch) {
         session.launchHeldBalls();
     }

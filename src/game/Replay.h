@@ -28,8 +28,17 @@ struct ReplayFrame {
     bool launch = false;              // the held balls were launched before the update
     bool endGame = false;             // the menu's End Game, before the update
     float timeScale = 1.0f;           // (0, 1]
+    // The paddle moved since the last update: to paddleX, paddleY, or (byPointer)
+    // where followMouse maps the pointer in the window at the mouse speed.
+    bool paddleMoved = false;
+    bool byPointer = false;
     float paddleX = 0.0f;
     float paddleY = 0.0f;
+    int pointerX = 0;
+    int pointerY = 0;
+    int windowWidth = 1;
+    int windowHeight = 1;
+    float mouseSpeed = 1.0f;
 
     bool operator==(const ReplayFrame &other) const;
     bool operator!=(const ReplayFrame &other) const { return !(*this == other); }
@@ -58,9 +67,10 @@ struct ReplayHeader {
 };
 
 // Hard caps on what a replay may claim: a hostile file cannot make a reader
-// allocate, or a verifier run, past them. Twelve hours at 1000 frames a second
-// is far beyond any game; the stream cap is that at the measured size.
-constexpr std::uint32_t kMaxReplayFrames = 12u * 3600u * 1000u;
+// allocate, or a verifier run, past them. Four and a half hours at 1000
+// frames a second (the most the game's loop shows) is far beyond a game; the
+// stream's cap holds well over that at the measured size.
+constexpr std::uint32_t kMaxReplayFrames = 1u << 24;
 constexpr std::size_t kMaxReplayStreamBytes = 8u * 1024u * 1024u;
 
 // A 64-bit FNV-1a: the level set's identity in a header.
@@ -73,12 +83,16 @@ std::uint32_t sessionFingerprint(const GameSession &session);
 
 // The frame stream. One tag byte a frame: bits 0-1 the slow-motion keys, 2
 // paused, 3 launch, 4 the paddle moved, 5 a slow-beat rate follows, 6 the
-// milliseconds changed. Then the change of milliseconds and of the paddle's
-// float bits as zigzag varints, and the rate's float bits. Tags 0x80 to 0xBF
-// repeat the last frame 1 to 64 times without launch or move (a paddle left
-// still at a steady frame rate costs a byte per 64 frames); 0xC0 marks End
-// Game on the next frame; 0xC1 is a checkpoint: ticks as a varint and the
-// session's fingerprint in four bytes.
+// milliseconds changed. Then the change of milliseconds and the paddle's move
+// as zigzag varints, and the rate's float bits. The move is the pointer's
+// change in pixels while the pointer steers (a pixel or two a frame: a byte
+// each), else the change of the paddle's float bits (keys, a pad). Tags 0x80
+// to 0xBF repeat the last frame 1 to 64 times without launch or move (a
+// paddle left still at a steady frame rate costs a byte per 64 frames); 0xC0
+// marks End Game on the next frame; 0xC1 is a checkpoint: ticks as a varint
+// and the session's fingerprint in four bytes; 0xC2 starts the pointer's
+// moves (the window's size as varints, the mouse speed's float bits); 0xC3
+// starts the floats' (the paddle's place as two floats' bits to move from).
 class ReplayStreamWriter {
 public:
     // Room for about an hour of play at once: a running game never grows it.
@@ -100,8 +114,11 @@ private:
     void putVarint(std::uint32_t value);
     void putSigned(std::int64_t value);
 
+    void putFloat(float value);
+
     std::vector<std::uint8_t> out;
     ReplayFrame last;
+    bool pointerMoves = false;  // the paddle's moves are the pointer's
     int runLength = 0;
     std::uint32_t frames = 0;
 };
@@ -113,6 +130,7 @@ public:
     ReplayStreamReader(const std::uint8_t *data, std::size_t size) : at(data), end(data + size) {}
     // The next frame (in `frame`) or checkpoint (in ticks and fingerprint).
     Item next(ReplayFrame &frame);
+    std::uint32_t frameLimit = kMaxReplayFrames;  // more frames than this are refused
     std::uint32_t checkpointTicks = 0;
     std::uint32_t checkpointFingerprint = 0;
     std::uint32_t framesRead = 0;
@@ -122,11 +140,13 @@ private:
     bool getByte(std::uint8_t &byte);
     bool getVarint(std::uint32_t &value);
     bool getSigned(std::int64_t &value);
+    bool getFloat(float &value);
     Item bad(const char *why);
 
     const std::uint8_t *at;
     const std::uint8_t *end;
     ReplayFrame last;
+    bool pointerMoves = false;
     int repeatsLeft = 0;
     bool endGameNext = false;
 };
@@ -160,6 +180,8 @@ private:
     ReplayFrame pending;
     bool active = false;
     int phaseAfterUpdate = 0;
+    float paddleAfterUpdateX = 0.0f;
+    float paddleAfterUpdateY = 0.0f;
     std::uint32_t sinceCheckpoint = 0;
     ReplayHeader finished;
     std::vector<std::uint8_t> finishedBytes;
@@ -182,7 +204,9 @@ class ReplayPlayer {
 public:
     enum class Progress { Running, Ended, Diverged, Bad };
 
-    ReplayPlayer(GameSession &session, const std::uint8_t *stream, std::size_t size);
+    // No more than `frameLimit` frames are played: a header's count.
+    ReplayPlayer(GameSession &session, const std::uint8_t *stream, std::size_t size,
+                 std::uint32_t frameLimit = kMaxReplayFrames);
     // Starts the game; the session's frame timer becomes the player's.
     void begin();
     // One recorded frame into the session (checkpoints between frames are

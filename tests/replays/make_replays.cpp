@@ -1,8 +1,8 @@
 // Makes the recorded games the tests verify: a small player that follows the
 // lowest ball with the paddle, a little off its centre so the ball spreads
-// over the bricks, at a steady 60 frames a second, through the same recorder
-// the game uses. Everything it does follows from its arguments: run it again
-// and the files come out byte for byte the same.
+// over the bricks, by the mouse and by the keys in turn, at a steady 60
+// frames a second, through the same recorder the game uses. Everything it does follows from its arguments:
+// run it again and the files come out byte for byte the same.
 //
 //   make_replays LEVELFILE SETNAME RULES SEED LEVELS OUT
 //
@@ -92,8 +92,19 @@ int main(int argc, char **argv) {
                 const float fromX = session.paddle.position.x;
                 const float fromY = session.paddle.position.y;
                 // No faster than a hand: half a unit a frame.
-                session.paddle.moveBy(std::max(-0.5f, std::min(0.5f, x - fromX)),
-                                      std::max(-0.5f, std::min(0.5f, y - fromY)));
+                const float toX = fromX + std::max(-0.5f, std::min(0.5f, x - fromX));
+                const float toY = fromY + std::max(-0.5f, std::min(0.5f, y - fromY));
+                if ((frame / 3000u) % 2u == 0u) {
+                    // The mouse, in an 800 x 600 window: the pointer brought over the place.
+                    Paddle target = session.paddle;
+                    target.position.set(toX, toY, 0.0f);
+                    int pointerX = 0;
+                    int pointerY = 0;
+                    target.pointerOver(800, 600, pointerX, pointerY);
+                    session.paddle.followMouse(pointerX, pointerY, 800, 600);
+                } else {
+                    session.paddle.moveBy(toX - fromX, toY - fromY);  // the keys
+                }
             }
             if (frame % 30u == 0u) {
                 session.launchHeldBalls();

@@ -50,21 +50,45 @@ std::vector<ReplayFrame> readAll(const std::vector<std::uint8_t> &bytes,
     }
 }
 
+ReplayFrame pointerFrame(int ms, int x, int y, int width, int height, float speed) {
+    ReplayFrame frame = frameOf(ms, 0, false, false, false, 1.0f, 0.0f, 0.0f);
+    frame.paddleMoved = true;
+    frame.byPointer = true;
+    frame.pointerX = x;
+    frame.pointerY = y;
+    frame.windowWidth = width;
+    frame.windowHeight = height;
+    frame.mouseSpeed = speed;
+    return frame;
+}
+
+ReplayFrame moved(ReplayFrame frame) {
+    frame.paddleMoved = true;
+    return frame;
+}
+
 TEST(ReplayStreamTest, ReadsBackEveryFrameAsWritten) {
     std::vector<ReplayFrame> frames = {
-        frameOf(16, 0, false, false, false, 1.0f, 0.0f, 0.0f),
-        frameOf(17, 0, false, true, false, 1.0f, 0.0f, 0.0f),      // a launch
-        frameOf(17, 0, false, false, false, 1.0f, 0.0f, 0.0f),     // the same frame: a repeat
-        frameOf(0, 3, false, false, false, 1.0f, 3.25f, -1.5f),    // every slow key, the paddle moved
-        frameOf(250, 1, true, false, false, 1.0f, -3.25f, 11.0f),  // paused, across zero, the longest step
-        frameOf(250, 1, true, false, true, 1.0f, -3.25f, 11.0f),   // End Game on an otherwise repeated frame
-        frameOf(16, 0, false, false, false, 0.125f, -15.0f, -11.0f),  // the slow beat
+        moved(frameOf(16, 0, false, false, false, 1.0f, 0.0f, 0.0f)),
+        frameOf(17, 0, false, true, false, 1.0f, 0.0f, 0.0f),           // a launch
+        frameOf(17, 0, false, false, false, 1.0f, 0.0f, 0.0f),          // the same frame: a repeat
+        moved(frameOf(0, 3, false, false, false, 1.0f, 3.25f, -1.5f)),  // every slow key, keys steer
+        moved(frameOf(250, 1, true, false, false, 1.0f, -3.25f,
+                      11.0f)),                                    // paused, across zero, the longest step
+        frameOf(250, 1, true, false, true, 1.0f, -3.25f, 11.0f),  // End Game on an otherwise repeated frame
+        pointerFrame(16, 400, 300, 800, 600, 1.0f),               // the pointer takes over
+        pointerFrame(16, 402, 299, 800, 600, 1.0f),               // a pixel or two
+        pointerFrame(16, -5, 700, 800, 600, 1.0f),                // outside the window
+        pointerFrame(16, 10, 20, 1024, 768, 0.5f),                // another window, another speed
+        moved(frameOf(16, 0, false, false, false, 0.125f, -15.0f, -11.0f)),  // the keys again; the slow beat
         frameOf(16, 0, false, false, false, 0.25f, -15.0f, -11.0f),
-        frameOf(16, 2, false, true, false, 1.0f, 1e-30f, -0.0f),  // tiny and negative zero bits
+        moved(frameOf(16, 2, false, true, false, 1.0f, 1e-30f, -0.0f)),  // tiny and negative zero bits
+        pointerFrame(16, 11, 20, 1024, 768, 0.5f),                       // the pointer once more
     };
     for (int i = 0; i < 200; ++i) {  // a long still run: several repeat marks
         frames.push_back(frames.back());
         frames.back().launch = false;
+        frames.back().paddleMoved = false;
     }
     ReplayStreamWriter writer;
     std::size_t beforeTheRun = 0;
@@ -145,8 +169,19 @@ protected:
                 if (ball) {
                     const float offX = static_cast<float>(f % 7 - 3) * 0.2f;
                     const float offY = static_cast<float>(f % 5 - 2) * 0.2f;
-                    session.paddle.moveBy(ball->position.x + offX - session.paddle.position.x,
-                                          ball->position.y + offY - session.paddle.position.y);
+                    const float x = ball->position.x + offX;
+                    const float y = ball->position.y + offY;
+                    if ((f / 1500) % 2 == 0) {
+                        // The pointer steers: brought over where the paddle should go.
+                        Paddle target = session.paddle;
+                        target.position.set(x, y, 0.0f);
+                        int pointerX = 0;
+                        int pointerY = 0;
+                        target.pointerOver(800, 600, pointerX, pointerY);
+                        session.paddle.followMouse(pointerX, pointerY, 800, 600);
+                    } else {
+                        session.paddle.moveBy(x - session.paddle.position.x, y - session.paddle.position.y);
+                    }
                 }
                 if (f % 40 == 0) {
                     session.launchHeldBalls();
