@@ -27,9 +27,32 @@ LevelSet smallSet() {
     return set;
 }
 
+// The frames of a stream played into a fresh session, as a verification does.
+void play(Rules rules, std::uint64_t seed, const std::uint8_t *stream, std::size_t size,
+          std::uint32_t limit) {
+    static const LevelSet levels = smallSet();
+    GameSession session;
+    session.levels = levels;
+    session.rules = rules;
+    session.gameSeed = seed;
+    ReplayPlayer player(session, stream, size, limit);
+    player.begin();
+    // Every byte is at most 64 frames: the play ends within that.
+    const std::size_t most = size * 64 + 1;
+    std::size_t frames = 0;
+    while (player.step() == ReplayPlayer::Progress::Running) {
+        check(++frames <= most && frames <= limit);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    // The bytes as a frame stream too: the file's checksum would keep nearly
+    // every mutation away from the frames' reader.
+    if (size > 0) {
+        play(data[0] & 1 ? Rules::Arcade : Rules::Classic, data[0], data + 1, size - 1, 100000);
+    }
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     const ReplayRead read = parseReplay(bytes);
     if (read.result != ReplayRead::Result::Ok) {
@@ -42,18 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     check(again.result == ReplayRead::Result::Ok && again.stream == read.stream);
     check(again.header.seed == read.header.seed && again.header.playerName == read.header.playerName);
 
-    static const LevelSet levels = smallSet();
-    GameSession session;
-    session.levels = levels;
-    session.rules = read.header.rules;
-    session.gameSeed = read.header.seed;
-    ReplayPlayer player(session, read.stream.data(), read.stream.size());
-    player.begin();
-    // Every byte is at most 64 frames: the play ends within that.
-    const std::size_t most = read.stream.size() * 64 + 1;
-    std::size_t frames = 0;
-    while (player.step() == ReplayPlayer::Progress::Running) {
-        check(++frames <= most);
-    }
+    play(read.header.rules, read.header.seed, read.stream.data(), read.stream.size(), read.header.frames);
     return 0;
 }
