@@ -13,14 +13,16 @@ constexpr std::uint8_t kSlowKeysMask = 0x03;
 constexpr std::uint8_t kPausedBit = 0x04;
 constexpr std::uint8_t kLaunchBit = 0x08;
 constexpr std::uint8_t kPaddleBit = 0x10;
-constexpr std::uint8_t kRateBit = 0x20;
-constexpr std::uint8_t kMillisecondsBit = 0x40;
+// Bits 5-6: the milliseconds as the last frame's, one more, one less, or a change that follows.
+constexpr int kMillisecondsShift = 5;
+constexpr std::uint8_t kSameMilliseconds = 0, kOneMore = 1, kOneLess = 2, kChangeFollows = 3;
 constexpr std::uint8_t kRepeatTag = 0x80;  // 0x80 + (n - 1), n from 1 to 64
 constexpr int kLongestRun = 64;
 constexpr std::uint8_t kEndGameTag = 0xC0;
 constexpr std::uint8_t kCheckpointTag = 0xC1;
 constexpr std::uint8_t kPointerTag = 0xC2;
 constexpr std::uint8_t kFloatsTag = 0xC3;
+constexpr std::uint8_t kRateTag = 0xC4;
 // Far beyond any screen; the mouse speed's choices lie well inside its range.
 constexpr std::uint32_t kLargestWindow = 65535;
 constexpr std::int64_t kFarthestPointer = 1 << 20;
@@ -189,17 +191,24 @@ void ReplayStreamWriter::add(const ReplayFrame &frame) {
         last.paddleX = frame.paddleX;
         last.paddleY = frame.paddleY;
     }
+    if (frame.timeScale != 1.0f) {
+        put(kRateTag);
+        putFloat(frame.timeScale);
+    }
+    // Frame times jitter by a millisecond (16, 17, 16...): that costs no byte.
+    const int change = static_cast<int>(frame.milliseconds) - last.milliseconds;
+    const std::uint8_t milliseconds = change == 0    ? kSameMilliseconds
+                                      : change == 1  ? kOneMore
+                                      : change == -1 ? kOneLess
+                                                     : kChangeFollows;
     std::uint8_t tag = static_cast<std::uint8_t>(frame.slowMotionKeys & kSlowKeysMask);
-    const bool slowBeat = frame.timeScale != 1.0f;
-    const bool newMilliseconds = frame.milliseconds != last.milliseconds;
     tag |= frame.paused ? kPausedBit : 0;
     tag |= frame.launch ? kLaunchBit : 0;
     tag |= paddleMoved ? kPaddleBit : 0;
-    tag |= slowBeat ? kRateBit : 0;
-    tag |= newMilliseconds ? kMillisecondsBit : 0;
+    tag |= static_cast<std::uint8_t>(milliseconds << kMillisecondsShift);
     put(tag);
-    if (newMilliseconds) {
-        putSigned(static_cast<std::int64_t>(frame.milliseconds) - last.milliseconds);
+    if (milliseconds == kChangeFollows) {
+        putSigned(change);
     }
     if (paddleMoved && pointerMoves) {
         putSigned(static_cast<std::int64_t>(frame.pointerX) - last.pointerX);
@@ -211,9 +220,6 @@ void ReplayStreamWriter::add(const ReplayFrame &frame) {
         putSigned(static_cast<std::int64_t>(bitsOf(frame.paddleY)) - bitsOf(last.paddleY));
         last.paddleX = frame.paddleX;
         last.paddleY = frame.paddleY;
-    }
-    if (slowBeat) {
-        putFloat(frame.timeScale);
     }
     last.milliseconds = frame.milliseconds;
     last.slowMotionKeys = frame.slowMotionKeys;
@@ -315,7 +321,7 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     std::uint8_t tag = 0;
     for (;;) {
         if (!getByte(tag)) {
-            return endGameNext ? bad("ends inside a frame") : Item::End;
+            return endGameNext || nextRate != 1.0f ? bad("ends inside a frame") : Item::End;
         }
         if (tag == kCheckpointTag) {
             std::uint8_t b[4] = {};
@@ -366,7 +372,16 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
             pointerMoves = false;
             continue;
         }
-        if (tag > kFloatsTag) {
+        if (tag == kRateTag) {
+            if (!getFloat(nextRate)) {
+                return bad("ends inside a frame");
+            }
+            if (!(nextRate > 0.0f && nextRate <= 1.0f)) {
+                return bad("slows the game by no rate the game has");
+            }
+            continue;
+        }
+        if (tag > kRateTag) {
             return bad("holds an unknown mark");
         }
         break;
@@ -393,9 +408,10 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     if (read.slowMotionKeys > FrameTimer::kSlowMotionKeyCount) {
         return bad("holds more slow-motion keys than there are");
     }
-    if (tag & kMillisecondsBit) {
-        std::int64_t change = 0;
-        if (!getSigned(change)) {
+    const std::uint8_t milliseconds = (tag >> kMillisecondsShift) & 3u;
+    if (milliseconds != kSameMilliseconds) {
+        std::int64_t change = milliseconds == kOneMore ? 1 : -1;
+        if (milliseconds == kChangeFollows && !getSigned(change)) {
             return bad("ends inside a frame");
         }
         const std::int64_t ms = static_cast<std::int64_t>(last.milliseconds) + change;
@@ -436,16 +452,8 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
             return bad("moves the paddle out of the box");
         }
     }
-    if (tag & kRateBit) {
-        if (!getFloat(read.timeScale)) {
-            return bad("ends inside a frame");
-        }
-        if (!(read.timeScale > 0.0f && read.timeScale <= 1.0f)) {
-            return bad("slows the game by no rate the game has");
-        }
-    } else {
-        read.timeScale = 1.0f;
-    }
+    read.timeScale = nextRate;
+    nextRate = 1.0f;
     frame = read;
     last = read;
     last.launch = false;

@@ -82,9 +82,9 @@ std::uint64_t hashBytes(const std::string &bytes);
 std::uint32_t sessionFingerprint(const GameSession &session);
 
 // The frame stream. One tag byte a frame: bits 0-1 the slow-motion keys, 2
-// paused, 3 launch, 4 the paddle moved, 5 a slow-beat rate follows, 6 the
-// milliseconds changed. Then the change of milliseconds and the paddle's move
-// as zigzag varints, and the rate's float bits. The move is the pointer's
+// paused, 3 launch, 4 the paddle moved, 5-6 the milliseconds: the same as
+// the last frame's, one more, one less, or a change that follows. Then that
+// change and the paddle's move as zigzag varints. The move is the pointer's
 // change in pixels while the pointer steers (a pixel or two a frame: a byte
 // each), else the change of the paddle's float bits (keys, a pad). Tags 0x80
 // to 0xBF repeat the last frame 1 to 64 times without launch or move (a
@@ -92,7 +92,8 @@ std::uint32_t sessionFingerprint(const GameSession &session);
 // marks End Game on the next frame; 0xC1 is a checkpoint: ticks as a varint
 // and the session's fingerprint in four bytes; 0xC2 starts the pointer's
 // moves (the window's size as varints, the mouse speed's float bits); 0xC3
-// starts the floats' (the paddle's place as two floats' bits to move from).
+// starts the floats' (the paddle's place as two floats' bits to move from);
+// 0xC4 gives the next frame the slow beat's rate (a float's bits).
 class ReplayStreamWriter {
 public:
     // Room for about an hour of play at once: a running game never grows it.
@@ -147,6 +148,7 @@ private:
     const std::uint8_t *end;
     ReplayFrame last;
     bool pointerMoves = false;
+    float nextRate = 1.0f;  // the slow beat's, for the next frame only
     int repeatsLeft = 0;
     bool endGameNext = false;
 };
