@@ -94,8 +94,9 @@ std::uint64_t hashBytes(const std::string &bytes) {
 }
 
 std::uint32_t sessionFingerprint(const GameSession &session) {
+    // Not the phase: a game ended by Quit or a signal is finished with the
+    // menus' phase in force, which its replay never enters.
     std::uint32_t hash = 2166136261u;
-    hash = mix(hash, static_cast<std::uint32_t>(session.phase));
     hash = mix(hash, static_cast<std::uint32_t>(session.scoreBoard.score));
     hash = mix(hash, static_cast<std::uint32_t>(session.scoreBoard.lives));
     hash = mix(hash, static_cast<std::uint32_t>(session.levelCounter));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Recorded games: a game played through the menus (the pointer moving, a
 # launch, a pause, slow motion, End Game) is kept in replays/last.zrp and
-# verifies; --replay plays it and quits with 0; a kept high score's replay is
+# verifies, and so does one ended by SIGTERM; --replay plays it and quits with 0; a kept high score's replay is
 # marked on the High Scores page and plays from there; a bad file is one line
 # and status 2, with no window.
 . "$(dirname "$0")/lib.sh"
@@ -49,6 +49,25 @@ rc=$?
 echo "$verified"
 check "the recorded game verifies (status 0)" [ "$rc" = 0 ]
 check "verify says they agree" grep -q "they agree$" <<<"$verified"
+
+# ---- a game ended by a signal is kept too ----
+rm -f "$WORK/replays/last.zrp.before"
+cp "$WORK/replays/last.zrp" "$WORK/replays/last.zrp.before"
+start_game
+check "window appears for the signalled game" wait_window
+check "game loop reached for the signalled game" wait_log "     Beginning game loop."
+pointer_to 400 300
+sleep 0.5
+click_item 0.2  # New Game
+sleep 3
+press_at 430 310  # launch
+sleep 1
+kill -TERM "$GAME_PID"
+wait_game 30
+check "SIGTERM ends the game with 0" [ "$GAME_RC" = 0 ]
+check "the signalled game replaced the last one" bash -c "! cmp -s '$WORK/replays/last.zrp' '$WORK/replays/last.zrp.before'"
+check "the signalled game verifies" bash -c "cd '$WORK' && '$ZORVEX_RUN_DIR/zorvex' --verify replays/last.zrp"
+rm -f "$WORK/replays/last.zrp.before"
 
 # ---- --replay plays it in the window and quits with 0 at its end ----
 cp "$WORK/replays/last.zrp" "$WORK/watched.zrp"

@@ -158,7 +158,8 @@ protected:
     }
 
     // Plays until the game ends or `frames` pass, then ends it from the menu.
-    void play(Rules rules, std::uint64_t seed, int frames) {
+    // `quit`: ended by the menu's Quit (or a signal) rather than End Game.
+    void play(Rules rules, std::uint64_t seed, int frames, bool quit = false) {
         session.rules = rules;
         session.gameSeed = seed;
         session.enterPhase(PhaseNewGame);
@@ -197,6 +198,10 @@ protected:
                 session.ageMessages(timer.step);
             }
             recorder.afterUpdate(session);
+        }
+        if (!recorder.hasFinishedGame() && quit) {
+            session.enterPhase(PhaseQuit);
+            recorder.endNow(session);  // the shutdown's part
         }
         if (!recorder.hasFinishedGame()) {
             session.enterPhase(PhaseGameOver);  // End Game
@@ -252,6 +257,15 @@ TEST_F(RecordedGame, ReplaysToTheSameEndUnderEitherRules) {
         EXPECT_EQ(again.level, header.finalLevel);
         EXPECT_EQ(again.ticks, header.ticks);
     }
+}
+
+TEST_F(RecordedGame, AGameEndedByQuitReplaysToItsEnd) {
+    play(Rules::Arcade, 3, 9000, true);
+    const ReplayHeader &header = recorder.finishedHeader();
+    const Replayed again = replay(session.levels, Rules::Arcade, 3, recorder.finishedStream());
+    EXPECT_EQ(again.end, ReplayPlayer::Progress::Ended) << "parted by tick " << again.divergedAt;
+    EXPECT_EQ(again.score, header.finalScore);
+    EXPECT_EQ(again.ticks, header.ticks);
 }
 
 TEST_F(RecordedGame, AnotherSeedPartsAndSaysWhere) {
