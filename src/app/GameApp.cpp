@@ -171,6 +171,9 @@ int GameApp::startUp() {
 
 int GameApp::shutDown() {
     replays.endNow();
+    if (!replays.problem().empty()) {
+        std::cerr << "zorvex: " << replays.problem() << std::endl;
+    }
     // With no window to play in, nothing was played: the files stay as they are.
     if (startFailure.empty()) {
         writeSettings();

@@ -96,7 +96,8 @@ std::uint32_t sessionFingerprint(const GameSession &session);
 // 0xC4 gives the next frame the slow beat's rate (a float's bits).
 class ReplayStreamWriter {
 public:
-    // Room for about an hour of play at once: a running game never grows it.
+    // Room for an hour and a half of play at 60 frames a second, reserved
+    // once: only a game longer than that grows it (by doubling, not per frame).
     static constexpr std::size_t kReservedBytes = 1u << 20;
     // Frames between checkpoints.
     static constexpr std::uint32_t kCheckpointFrames = 120;
