@@ -14,6 +14,7 @@
 #include "game/FrameClock.h"
 #include "game/FrameTimer.h"
 #include "game/GameSession.h"
+#include "game/Replay.h"
 
 namespace {
 
@@ -83,6 +84,68 @@ BENCHMARK(BM_PlayFrame)
     ->Arg(60)
     ->Arg(144)
     ->Arg(1000)
+    ->Unit(benchmark::kNanosecond);
+
+// The same frame with the paddle moving every frame, without and with the
+// game's recorder around the update: what recording costs a frame, and that
+// it allocates nothing.
+void BM_PlayFrameRecorded(benchmark::State &state) {
+    const int framesPerSecond = static_cast<int>(state.range(0));
+    const bool recording = state.range(1) != 0;
+    SteadyClock clock(framesPerSecond);
+    FrameTimer timer(clock);
+    GameSession start;
+    start.frameTimer = &timer;
+    ReplayRecorder recorder;
+    if (recording) {
+        // The recorder starts with a new game; the busy level goes in after it.
+        start.enterPhase(PhaseNewGame);
+        recorder.beforeUpdate(start, false);
+    }
+    startPlay(start);
+    if (recording) {
+        recorder.afterUpdate(start);
+    }
+
+    GameSession session = start;
+    long allocations = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame == framesPerSecond) {
+            state.PauseTiming();
+            session = start;
+            frame = 0;
+            state.ResumeTiming();
+        }
+        // A hand on the mouse: the paddle goes to and fro.
+        session.paddle.moveBy((frame / 8) % 2 == 0 ? 0.05f : -0.05f, 0.01f);
+        if (frame % 97 == 0) {
+            session.launchHeldBalls();
+        }
+        const long before = allocationsSoFar();
+        if (recording) {
+            recorder.beforeUpdate(session, false);
+        }
+        session.update(false);
+        session.ageMessages(timer.step);
+        if (recording) {
+            recorder.afterUpdate(session);
+        }
+        allocations += allocationsSoFar() - before;
+        ++frame;
+    }
+    if (recording && !recorder.recording()) {
+        state.SkipWithError("the recorder stopped");
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlayFrameRecorded)
+    ->ArgNames({"fps", "recording"})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
     ->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -36,6 +36,12 @@ const Option kOptions[] = {
      [](CommandLine &commandLine, const std::string &value) { commandLine.levelsFile = value; }},
     {"edit", 0, "FILE", "open the level editor on FILE (created when missing)",
      [](CommandLine &commandLine, const std::string &value) { commandLine.editFile = value; }},
+    {"replay", 0, "FILE", "watch the recorded game in FILE, then quit",
+     [](CommandLine &commandLine, const std::string &value) { commandLine.replayFile = value; }},
+    {"verify", 0, "FILE",
+     "replay FILE without a window: exit status 0 when it\n"
+     "reproduces its score, 1 when not, 2 when unreadable",
+     [](CommandLine &commandLine, const std::string &value) { commandLine.verifyFile = value; }},
 };
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
 
@@ -131,6 +137,17 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
         seen = true;
         option->apply(commandLine, value);
     }
+    // A recorded game plays its own level set, and a verification opens
+    // nothing at all: what else was asked could not be honoured.
+    const int fileOptions = !commandLine.levelsFile.empty() + !commandLine.editFile.empty() +
+                            !commandLine.replayFile.empty() + !commandLine.verifyFile.empty();
+    if (fileOptions > 1 && (!commandLine.replayFile.empty() || !commandLine.verifyFile.empty())) {
+        return invalid(std::string("option '--") + (commandLine.verifyFile.empty() ? "replay" : "verify") +
+                       "' goes with no other file option");
+    }
+    if (!commandLine.verifyFile.empty() && commandLine.request == CommandLine::Request::Play) {
+        commandLine.request = CommandLine::Request::Verify;
+    }
     return commandLine;
 }
 
@@ -167,7 +184,12 @@ std::string usageText() {
         "\n";
     for (const Option &option : kOptions) {
         const std::string column = optionColumn(option);
-        text += "  " + column + std::string(width - column.size() + 3, ' ') + option.help + "\n";
+        // A help of two lines goes on under its own column.
+        std::string help = option.help;
+        for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
+            help.insert(at + 1, width + 5, ' ');
+        }
+        text += "  " + column + std::string(width - column.size() + 3, ' ') + help + "\n";
     }
     text +=
         "\n"
@@ -180,8 +202,9 @@ std::string usageText() {
     text +=
         "\n"
         "The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
-        "and log.txt in the folder it runs in; the installed zorvex command runs it in\n"
-        "${XDG_DATA_HOME:-~/.local/share}/zorvex. See zorvex(6).\n";
+        "and log.txt in the folder it runs in, and its games in replays/ there; the\n"
+        "installed zorvex command runs it in ${XDG_DATA_HOME:-~/.local/share}/zorvex.\n"
+        "See zorvex(6).\n";
     return text;
 }
 
@@ -202,6 +225,7 @@ int answerCommandLine(const CommandLine &commandLine, std::ostream &out, std::os
                 << (commandLine.errorWithUsage ? usageText() : std::string()) << std::flush;
             return 2;
         case CommandLine::Request::Play:
+        case CommandLine::Request::Verify:
             break;
     }
     return 0;

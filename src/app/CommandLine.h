@@ -7,13 +7,15 @@
 // What the command line asks of this run. Parsing touches nothing: no window,
 // no file, no output; answering is a separate step.
 struct CommandLine {
-    enum class Request { Play, ShowHelp, ShowVersion, Invalid };
+    enum class Request { Play, ShowHelp, ShowVersion, Verify, Invalid };
 
     Request request = Request::Play;
     std::string error;           // for Invalid: one line saying what was wrong
     bool errorWithUsage = true;  // for Invalid: the usage follows the line
     std::string levelsFile;      // --levels: the level set of this run only
     std::string editFile;        // --edit: opens the level editor on this file
+    std::string replayFile;      // --replay: plays this recorded game in the window, then quits
+    std::string verifyFile;      // --verify: replays this file without a window (Request::Verify)
 };
 
 // `arguments` without the program name. Every argument is read before anything

@@ -6,10 +6,12 @@
 
 #include "app/CommandLine.h"
 #include "app/QuitSignals.h"
+#include "app/ReplayCheck.h"
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
 #include "app/XErrors.h"
 #include "game/ScenePass.h"
+#include "game/ShownText.h"
 #include "store/SettingsFile.h"
 
 namespace {
@@ -32,11 +34,22 @@ int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
     // and touch no file.
     commandLine = parseCommandLine(argc, argv);
+    if (commandLine.request == CommandLine::Request::Verify) {
+        return verifyReplay(commandLine.verifyFile, std::cout, std::cerr);
+    }
     if (commandLine.request != CommandLine::Request::Play) {
         return answerCommandLine(commandLine, std::cout, std::cerr);
     }
     // A set that cannot be played is said before any window opens; so is a
     // file to edit that is there but holds no level, or that cannot be created.
+    if (!commandLine.replayFile.empty()) {
+        const LoadedReplay replay = loadReplay(commandLine.replayFile);
+        if (!replay.ok) {
+            std::cerr << "zorvex: " << escapeControl(commandLine.replayFile) << ": "
+                      << escapeControl(replay.problem) << std::endl;
+            return 2;
+        }
+    }
     for (const std::string &problem :
          {commandLine.levelsFile.empty() ? std::string() : checkLevelFile(commandLine.levelsFile),
           commandLine.editFile.empty() ? std::string() : checkEditFile(commandLine.editFile)}) {
@@ -64,10 +77,17 @@ int GameApp::main(int argc, char **argv) {
             !editing.openOn(commandLine.editFile)) {
             session.enterPhase(PhaseQuit);
         }
+        std::string replayProblem;
+        if (session.phase != PhaseQuit && !commandLine.replayFile.empty() &&
+            !startWatching(commandLine.replayFile, std::string(), replayProblem)) {
+            session.enterPhase(PhaseQuit);
+        }
 
         while (session.phase != PhaseQuit) {
             if (editing.isOpen()) {
                 editing.runFrame();
+            } else if (watching) {
+                runWatchFrame();
             } else {
                 frame.run(GameFrame::kPlay);
                 highScoreNames.afterFrame();
@@ -138,6 +158,7 @@ int GameApp::startUp() {
     padInput.start();
     highScoreNames.clock = [] { return CL_System::get_time(); };
     frame.padInput = &padInput;
+    frame.replays = &replays;
 
     logLine("  :: Game initialization completed.");
     logBlankLine();
@@ -149,6 +170,10 @@ int GameApp::startUp() {
 }
 
 int GameApp::shutDown() {
+    replays.endNow();
+    if (!replays.problem().empty()) {
+        std::cerr << "zorvex: " << replays.problem() << std::endl;
+    }
     // With no window to play in, nothing was played: the files stay as they are.
     if (startFailure.empty()) {
         writeSettings();
@@ -241,6 +266,7 @@ void GameApp::lastWords() {
     if (!startedUp)
         return;
     editing.writeRecovery();
+    replays.endNow();
     writeSettings();
     writePreferences();
     logFile.flush();

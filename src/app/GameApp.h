@@ -16,6 +16,8 @@
 #include "app/HighScoreNames.h"
 #include "app/LevelSets.h"
 #include "app/PadInput.h"
+#include "app/ReplayKeeper.h"
+#include "app/ReplayWatch.h"
 #include "app/ScreenProbe.h"
 #include "audio/SoundSystem.h"
 #include "game/GameSession.h"
@@ -74,6 +76,14 @@ public:
     void openLevelEditor() override;
     void keepRules(Rules rules) override;  // GameAppRules.cpp
 
+    // Recorded games (GameAppReplay.cpp): kept as they are played, watched
+    // from the High Scores page or --replay.
+    bool entryHasReplay(int row) override;
+    void watchEntry(int row) override;
+    bool startWatching(const std::string &path, const std::string &name, std::string &problem);
+    void runWatchFrame();
+    void stopWatching();
+
     GameSession session;
     Settings capabilities;
     Settings settings;
@@ -106,6 +116,9 @@ public:
     EditorWorkflow editing{session, textures, levelSets, menus.state, frame, displayWindow, logFile};
     HighScoreNames highScoreNames{session, levelSets, menus.state, menus.namePrompt,
                                   [this] { keepScoresNow(); }};
+    // replays/ beside zorvex.cfg.
+    ReplayKeeper replays{session, levelSets, "replays"};
+    std::unique_ptr<ReplayWatch> watching;  // a recorded game in the box, or none
 
     void logLine(const std::string &line);
     void logBlankLine();
@@ -143,6 +156,16 @@ private:
     CL_Slot windowCloseSlot;
     bool closeRequested = false;
     bool startedUp = false;  // start-up ran to its end: the files read are the player's to save
+    // The High Scores page's marks, listed anew when the table shown changes
+    // or a game was kept, not at every frame.
+    struct {
+        std::string key;
+        std::vector<int> table;
+        unsigned listedAt = 0;
+        std::vector<std::string> files;
+    } entryReplays;
+    void listEntryReplays();
+    unsigned lastWatchTime = 0;
 };
 
 // Window size of a screen mode; any index outside 0..4 is 800 x 600.

@@ -6,6 +6,7 @@
 #include <ClanLib/gl.h>
 
 #include "app/PadInput.h"
+#include "app/ReplayKeeper.h"
 #include "audio/SoundSystem.h"
 #include "audio/SoundView.h"
 #include "game/GameSession.h"
@@ -35,7 +36,13 @@ void GameFrame::run(unsigned steps) {
     }
     if (steps & Update) {
         session.frameTimer->timeScale = effects.timeScale();
+        if (replays) {
+            replays->beforeUpdate(menus.state.visible);
+        }
         updateUnderMenus(session, menus.state);
+        if (replays) {
+            replays->afterUpdate();
+        }
         effects.follow(session);
         dropTestCapsules(session);
     }

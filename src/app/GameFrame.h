@@ -12,6 +12,7 @@ struct FrameView;
 class GameSession;
 class MenuSystem;
 class PadInput;
+class ReplayKeeper;
 class Renderer;
 class SoundSystem;
 struct Settings;
@@ -61,6 +62,8 @@ public:
     PadInput *padInput = nullptr;
     // The render scale that Auto has come to, learnt from the frames of play.
     AutoRenderScale autoScale;
+    // Records the games played around the Update step; none until the app sets it.
+    ReplayKeeper *replays = nullptr;
 
 private:
     // The scene's share of the window this frame: the player's choice, or Auto's.

@@ -5,6 +5,8 @@
 
 #include "app/QuitSignals.h"
 #include "editor/model/LevelWriter.h"
+#include "game/BoundedRead.h"
+#include "game/Replay.h"
 #include "game/ShownText.h"
 #include "store/PreferencesFile.h"
 #include "store/SafeFile.h"
@@ -130,6 +132,8 @@ bool LevelSets::load(const std::string &path, std::string *refusal) {
     }
     session.levels = std::move(levels);
     inForcePath = path;
+    std::string bytes;
+    inForceHash = readFileBounded(path, kMaxLevelFileBytes, bytes) == ReadStatus::Ok ? hashBytes(bytes) : 0;
     inForceName = levelSetNameOf(path);
     takeScoresOf(scoresKeyFor(path), sameFile(path, paths.shipped + "/" + kShippedSetName + ".b3d"));
     arcadeScores.take(inForceKey);

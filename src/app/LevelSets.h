@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
     const std::string &nameInForce() const override { return inForceName; }
     const std::string &pathInForce() const { return inForcePath; }
+    // The bytes of the set in force as it was read, hashed: what a replay names it by.
+    std::uint64_t hashInForce() const { return inForceHash; }
     bool shippedInForce() const { return scoresInSettingsFile; }
     // zorvex.dat keeps the table in force: the shipped set's, in Classic.
     bool tableInSettingsFile() const;
@@ -81,6 +84,7 @@ private:
     std::vector<LevelSetEntry> sets;
     std::string inForceName;
     std::string inForcePath;
+    std::uint64_t inForceHash = 0;
     std::string inForceKey;  // the part after levels.scores. in zorvex.cfg
     bool scoresInSettingsFile = true;
     std::vector<int> shippedScores;

@@ -5,6 +5,7 @@
 void FrameTimer::tick() {
     const unsigned now = frameClock->milliseconds();
     float seconds = kFirstStep;
+    elapsedMilliseconds = 0;
     if (!started) {
         started = true;
         secondStart = now;
@@ -12,6 +13,7 @@ void FrameTimer::tick() {
         // Unsigned differences stay right across the clock's wrap-around.
         const unsigned elapsed = std::min(now - lastFrame, kLongestStepMilliseconds);
         seconds = static_cast<float>(elapsed) / 1000.0f;
+        elapsedMilliseconds = elapsed;
         ++framesThisSecond;
         if (now - secondStart >= 1000u) {
             fps = framesThisSecond;
@@ -21,9 +23,11 @@ void FrameTimer::tick() {
     }
     lastFrame = now;
 
+    slowMotionKeysDown = 0;
     for (int key = 0; key < kSlowMotionKeyCount; ++key) {
         if (frameClock->slowMotionKeyDown(key)) {
             seconds /= static_cast<float>(kSlowMotionFactor);
+            ++slowMotionKeysDown;
         }
     }
     step = seconds * timeScale;

@@ -28,6 +28,11 @@ public:
     // The rate of game time, set before the tick: below 1 during the slow beat
     // after a level's last brick.
     float timeScale = 1.0f;
+    // What the last tick read from the clock: the whole milliseconds it took
+    // (after the cap) and how many slow-motion keys were down. With timeScale
+    // they are all a frame's step is made of, so a replay keeps these three.
+    unsigned elapsedMilliseconds = 0;
+    int slowMotionKeysDown = 0;
 
 private:
     const FrameClock *frameClock;

@@ -74,6 +74,7 @@ void GameSession::update(bool paused) {
     }
     scoreBoard.rollWheels(step);
     pausedLastFrame = paused;
+    launchAsked = false;
 }
 
 void GameSession::enterPhase(int newPhase) {
@@ -193,6 +194,7 @@ void GameSession::updateNewGame() {
     balls.clear();
     bricksBroken = 0;
     levelCounter = 0;
+    ticksPlayed = 0;
     currentLevel = levels[1];
     random.seed(gameSeed);
     arcade.reset();

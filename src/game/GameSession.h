@@ -105,6 +105,10 @@ public:
     // Seconds the flying balls still stand still after the menu was closed on
     // them; the paddle moves meanwhile.
     float resumeHold = 0.0f;
+    // Play ticks run since the new game: a replay's clock. Counted, never read by the rules.
+    std::uint32_t ticksPlayed = 0;
+    // The menus launched the held balls since the last update: a replay keeps it.
+    bool launchAsked = false;
 
     // The rules of the next new game and of the one running. Classic draws no
     // random number: only Arcade uses `random`.

@@ -114,6 +114,7 @@ Ball GameSession::makeLaunchBall() const {
 }
 
 void GameSession::launchHeldBalls() {
+    launchAsked = true;
     size_t i = 0;
     while (i < balls.size()) {
         if (balls[i].held) {
@@ -187,6 +188,7 @@ void GameSession::updatePlay(bool paused) {
         const int ticks = static_cast<int>(unsimulatedTime / kPlayTickSeconds + kTickRoundingSlack);
         unsimulatedTime = std::max(0.0, unsimulatedTime - ticks * kPlayTickSeconds);
         for (int tick = 0; tick < ticks && phase == PhasePlay; ++tick) {
+            ++ticksPlayed;
             // A ball fast enough to cross a brick's contact shell in one tick
             // splits the tick; how it splits follows from the game state alone.
             const int parts = std::max(

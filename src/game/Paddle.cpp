@@ -15,6 +15,7 @@ constexpr float kSweepY = 4.0f * field::kHalfHeight;
 }  // namespace
 
 void Paddle::followMouse(int mouseX, int mouseY, int windowWidth, int windowHeight) {
+    lastPointer = Pointer{mouseX, mouseY, windowWidth, windowHeight, mouseSpeed, true};
     // The left edge of the window is +x: the camera looks down +z.
     const float targetX =
         kSweepX * mouseSpeed * (0.5f - static_cast<float>(mouseX) / static_cast<float>(windowWidth));

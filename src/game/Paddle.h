@@ -18,6 +18,16 @@ struct Paddle {
     // across the window, 0.5 just the box (the player's "Mouse Speed").
     float mouseSpeed = 1.0f;
 
+    // The pointer followMouse was last given, and the window and speed it
+    // mapped through: a replay keeps a pointer's few pixels where it can,
+    // rather than the paddle's floats.
+    struct Pointer {
+        int x = 0, y = 0, windowWidth = 1, windowHeight = 1;
+        float mouseSpeed = 1.0f;
+        bool given = false;
+    };
+    Pointer lastPointer;
+
 private:
     void placeClear(float x, float y);
 };

@@ -193,6 +193,10 @@ void MenuSystem::drawHighScores() {
     int y = 13 * step;
     int row = 0;
     for (const int score : session.keptScores()) {
+        // A recorded game to watch: picked by a click on its row or its place's digit.
+        if (actions.entryHasReplay(row)) {
+            textures.gameFont->draw(windowWidth / 2 - 3 * step, y, ">", screen.window->get_gc());
+        }
         drawNumber(windowWidth / 2 - 2 * step, y, place);
         drawNumber(windowWidth / 2, y, score);
         drawScoreName(windowWidth / 2 + 3 * step, y, row++);
@@ -200,6 +204,22 @@ void MenuSystem::drawHighScores() {
         y -= step;
     }
     drawNamePromptHint();
+    if (!replayProblem.empty()) {
+        const CL_Size size = textures.gameFont->get_size(replayProblem);
+        textures.gameFont->draw(windowWidth / 2 - size.width / 2, 15 * step, replayProblem,
+                                screen.window->get_gc());
+    }
+}
+
+int MenuSystem::highScoreRowAt(int x, int y) const {
+    const int windowWidth = screen.window->get_width();
+    const int step = screen.window->get_height() / 20;
+    if (step <= 0 || x < windowWidth / 2 - 3 * step || x > windowWidth / 2 + 12 * step) {
+        return -1;
+    }
+    // Row r is drawn from y = (13 - r) * step down to the next row.
+    const int r = 13 - (y < 0 ? -1 : y / step);
+    return r >= 0 && r < GameSession::kHighScoreCount ? r : -1;
 }
 
 // Between the score wheels and the Capsules button, at the font's own scale where the text

@@ -104,6 +104,13 @@ void MenuSystem::handleMenuInput() {
     }
 }
 
+void MenuSystem::pressesRead() {
+    presses.clear();
+    if (pressListener) {
+        pressListener->inputStepRan = true;
+    }
+}
+
 void MenuSystem::handlePress(const PressedKey &press) {
     if (handleKeyPress(press)) {
         return;
@@ -116,6 +123,14 @@ void MenuSystem::handlePress(const PressedKey &press) {
         answerYes(ConfirmPage, 0);
     } else if (state.visible && state.page == LevelSetsPage) {
         turnLevelSetsPage(press);
+    } else if (state.visible && state.page == HighScoresPage && !press.mouse && press.id >= CL_KEY_0 &&
+               press.id <= CL_KEY_9) {
+        // The place's digit, 0 for the tenth: the row counted from the bottom.
+        const int place = press.id == CL_KEY_0 ? 10 : press.id - CL_KEY_0;
+        const int row = GameSession::kHighScoreCount - place;
+        if (actions.entryHasReplay(row)) {
+            actions.watchEntry(row);
+        }
     }
 }
 
@@ -170,6 +185,13 @@ void MenuSystem::clickPage(int page, int x, int y) {
     // The page as it stands now: an action may lay it out again (a new window
     // size, the next sets), and the items after it are still tested in the
     // order they were shown. A rebuild keeps every item at its address.
+    if (page == HighScoresPage) {
+        const int row = highScoreRowAt(x, y);
+        if (row >= 0 && actions.entryHasReplay(row)) {
+            actions.watchEntry(row);
+            return;
+        }
+    }
     clickedItems.assign(menuPages[page].items.begin(), menuPages[page].items.end());
     for (MenuItem *clicked : clickedItems) {
         if (clicked->action && clicked->contains(x, y)) {

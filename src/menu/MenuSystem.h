@@ -39,6 +39,10 @@ public:
     virtual void openLevelEditor() {}
     // Keeps the rules chosen for the next games in the player's settings.
     virtual void keepRules(Rules) {}
+    // The High Scores page: whether the entry at `row` of the table in force
+    // (as session.keptScores() orders it) has a recorded game, and watching it.
+    virtual bool entryHasReplay(int) { return false; }
+    virtual void watchEntry(int) {}
 };
 
 // The item pool: every button of every page, each one object (an item on
@@ -172,6 +176,8 @@ public:
     // Drawing over the finished frame (MenuDrawing.cpp).
     void drawMenus();
     void drawHighScores();
+    // The High Scores page's row under the pointer (as keptScores() orders it), or -1.
+    int highScoreRowAt(int x, int y) const;
     void drawScoreName(int x, int y, int row);
     void drawNamePromptHint();
     void drawHelp();
@@ -204,6 +210,11 @@ public:
     GameEventQueue sounds;
     // An object detail choice waits for the frame to build new meshes.
     bool rebuildMeshes = false;
+    // A frame that reads `presses` itself (a replay watched) keeps them
+    // coming, as the input step would.
+    void pressesRead();
+    // Why the replay picked on the High Scores page could not be watched; in glyphs.
+    std::string replayProblem;
     // The pad's d-pad and stick, set by the app before each input step; its
     // buttons come into `presses` as the keys they stand for.
     PadSteering padSteering;

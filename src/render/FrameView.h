@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/Ball.h"
@@ -31,6 +32,7 @@ struct FrameView {
     int fps = 0;                                     // shown when the settings ask for it
     const BoxEffects *effects = nullptr;             // shards, impacts and trails; null: none
     ArcadeView arcade;                               // capsules, lights out, effect timers
+    const std::string *caption = nullptr;            // a line across the top (a replay's); null: none
 };
 
 // No bricks, no balls, a paddle of zero size at the centre and its camera;

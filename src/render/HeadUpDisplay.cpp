@@ -133,3 +133,10 @@ void Renderer::drawFpsCounter() {
     appendNumber(fpsText, frame.fps);
     textureSet.gameFont->draw(0, 0, fpsText);
 }
+
+// Centred at the top, clear of the frame-rate counter at the left.
+void Renderer::drawCaption() {
+    CL_Font &font = *textureSet.gameFont;
+    const CL_Size size = font.get_size(*frame.caption);
+    font.draw((frameWidth - size.width) / 2, size.height / 2, *frame.caption);
+}

@@ -98,4 +98,7 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
     if (gameSettings.fpsCounter) {
         drawFpsCounter();
     }
+    if (frame.caption && !frame.caption->empty()) {
+        drawCaption();
+    }
 }

@@ -124,6 +124,7 @@ public:
     // The message due last and the level banner, large and outlined.
     void drawMessages();
     void drawFpsCounter();
+    void drawCaption();
 
     // --- What the passes draw from -----------------------------------------
 

@@ -199,3 +199,31 @@ TEST(CommandLineTest, UsageNamesTheSeedVariable) {
 }
 
 }  // namespace
+
+TEST(CommandLineTest, ReplayAndVerifyTakeAFileAndGoAlone) {
+    const CommandLine verify = parseCommandLine(std::vector<std::string>{"--verify", "a.zrp"});
+    EXPECT_EQ(verify.request, CommandLine::Request::Verify);
+    EXPECT_EQ(verify.verifyFile, "a.zrp");
+    const CommandLine replay = parseCommandLine(std::vector<std::string>{"--replay=b.zrp"});
+    EXPECT_EQ(replay.request, CommandLine::Request::Play);
+    EXPECT_EQ(replay.replayFile, "b.zrp");
+    const struct {
+        std::vector<std::string> arguments;
+        const char *error;
+    } refused[] = {
+        {{"--verify", "a", "--replay", "b"}, "option '--verify' goes with no other file option"},
+        {{"--replay", "a", "--levels", "b"}, "option '--replay' goes with no other file option"},
+        {{"--edit", "a", "--verify", "b"}, "option '--verify' goes with no other file option"},
+        {{"--replay", "a", "--replay", "b"}, "option '--replay' is given twice"},
+        {{"--verify="}, "option '--verify' needs a value, not an empty one"},
+        {{"--replay"}, "option '--replay' needs a value"},
+    };
+    for (const auto &c : refused) {
+        const CommandLine commandLine = parseCommandLine(c.arguments);
+        EXPECT_EQ(commandLine.request, CommandLine::Request::Invalid) << c.error;
+        EXPECT_EQ(commandLine.error, c.error);
+    }
+    // --help still wins over a verification: nothing is replayed.
+    EXPECT_EQ(parseCommandLine(std::vector<std::string>{"--verify", "a", "--help"}).request,
+              CommandLine::Request::ShowHelp);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "game/Level.h"
+#include "store/ReplayFile.h"
+
+// A replay file made ready to play: read, its version ours, its level set
+// there and unchanged and read into `levels`. `problem` is the one line that
+// says why not (without the file's name).
+struct LoadedReplay {
+    bool ok = false;
+    std::string problem;
+    ReplayRead read;
+    LevelSet levels;
+};
+LoadedReplay loadReplay(const std::string &path);
+
+// zorvex --verify FILE: plays the replay through the rules alone, as fast as
+// they run, and says on `out` whether it reproduces its recorded end. Returns
+// 0 when it does, 1 when it does not (naming the tick where the two part), 2
+// when the file or its level set cannot be had (said on `err`).
+int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err);

@@ -1,0 +1,265 @@
+#include "store/ReplayFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "game/BoundedRead.h"
+#include "store/EntryRule.h"
+#include "store/SafeFile.h"
+
+namespace {
+
+const char kMagic[] = "zorvex-replay ";
+// Longer than any header line the game writes (a name, a path): a file whose
+// header does not end within this is no replay.
+constexpr std::size_t kMaxHeaderBytes = 4096;
+const char *const kKeys[] = {"game", "rules", "difficulty", "seed",  "levels", "set",    "path",   "hash",
+                             "date", "name",  "score",      "level", "ticks",  "frames", "stream", "check"};
+constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
+
+std::string escaped(const std::string &text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f || byte == '%') {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string hex(std::uint64_t value, int digits) {
+    char text[17] = {};
+    std::snprintf(text, sizeof text, "%0*llx", digits, static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::uint32_t checksum(const std::uint8_t *data, std::size_t size) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ data[i]) * 16777619u;
+    }
+    return hash;
+}
+
+// Whole decimal numbers only, no sign, no blank, within `most`.
+bool readNumber(std::string_view text, std::uint64_t most, std::uint64_t &value) {
+    if (text.empty() || text.size() > 20) {
+        return false;
+    }
+    std::uint64_t result = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (result > (most - digit) / 10) {
+            return false;
+        }
+        result = result * 10 + digit;
+    }
+    value = result;
+    return true;
+}
+
+bool readHex(std::string_view text, std::size_t digits, std::uint64_t &value) {
+    if (text.size() != digits) {
+        return false;
+    }
+    std::uint64_t result = 0;
+    for (const char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else {
+            return false;
+        }
+        result = result << 4 | static_cast<std::uint64_t>(digit);
+    }
+    value = result;
+    return true;
+}
+
+ReplayRead unreadable(const std::string &why) {
+    ReplayRead read;
+    read.result = ReplayRead::Result::Unreadable;
+    read.problem = why;
+    return read;
+}
+
+}  // namespace
+
+std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint8_t> &stream) {
+    const std::string values[kKeyCount] = {
+        escaped(header.gameVersion),
+        header.rules == Rules::Arcade ? "arcade" : "classic",
+        escaped(header.difficulty),
+        std::to_string(header.seed),
+        escaped(header.levelSource),
+        escaped(header.levelSetName),
+        escaped(header.levelSetPath),
+        hex(header.levelSetHash, 16),
+        escaped(header.date),
+        escaped(header.playerName),
+        std::to_string(header.finalScore),
+        std::to_string(header.finalLevel),
+        std::to_string(header.ticks),
+        std::to_string(header.frames),
+        std::to_string(stream.size()),
+        hex(checksum(stream.data(), stream.size()), 8),
+    };
+    std::string text = kMagic + std::to_string(header.rulesVersion) + "\n";
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        text += std::string(kKeys[i]) + "=" + values[i] + "\n";
+    }
+    text += "\n";
+    text.append(reinterpret_cast<const char *>(stream.data()), stream.size());
+    return text;
+}
+
+ReplayRead parseReplay(const std::string &bytes) {
+    const std::size_t magicLength = std::strlen(kMagic);
+    if (bytes.compare(0, magicLength, kMagic) != 0) {
+        return unreadable("not a Zorvex replay");
+    }
+    const std::size_t headerEnd = bytes.find("\n\n");
+    if (headerEnd == std::string::npos || headerEnd > kMaxHeaderBytes) {
+        return unreadable("a replay cut short in its header");
+    }
+    // Lines of the header, the first one the version.
+    std::string_view rest(bytes.data(), headerEnd + 1);
+    std::string_view lines[kKeyCount + 1];
+    std::size_t lineCount = 0;
+    while (!rest.empty()) {
+        const std::size_t newline = rest.find('\n');
+        if (lineCount > kKeyCount) {
+            return unreadable("a replay with a header too long");
+        }
+        lines[lineCount++] = rest.substr(0, newline);
+        rest.remove_prefix(newline + 1);
+    }
+
+    ReplayRead read;
+    ReplayHeader &header = read.header;
+    std::uint64_t number = 0;
+    if (!readNumber(lines[0].substr(magicLength), 1000000, number) || number == 0) {
+        return unreadable("a replay of no version this game knows");
+    }
+    header.rulesVersion = static_cast<int>(number);
+
+    std::string values[kKeyCount];
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        const std::string_view line = i + 1 < lineCount ? lines[i + 1] : std::string_view();
+        const std::size_t keyLength = std::strlen(kKeys[i]);
+        if (line.size() <= keyLength || line.compare(0, keyLength, kKeys[i]) != 0 || line[keyLength] != '=') {
+            // A replay of other rules may have other keys: its version is what to say.
+            if (header.rulesVersion != kReplayRulesVersion && i > 0) {
+                break;
+            }
+            if (!(i == 9 && line == "name=")) {  // the only value that may be empty
+                return unreadable(std::string("a replay whose header lacks ") + kKeys[i]);
+            }
+        }
+        if (line.size() > keyLength && !percentDecoded(line.substr(keyLength + 1), values[i])) {
+            return unreadable(std::string("a replay whose ") + kKeys[i] + " does not read");
+        }
+    }
+    header.gameVersion = values[0];
+    if (header.rulesVersion != kReplayRulesVersion) {
+        read.result = ReplayRead::Result::OtherVersion;
+        const std::string shown =
+            header.gameVersion.empty() ? "an unknown version" : "version " + header.gameVersion;
+        read.problem =
+            header.rulesVersion > kReplayRulesVersion
+                ? "recorded with " + shown + ", newer than this game: replays of it cannot be played here"
+                : "recorded with " + shown + ", whose rules this game no longer plays";
+        return read;
+    }
+
+    if (values[1] != "classic" && values[1] != "arcade") {
+        return unreadable("a replay of rules this game does not have");
+    }
+    header.rules = values[1] == "arcade" ? Rules::Arcade : Rules::Classic;
+    header.difficulty = values[2];
+    if (header.difficulty != "normal") {
+        return unreadable("a replay of a difficulty this game does not have");
+    }
+    if (!readNumber(values[3], UINT64_MAX, header.seed)) {
+        return unreadable("a replay whose seed does not read");
+    }
+    header.levelSource = values[4];
+    if (header.levelSource != "set") {
+        return unreadable("a replay of levels this game cannot make");
+    }
+    header.levelSetName = values[5];
+    header.levelSetPath = values[6];
+    std::uint64_t hash = 0;
+    if (!readHex(values[7], 16, hash) || header.levelSetPath.empty()) {
+        return unreadable("a replay whose level set does not read");
+    }
+    header.levelSetHash = hash;
+    header.date = values[8];
+    header.playerName = values[9];
+    std::uint64_t score = 0, level = 0, ticks = 0, frames = 0, streamSize = 0, check = 0;
+    if (!readNumber(values[10], INT32_MAX, score) || !readNumber(values[11], INT32_MAX, level) ||
+        level == 0 || !readNumber(values[12], UINT32_MAX, ticks) ||
+        !readNumber(values[13], kMaxReplayFrames, frames) ||
+        !readNumber(values[14], kMaxReplayStreamBytes, streamSize) || !readHex(values[15], 8, check)) {
+        return unreadable("a replay whose header does not read");
+    }
+    header.finalScore = static_cast<int>(score);
+    header.finalLevel = static_cast<int>(level);
+    header.ticks = static_cast<std::uint32_t>(ticks);
+    header.frames = static_cast<std::uint32_t>(frames);
+
+    const std::size_t streamStart = headerEnd + 2;
+    if (bytes.size() - streamStart != streamSize) {
+        return unreadable(bytes.size() - streamStart < streamSize ? "a replay cut short"
+                                                                  : "a replay with bytes after its end");
+    }
+    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.data()) + streamStart;
+    if (checksum(data, streamSize) != static_cast<std::uint32_t>(check)) {
+        return unreadable("a corrupt replay (its checksum does not match)");
+    }
+    read.stream.assign(data, data + streamSize);
+    read.result = ReplayRead::Result::Ok;
+    return read;
+}
+
+ReplayRead readReplayFile(const std::string &path) {
+    std::string bytes;
+    const ReadStatus status = readFileBounded(path, kMaxReplayFileBytes, bytes);
+    if (status != ReadStatus::Ok) {
+        return unreadable(readStatusText(status, kMaxReplayFileBytes));
+    }
+    return parseReplay(bytes);
+}
+
+bool writeReplayFile(const std::string &path, const ReplayHeader &header,
+                     const std::vector<std::uint8_t> &stream, std::string *reason) {
+    if (!makeFolders(folderOf(path))) {
+        if (reason) {
+            *reason = "cannot make the folder " + folderOf(path);
+        }
+        return false;
+    }
+    return replaceFile(path, formatReplay(header, stream), reason);
+}
+
+std::string checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead) {
+    if (!setRead) {
+        return "its level set " + header.levelSetPath + " is missing";
+    }
+    if (hashBytes(setBytes) != header.levelSetHash) {
+        return "its level set " + header.levelSetPath + " has changed since it was recorded";
+    }
+    return std::string();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Replay.h"
+
+// A replay file: a few lines of text that say what the game was (readable
+// with `head`), a blank line, then the frame stream (game/Replay.h) with its
+// length and checksum in the header:
+//
+//   zorvex-replay 1          the rules version the game was recorded under
+//   game=0.9.0               the game's version
+//   rules=classic  difficulty=normal  seed=N  levels=set  set=NAME  path=PATH
+//   hash=16 hex digits       the level set's bytes
+//   date=...  name=...       %XX-escaped like the names beside the scores
+//   score=N  level=N  ticks=N  frames=N
+//   stream=BYTES  check=8 hex digits
+//
+// One key a line, in this order.
+
+// The whole file's bytes for a game.
+std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint8_t> &stream);
+
+struct ReplayRead {
+    enum class Result {
+        Ok,
+        Unreadable,    // missing, not a regular file, too large, not a replay, corrupt
+        OtherVersion,  // recorded under other rules: `problem` names the version
+    };
+    Result result = Result::Unreadable;
+    std::string problem;  // one line, without the file's name
+    ReplayHeader header;
+    std::vector<std::uint8_t> stream;
+};
+
+// Nothing a file holds makes this allocate past the cap on a replay's size,
+// loop long or crash; whatever is wrong comes back as Unreadable with a reason.
+constexpr std::size_t kMaxReplayFileBytes = kMaxReplayStreamBytes + 1024 * 1024;
+ReplayRead parseReplay(const std::string &bytes);
+ReplayRead readReplayFile(const std::string &path);
+
+// Atomically, through SafeFile; false with `reason` when it could not be.
+bool writeReplayFile(const std::string &path, const ReplayHeader &header,
+                     const std::vector<std::uint8_t> &stream, std::string *reason = nullptr);
+
+// The level set a replay names, checked against the file as it is now: empty
+// when it is there and unchanged, else the one line that says what is wrong.
+std::string checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead);
