@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/Languages.h"
 #include "app/QuitSignals.h"
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
 #include "app/XErrors.h"
+#include "game/Language.h"
 #include "game/ScenePass.h"
 #include "store/SettingsFile.h"
 
@@ -31,6 +33,9 @@ void GameApp::logBlankLine() {
 int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
     // and touch no file.
+    // The environment's language speaks until zorvex.cfg is read: the command line's answers
+    // come before any file is touched.
+    applyLanguage(kAutomaticLanguage);
     commandLine = parseCommandLine(argc, argv);
     if (commandLine.request != CommandLine::Request::Play) {
         return answerCommandLine(commandLine, std::cout, std::cerr);
@@ -109,6 +114,7 @@ int GameApp::startUp() {
     if (readSettings() == -1)
         return -1;
     readPreferences();
+    applyLanguage(settings.language);
     if (initDisplay() == -1)
         return -1;
     if (initOpenGL() == -1)

@@ -1,5 +1,6 @@
 #include "game/FontText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -100,6 +101,36 @@ constexpr std::array<char32_t, 33> kSlotLetters = {
     0x16f,  // ů
 };
 constexpr unsigned char kFirstSlot = 0x7f;
+
+// The Cyrillic letters of "Русский", in control-code bytes that no shown text holds (fontText
+// escapes control codes), so the Language page names Russian in its own letters under either
+// code page. Both pages carry them, which keeps the strip of the slots one picture for both.
+constexpr std::array<char32_t, 6> kNameLetters = {0x420, 0x443, 0x441, 0x43a, 0x438, 0x439};  // Р у с к и й
+constexpr unsigned char kFirstNameLetter = 0x01;
+
+FontCodePage currentCodePage = FontCodePage::Western;
+
+// Windows-1251's places: А-я from 0xc0, Ё at 0xa8 and ё at 0xb8.
+constexpr char32_t kCyrillicCapitalA = 0x410;
+constexpr char32_t kCyrillicSmallYa = 0x44f;
+constexpr char32_t kCyrillicCapitalYo = 0x401;
+constexpr char32_t kCyrillicSmallYo = 0x451;
+constexpr unsigned char kCyrillicYoByte = 0xa8;
+constexpr unsigned char kCyrillicSmallYoByte = 0xb8;
+
+// The character the byte 0xa0-0xff draws on the Cyrillic page.
+char32_t cyrillicPageLetter(unsigned char byte) {
+    if (byte >= 0xc0) {
+        return kCyrillicCapitalA + (byte - 0xc0);
+    }
+    if (byte == kCyrillicYoByte) {
+        return kCyrillicCapitalYo;
+    }
+    if (byte == kCyrillicSmallYoByte) {
+        return kCyrillicSmallYo;
+    }
+    return byte;
+}
 
 bool isLatin1Letter(char32_t cp) {
     return cp >= 0xc0 && cp <= 0xff;
@@ -211,6 +242,26 @@ void appendShown(std::string &out, char32_t cp) {
         out += kHex[cp & 0xf];
         return;
     }
+    if (currentCodePage == FontCodePage::Cyrillic) {
+        if (cp >= kCyrillicCapitalA && cp <= kCyrillicSmallYa) {
+            out += static_cast<char>(0xc0 + (cp - kCyrillicCapitalA));
+            return;
+        }
+        if (cp == kCyrillicCapitalYo || cp == kCyrillicSmallYo) {
+            out += static_cast<char>(cp == kCyrillicCapitalYo ? kCyrillicYoByte : kCyrillicSmallYoByte);
+            return;
+        }
+        // The Latin-1 letters give their places to Cyrillic and show their base letter.
+        if (isLatin1Letter(cp) || cp == kCyrillicYoByte || cp == kCyrillicSmallYoByte) {
+            const char base = isLatin1Letter(cp) ? kLatin1Base[cp - 0xc0] : '-';
+            if (base != '-') {
+                out += base;
+            } else {
+                out += FontGlyph::placeholder;
+            }
+            return;
+        }
+    }
     if (cp < 0x7f || (cp >= 0xa0 && cp <= 0xff)) {
         out += static_cast<char>(cp);
         return;
@@ -283,21 +334,42 @@ bool isSpace(char32_t cp) {
 
 }  // namespace
 
-const std::vector<FontLetter> &fontLetters() {
-    static const std::vector<FontLetter> letters = [] {
+FontCodePage fontCodePage() {
+    return currentCodePage;
+}
+
+void setFontCodePage(FontCodePage page) {
+    currentCodePage = page;
+}
+
+FontCodePage fontCodePageFor(std::string_view languageList) {
+    const std::string_view first = languageList.substr(0, languageList.find(':'));
+    const std::string_view language = first.substr(0, first.find_first_of("_.@"));
+    // The Cyrillic languages whose letters all lie in Windows-1251's А-я, Ё, ё.
+    return language == "ru" ? FontCodePage::Cyrillic : FontCodePage::Western;
+}
+
+const std::vector<FontLetter> &fontLetters(FontCodePage page) {
+    const auto build = [](FontCodePage codePage) {
         std::vector<FontLetter> all;
         for (unsigned ch = 0x21; ch <= 0x7e; ++ch) {
             all.push_back({static_cast<unsigned char>(ch), ch});
         }
         for (unsigned ch = 0xa0; ch <= 0xff; ++ch) {
-            all.push_back({static_cast<unsigned char>(ch), ch});
+            const unsigned char byte = static_cast<unsigned char>(ch);
+            all.push_back({byte, codePage == FontCodePage::Cyrillic ? cyrillicPageLetter(byte) : ch});
         }
         for (size_t i = 0; i < kSlotLetters.size(); ++i) {
             all.push_back({static_cast<unsigned char>(kFirstSlot + i), kSlotLetters[i]});
         }
+        for (size_t i = 0; i < kNameLetters.size(); ++i) {
+            all.push_back({static_cast<unsigned char>(kFirstNameLetter + i), kNameLetters[i]});
+        }
         return all;
-    }();
-    return letters;
+    };
+    static const std::vector<FontLetter> western = build(FontCodePage::Western);
+    static const std::vector<FontLetter> cyrillic = build(FontCodePage::Cyrillic);
+    return page == FontCodePage::Cyrillic ? cyrillic : western;
 }
 
 std::vector<size_t> fontLetterRuns() {
@@ -309,6 +381,20 @@ std::string fontText(std::string_view utf8) {
     glyphs.reserve(utf8.size());
     for (size_t at = 0; at < utf8.size();) {
         appendShown(glyphs, readCharacter(utf8, at));
+    }
+    return glyphs;
+}
+
+std::string ownNameText(std::string_view utf8) {
+    std::string glyphs;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t cp = readCharacter(utf8, at);
+        const auto name = std::find(kNameLetters.begin(), kNameLetters.end(), cp);
+        if (currentCodePage == FontCodePage::Western && name != kNameLetters.end()) {
+            glyphs += static_cast<char>(kFirstNameLetter + (name - kNameLetters.begin()));
+        } else {
+            appendShown(glyphs, cp);
+        }
     }
     return glyphs;
 }

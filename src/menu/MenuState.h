@@ -20,6 +20,7 @@ enum MenuPage {
     RulesPage,    // Classic or Arcade, for the games to come
     MouseSpeedPage,
     CapsulesPage,  // the help's page of the Arcade capsules
+    LanguagePage,  // System and every language by its own name
     MenuPageCount
 };
 

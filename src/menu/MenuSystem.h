@@ -39,6 +39,8 @@ public:
     virtual void openLevelEditor() {}
     // Keeps the rules chosen for the next games in the player's settings.
     virtual void keepRules(Rules) {}
+    // Puts settings.language in force for every text, loading the font its letters need.
+    virtual void applyLanguageSetting() {}
 };
 
 // The item pool: every button of every page, each one object (an item on
@@ -117,6 +119,19 @@ enum MenuItemId {
     ItemMouseFastest,
     // The help's way to its page of capsules.
     ItemCapsules,
+    // The language: its page on the options page, System and each language by its own name.
+    ItemLanguage,
+    ItemLanguageSystem,
+    ItemLanguage1,
+    ItemLanguage2,
+    ItemLanguage3,
+    ItemLanguage4,
+    ItemLanguage5,
+    ItemLanguage6,
+    ItemLanguage7,
+    ItemLanguage8,
+    ItemLanguage9,
+    ItemLanguage10,
     MenuItemCount
 };
 
@@ -184,6 +199,7 @@ public:
     // The volume marker, and "No sound device" when none opened.
     void drawSoundPage();
     void drawMouseSpeedMarker();
+    void drawLanguageMarker();  // MenuLanguage.cpp
 
     MenuState state;  // shown or not, and the page
     // The names beside the high scores, and the question for a new one (MenuHighScoreNames.cpp).
@@ -257,6 +273,8 @@ private:
     void chooseRules(int page, int rules);  // MenuRules.cpp
     void seedNewGame();
     void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp
+    void chooseLanguage(int page, int choice);  // MenuLanguage.cpp: 0 System, else a language
+    void nameLanguages();                       // MenuLanguage.cpp
 
     void drawDetailMarker(const MenuItem *marked);
     void drawChoiceMark(const MenuItem *marked);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "game/Language.h"
 #include "game/MouseSpeed.h"
 #include "game/Settings.h"
 #include "game/ShownText.h"
@@ -19,6 +20,7 @@ const char *const kMusicVolumeKey = "sound.musicVolume";
 const char *const kFpsCounterKey = "display.fpsCounter";
 const char *const kCameraShakeKey = "display.cameraShake";
 const char *const kMouseSpeedKey = "input.mouseSpeed";
+const char *const kLanguageKey = "ui.language";
 
 bool getBool(const Preferences &preferences, const char *key, bool fallback) {
     return preferences.getInt(key, fallback ? 1 : 0, 0, 1) == 1;
@@ -288,6 +290,8 @@ void readStoredChoices(const Preferences &preferences, Settings &settings) {
     settings.fpsCounter = getBool(preferences, kFpsCounterKey, Settings().fpsCounter);
     settings.cameraShake = getBool(preferences, kCameraShakeKey, Settings().cameraShake);
     settings.mouseSpeed = preferences.getInt(kMouseSpeedKey, kDefaultMouseSpeed, 0, kMouseSpeedCount - 1);
+    const std::string language = preferences.getString(kLanguageKey, kAutomaticLanguage);
+    settings.language = isLanguageSetting(language) ? language : kAutomaticLanguage;
 }
 
 void storeChoices(const Settings &settings, Preferences &preferences, const Settings *before) {
@@ -308,9 +312,12 @@ void storeChoices(const Settings &settings, Preferences &preferences, const Sett
     store(kFpsCounterKey, settings.fpsCounter ? 1 : 0, stored.fpsCounter ? 1 : 0);
     store(kCameraShakeKey, settings.cameraShake ? 1 : 0, stored.cameraShake ? 1 : 0);
     store(kMouseSpeedKey, settings.mouseSpeed, stored.mouseSpeed);
+    if (!before || settings.language != stored.language) {
+        preferences.setString(kLanguageKey, settings.language);
+    }
 }
 
 bool storedChoicesDiffer(const Settings &a, const Settings &b) {
     return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter || a.cameraShake != b.cameraShake ||
-           a.mouseSpeed != b.mouseSpeed;
+           a.mouseSpeed != b.mouseSpeed || a.language != b.language;
 }

@@ -1,0 +1,75 @@
+#include "app/Languages.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <libintl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/FontText.h"
+#include "game/Language.h"
+
+#ifndef ZORVEX_LOCALE_DIR
+#define ZORVEX_LOCALE_DIR "/usr/share/locale"
+#endif
+
+namespace {
+
+constexpr const char kDomain[] = "zorvex";
+
+bool isFolder(const std::string &path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string binaryFolder() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return std::string();
+    }
+    std::string exe(path, static_cast<size_t>(length));
+    const size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+// The environment as it was when the game started: LANGUAGE is rewritten below, and "auto"
+// must go on reading the player's own.
+const char *startingEnvironment(const char *name) {
+    static const std::string language = [] {
+        const char *v = std::getenv("LANGUAGE");
+        return std::string(v ? v : "");
+    }();
+    if (std::string(name) == "LANGUAGE") {
+        return language.c_str();
+    }
+    return std::getenv(name);
+}
+
+}  // namespace
+
+std::string catalogueFolder() {
+    const std::string beside = binaryFolder() + "/locale";
+    return isFolder(beside) ? beside : std::string(ZORVEX_LOCALE_DIR);
+}
+
+std::string applyLanguage(const std::string &setting) {
+    static bool bound = false;
+    if (!bound) {
+        startingEnvironment("LANGUAGE");
+        bindtextdomain(kDomain, catalogueFolder().c_str());
+        // The catalogues hand out UTF-8 whatever the locale's codeset: the font and the
+        // terminal both take it.
+        bind_textdomain_codeset(kDomain, "UTF-8");
+        if (!std::setlocale(LC_MESSAGES, "C.UTF-8") && !std::setlocale(LC_MESSAGES, "C.utf8")) {
+            std::setlocale(LC_MESSAGES, "");
+        }
+        bound = true;
+    }
+    const std::string list = languageSearchList(setting, startingEnvironment);
+    ::setenv("LANGUAGE", list.c_str(), 1);
+    // Setting the domain again tells gettext that its cached answers are stale.
+    textdomain(kDomain);
+    setFontCodePage(fontCodePageFor(list));
+    return list;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Puts a language in force for every text the game shows: `setting` is `ui.language` ("auto",
+// "de", ...). Works whether or not the machine has generated a locale for it: the messages
+// category is set to the built-in C.UTF-8 locale and the catalogue is named through LANGUAGE,
+// which gettext reads under any locale but C. Only LC_MESSAGES changes, so numbers in the
+// files are read and written as ever. Returns the catalogue list in force ("de", "en").
+std::string applyLanguage(const std::string &setting);
+
+// The folder the catalogues are read from: "locale" beside the binary in a build's run
+// directory, else the installed one.
+std::string catalogueFolder();
