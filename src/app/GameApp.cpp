@@ -10,6 +10,7 @@
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
 #include "app/XErrors.h"
+#include "game/Translate.h"
 #include "game/Language.h"
 #include "game/ScenePass.h"
 #include "store/SettingsFile.h"
@@ -186,14 +187,14 @@ void GameApp::writeSettings() {
         std::cerr << "zorvex: " << notice << std::endl;
     }
     if (!levelSets.saveScores()) {
-        std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+        std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str()) << std::endl;
     }
 }
 
 void GameApp::keepScoresNow() {
     if (!levelSets.tableInSettingsFile()) {
         if (!levelSets.saveScores()) {
-            std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+            std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str()) << std::endl;
         }
         return;
     }

@@ -12,6 +12,7 @@
 // numbered ("%1$d") so a language can put them in its own order.
 
 #define N_(text) text
+#define NC_(context, text) text
 
 const char *tr(const char *msgid) __attribute__((format_arg(1)));
 const char *trn(const char *singular, const char *plural, unsigned long n) __attribute__((format_arg(1), format_arg(2)));
