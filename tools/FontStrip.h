@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GlyphFace.h"
+#include "game/FontText.h"
 #include "Raster.h"
 
 struct FontStrip {
