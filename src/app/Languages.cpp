@@ -53,11 +53,11 @@ std::string catalogueFolder() {
     return isFolder(beside) ? beside : std::string(ZORVEX_LOCALE_DIR);
 }
 
-std::string applyLanguage(const std::string &setting) {
+std::string applyLanguage(const std::string &setting, const std::string &folder) {
     static bool bound = false;
     if (!bound) {
         startingEnvironment("LANGUAGE");
-        bindtextdomain(kDomain, catalogueFolder().c_str());
+        bindtextdomain(kDomain, folder.empty() ? catalogueFolder().c_str() : folder.c_str());
         // The catalogues hand out UTF-8 whatever the locale's codeset: the font and the
         // terminal both take it.
         bind_textdomain_codeset(kDomain, "UTF-8");
