@@ -102,11 +102,37 @@ constexpr std::array<char32_t, 33> kSlotLetters = {
 };
 constexpr unsigned char kFirstSlot = 0x7f;
 
-// The Cyrillic letters of "Русский", in control-code bytes that no shown text holds (fontText
-// escapes control codes), so the Language page names Russian in its own letters under either
-// code page. Both pages carry them, which keeps the strip of the slots one picture for both.
-constexpr std::array<char32_t, 6> kNameLetters = {0x420, 0x443, 0x441, 0x43a, 0x438, 0x439};  // Р у с к и й
-constexpr unsigned char kFirstNameLetter = 0x01;
+// Control-code bytes, which no shown text holds (fontText escapes control codes), give room
+// for a few letters more. Both pages carry them, which keeps the strip of the slots one
+// picture for both.
+struct ControlSlot {
+    unsigned char glyph;
+    char32_t codePoint;
+};
+// The letters the Language page needs to name every language in its own letters under either
+// page: those of "Русский" for the Western page, and ç ñ ê (Français, Español, Português) for
+// the Cyrillic one. Only ownNameText writes them.
+constexpr std::array<ControlSlot, 9> kNameLetters = {{{0x01, 0x420},
+                                                      {0x02, 0x443},
+                                                      {0x03, 0x441},
+                                                      {0x04, 0x43a},
+                                                      {0x05, 0x438},
+                                                      {0x06, 0x439},  // Р у с к и й
+                                                      {0x10, 0xe7},
+                                                      {0x11, 0xf1},
+                                                      {0x12, 0xea}}};  // ç ñ ê
+// Czech's Ď ď Ť ť Ň ň, which the slots above 0x7e had no room for: shown on both pages.
+constexpr std::array<ControlSlot, 6> kCzechLetters = {
+    {{0x13, 0x10e}, {0x14, 0x10f}, {0x15, 0x164}, {0x16, 0x165}, {0x17, 0x147}, {0x18, 0x148}}};
+
+int controlSlotOf(const ControlSlot *first, const ControlSlot *last, char32_t cp) {
+    for (const ControlSlot *slot = first; slot != last; ++slot) {
+        if (slot->codePoint == cp) {
+            return slot->glyph;
+        }
+    }
+    return -1;
+}
 
 FontCodePage currentCodePage = FontCodePage::Western;
 
@@ -267,8 +293,11 @@ void appendShown(std::string &out, char32_t cp) {
         return;
     }
     const int slot = slotOf(cp);
+    const int czech = controlSlotOf(kCzechLetters.begin(), kCzechLetters.end(), cp);
     if (slot >= 0) {
         out += static_cast<char>(slot);
+    } else if (czech >= 0) {
+        out += static_cast<char>(czech);
     } else if (isExtendedA(cp)) {
         const char *spelled = spelledOut(cp);
         out += spelled ? spelled : std::string(1, kExtendedBase[cp - 0x100]);
@@ -362,8 +391,11 @@ const std::vector<FontLetter> &fontLetters(FontCodePage page) {
         for (size_t i = 0; i < kSlotLetters.size(); ++i) {
             all.push_back({static_cast<unsigned char>(kFirstSlot + i), kSlotLetters[i]});
         }
-        for (size_t i = 0; i < kNameLetters.size(); ++i) {
-            all.push_back({static_cast<unsigned char>(kFirstNameLetter + i), kNameLetters[i]});
+        for (const ControlSlot &slot : kNameLetters) {
+            all.push_back({slot.glyph, slot.codePoint});
+        }
+        for (const ControlSlot &slot : kCzechLetters) {
+            all.push_back({slot.glyph, slot.codePoint});
         }
         return all;
     };
@@ -389,9 +421,12 @@ std::string ownNameText(std::string_view utf8) {
     std::string glyphs;
     for (size_t at = 0; at < utf8.size();) {
         const char32_t cp = readCharacter(utf8, at);
-        const auto name = std::find(kNameLetters.begin(), kNameLetters.end(), cp);
-        if (currentCodePage == FontCodePage::Western && name != kNameLetters.end()) {
-            glyphs += static_cast<char>(kFirstNameLetter + (name - kNameLetters.begin()));
+        // Only the letters the page in use lacks: the others keep their usual glyph.
+        const bool cyrillic = cp >= kCyrillicCapitalA && cp <= kCyrillicSmallYa;
+        const bool lacking = currentCodePage == FontCodePage::Western ? cyrillic : isLatin1Letter(cp);
+        const int name = lacking ? controlSlotOf(kNameLetters.begin(), kNameLetters.end(), cp) : -1;
+        if (name >= 0) {
+            glyphs += static_cast<char>(name);
         } else {
             appendShown(glyphs, cp);
         }

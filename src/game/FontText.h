@@ -36,7 +36,8 @@ void setFontCodePage(FontCodePage page);
 FontCodePage fontCodePageFor(std::string_view languageList);
 
 // The font's letters in painting order, in three runs: ASCII 0x21-0x7e, the rest of Latin-1
-// 0xa0-0xff (or Cyrillic, above), then the slots 0x7f-0x9f and the name letters from 0x01. The space is no glyph of its own:
+// 0xa0-0xff (or Cyrillic, above), then the slots 0x7f-0x9f and the few letters kept in
+// control-code bytes (the languages' own names, Czech's Ď Ť Ň). The space is no glyph of its own:
 // the font spaces it.
 const std::vector<FontLetter> &fontLetters(FontCodePage page = FontCodePage::Western);
 // Where each run of fontLetters() begins, and its end: the generator paints each run as a strip
@@ -51,8 +52,8 @@ std::vector<size_t> fontLetterRuns();
 // Anything else, and every malformed stretch of UTF-8, shows as one placeholder glyph.
 std::string fontText(std::string_view utf8);
 
-// A language's own name ("Русский") as the Language page shows it: as fontText(), but on the
-// Western page the letters of the Russian name draw from slots of their own.
+// A language's own name ("Русский", "Français") as the Language page shows it: as fontText(),
+// but the letters of the names that the page in use lacks draw from slots of their own.
 std::string ownNameText(std::string_view utf8);
 
 // The characters of UTF-8 text as fontText() reads them (a letter and its combining mark as one),

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <libintl.h>
+#include <string_view>
 
 #include "game/FontText.h"
 
@@ -28,8 +29,18 @@ const char *trc(const char *context, const char *msgid) {
     return found == key.c_str() || std::strcmp(found, key.c_str()) == 0 ? msgid : found;
 }
 
+// Line by line: fontText shows a control character as its escape, and the help's line breaks
+// are meant as breaks.
 std::string trShown(const char *msgid) {
-    return fontText(tr(msgid));
+    const std::string_view text = tr(msgid);
+    std::string shown;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
+        shown += fontText(text.substr(start, end - start));
+        shown += '\n';
+        start = end + 1;
+    }
+    return shown + fontText(text.substr(start));
 }
 
 std::string trf(const char *format, ...) {

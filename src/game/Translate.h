@@ -19,5 +19,6 @@ const char *trn(const char *singular, const char *plural, unsigned long n) __att
 const char *trc(const char *context, const char *msgid);
 std::string trf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// tr(msgid) as the game's font draws it (game/FontText.h): the catalogues are UTF-8.
+// tr(msgid) as the game's font draws it (game/FontText.h): the catalogues are UTF-8. Line
+// breaks stay breaks.
 std::string trShown(const char *msgid);

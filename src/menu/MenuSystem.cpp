@@ -91,21 +91,21 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     // Help: between its text and Back.
     {ItemCapsules, N_("Capsules"), 0.75f, &MenuSystem::showPage, CapsulesPage},
     // Language, above the options' own items; its page lists eleven, closer together than
-    // other pages so that all stand above Back. The languages' rows are named from
+    // other pages (0.07 apart, where buttons just touch) so that all stand above Back. The languages' rows are named from
     // languageChoices() at set-up.
     {ItemLanguage, N_("Language"), 0.1f, &MenuSystem::showPage, LanguagePage},
     // TRANSLATORS: the Language page's first choice: the language of the desktop.
-    {ItemLanguageSystem, N_("System"), 0.1f, &MenuSystem::chooseLanguage, 0},
-    {ItemLanguage1, "", 0.1675f, &MenuSystem::chooseLanguage, 1},
-    {ItemLanguage2, "", 0.235f, &MenuSystem::chooseLanguage, 2},
-    {ItemLanguage3, "", 0.3025f, &MenuSystem::chooseLanguage, 3},
-    {ItemLanguage4, "", 0.37f, &MenuSystem::chooseLanguage, 4},
-    {ItemLanguage5, "", 0.4375f, &MenuSystem::chooseLanguage, 5},
-    {ItemLanguage6, "", 0.505f, &MenuSystem::chooseLanguage, 6},
-    {ItemLanguage7, "", 0.5725f, &MenuSystem::chooseLanguage, 7},
+    {ItemLanguageSystem, N_("System"), 0.08f, &MenuSystem::chooseLanguage, 0},
+    {ItemLanguage1, "", 0.15f, &MenuSystem::chooseLanguage, 1},
+    {ItemLanguage2, "", 0.22f, &MenuSystem::chooseLanguage, 2},
+    {ItemLanguage3, "", 0.29f, &MenuSystem::chooseLanguage, 3},
+    {ItemLanguage4, "", 0.36f, &MenuSystem::chooseLanguage, 4},
+    {ItemLanguage5, "", 0.43f, &MenuSystem::chooseLanguage, 5},
+    {ItemLanguage6, "", 0.5f, &MenuSystem::chooseLanguage, 6},
+    {ItemLanguage7, "", 0.57f, &MenuSystem::chooseLanguage, 7},
     {ItemLanguage8, "", 0.64f, &MenuSystem::chooseLanguage, 8},
-    {ItemLanguage9, "", 0.7075f, &MenuSystem::chooseLanguage, 9},
-    {ItemLanguage10, "", 0.775f, &MenuSystem::chooseLanguage, 10},
+    {ItemLanguage9, "", 0.71f, &MenuSystem::chooseLanguage, 9},
+    {ItemLanguage10, "", 0.78f, &MenuSystem::chooseLanguage, 10},
 };
 
 // Every page: where its Back leads and its items, top to bottom.

@@ -83,16 +83,21 @@ TEST(FontText, TheFontHoldsEveryGlyphTheMappingCanProduceAndEachOnce) {
     std::set<char32_t> letters;
     for (const FontLetter &letter : fontLetters()) {
         EXPECT_TRUE(glyphs.insert(letter.glyph).second) << int(letter.glyph);
-        EXPECT_TRUE(letters.insert(letter.codePoint).second) << unsigned(letter.codePoint);
+        // ç ñ ê stand twice: in Latin-1's run and in the names' slots the Cyrillic page needs.
+        const bool nameSlot = letter.glyph >= 0x10 && letter.glyph <= 0x12;
+        EXPECT_TRUE(nameSlot || letters.insert(letter.codePoint).second) << unsigned(letter.codePoint);
     }
     // Every byte from '!' on is a glyph: whatever fontText writes, the font can draw. Below '!'
-    // stand only the six letters of the Russian name, which ownNameText alone writes.
-    EXPECT_EQ(glyphs.size(), 256u - 0x21 + 6);
+    // stand the nine letters of the languages' names and Czech's six, never a tab, a line break
+    // or a carriage return, which the font treats as such.
+    EXPECT_EQ(glyphs.size(), 256u - 0x21 + 9 + 6);
     for (unsigned byte = 0x21; byte <= 0xff; ++byte) {
         EXPECT_EQ(glyphs.count(static_cast<unsigned char>(byte)), 1u) << byte;
     }
     EXPECT_EQ(*glyphs.begin(), 0x01);
-    EXPECT_EQ(*std::next(glyphs.begin(), 5), 0x06);
+    for (const unsigned char kept : {'\t', '\n', '\r', '\0'}) {
+        EXPECT_EQ(glyphs.count(kept), 0u) << int(kept);
+    }
     // The runs the generator paints as strips cover the letters in order, ASCII first and whole.
     const std::vector<size_t> runs = fontLetterRuns();
     ASSERT_EQ(runs.size(), 4u);
@@ -224,6 +229,7 @@ TEST_F(CyrillicPage, CyrillicLettersTakeTheUpperHalfAndLatinOnesTheirBaseLetter)
         {"signs of Latin-1 stay", "\xc2\xab" "a" "\xc2\xbb", "\xab" "a" "\xbb"},
         {"the diaeresis gives its place to Ё", "\xc2\xa8", P},
         {"Ukrainian і has no glyph", "\xd1\x96", P},
+        {"Czech ň and Ť on either page", "\xc5\x88\xc5\xa4", "\x18\x15"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(fontText(c.utf8), c.glyphs) << c.what;
@@ -269,7 +275,9 @@ TEST(FontText, TheRussianNameDrawsUnderEitherCodePage) {
     EXPECT_EQ(ownNameText("\xc4\x8c" "e\xc5\xa1tina"), fontText("\xc4\x8c" "e\xc5\xa1tina"));
     setFontCodePage(FontCodePage::Cyrillic);
     EXPECT_EQ(ownNameText(russian), fontText(russian));
-    EXPECT_EQ(ownNameText("Fran\xc3\xa7" "ais"), "Francais");
+    EXPECT_EQ(ownNameText("Fran\xc3\xa7" "ais"), "Fran\x10" "ais");
+    EXPECT_EQ(ownNameText("Espa\xc3\xb1ol"), "Espa\x11ol");
+    EXPECT_EQ(fontText("Fran\xc3\xa7" "ais"), "Francais") << "only the name has them";
     setFontCodePage(FontCodePage::Western);
 }
 
