@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GlyphFace.h"
-#include "game/FontText.h"
 #include "Raster.h"
+#include "game/FontText.h"
 
 struct FontStrip {
     std::vector<Raster> pictures;  // one per run, in order

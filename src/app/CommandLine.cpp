@@ -164,8 +164,9 @@ std::string usageText() {
         width = std::max(width, optionColumn(option).size());
 
     // TRANSLATORS: the first lines of --help; "zorvex [OPTION]..." is the command as typed.
-    std::string text = tr("Usage: zorvex [OPTION]...\n"
-                          "Zorvex, a 3D brick-breaker. With no option the game starts.\n");
+    std::string text =
+        tr("Usage: zorvex [OPTION]...\n"
+           "Zorvex, a 3D brick-breaker. With no option the game starts.\n");
     text += "\n";
     for (const Option &option : kOptions) {
         const std::string column = optionColumn(option);
@@ -176,9 +177,10 @@ std::string usageText() {
     const std::string indent(width + 5, ' ');
     // TRANSLATORS: --help's line on ZORVEX_SEED, in lines of at most 55 characters: each line
     // after the first is indented to the column of the first.
-    std::string seedHelp = tr("play every Arcade game from seed N (0 to\n"
-                              "18446744073709551615), the number the log gives a game,\n"
-                              "to play that game again\n");
+    std::string seedHelp =
+        tr("play every Arcade game from seed N (0 to\n"
+           "18446744073709551615), the number the log gives a game,\n"
+           "to play that game again\n");
     for (size_t at = seedHelp.find('\n'); at != std::string::npos && at + 1 < seedHelp.size();
          at = seedHelp.find('\n', at + 1 + indent.size())) {
         seedHelp.insert(at + 1, indent);
@@ -187,9 +189,10 @@ std::string usageText() {
     text += "\n";
     // TRANSLATORS: --help's last lines: levels/, textures/, zorvex.dat, log.txt, zorvex and the
     // ${XDG_DATA_HOME...} path are names on disk and stay as they are.
-    text += tr("The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
-               "and log.txt in the folder it runs in; the installed zorvex command runs it in\n"
-               "${XDG_DATA_HOME:-~/.local/share}/zorvex. See zorvex(6).\n");
+    text +=
+        tr("The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
+           "and log.txt in the folder it runs in; the installed zorvex command runs it in\n"
+           "${XDG_DATA_HOME:-~/.local/share}/zorvex. See zorvex(6).\n");
     return text;
 }
 

@@ -7,9 +7,9 @@
 #include "app/ScreenProbe.h"
 #include "app/SdkFrameClock.h"
 #include "app/XErrors.h"
-#include "game/Translate.h"
 #include "game/LightModel.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 const char *glText(GLenum name) {
@@ -105,11 +105,13 @@ int GameApp::initDisplay() {
         logLine("EE::" + error.message);
         logLine("  :: Problem creating the screen.");
         if (!probe.connected()) {
-            startFailure = displayName && *displayName
-                               ? trf(tr("cannot open the X display '%1$s': is DISPLAY set?"), shownDisplay.c_str())
-                               : std::string(tr("cannot open an X display: DISPLAY is not set"));
+            startFailure =
+                displayName && *displayName
+                    ? trf(tr("cannot open the X display '%1$s': is DISPLAY set?"), shownDisplay.c_str())
+                    : std::string(tr("cannot open an X display: DISPLAY is not set"));
         } else {
-            startFailure = trf(tr("cannot create the game's window: %1$s"), escapeControl(error.message).c_str());
+            startFailure =
+                trf(tr("cannot create the game's window: %1$s"), escapeControl(error.message).c_str());
         }
         return -1;
     }

@@ -10,9 +10,9 @@
 #include "app/LevelSets.h"
 #include "app/QuitSignals.h"
 #include "editor/model/LevelWriter.h"
-#include "game/Translate.h"
 #include "game/Field.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 #include "menu/MenuState.h"
 #include "store/SafeFile.h"
 
@@ -202,7 +202,8 @@ void EditorWorkflow::writeRecovery() {
             std::cerr << "zorvex: " << trf(tr("the unsaved levels could not be kept: %1$s"), problem.c_str())
                       << std::endl;
         } else if (place != editor.savePath + ".recovery") {
-            std::cerr << "zorvex: " << trf(tr("the unsaved levels are kept in %1$s"), escapeControl(place).c_str())
+            std::cerr << "zorvex: "
+                      << trf(tr("the unsaved levels are kept in %1$s"), escapeControl(place).c_str())
                       << std::endl;
         }
     }

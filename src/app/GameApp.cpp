@@ -10,9 +10,9 @@
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
 #include "app/XErrors.h"
-#include "game/Translate.h"
 #include "game/Language.h"
 #include "game/ScenePass.h"
+#include "game/Translate.h"
 #include "store/SettingsFile.h"
 
 namespace {
@@ -187,14 +187,16 @@ void GameApp::writeSettings() {
         std::cerr << "zorvex: " << notice << std::endl;
     }
     if (!levelSets.saveScores()) {
-        std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str()) << std::endl;
+        std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str())
+                  << std::endl;
     }
 }
 
 void GameApp::keepScoresNow() {
     if (!levelSets.tableInSettingsFile()) {
         if (!levelSets.saveScores()) {
-            std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str()) << std::endl;
+            std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str())
+                      << std::endl;
         }
         return;
     }

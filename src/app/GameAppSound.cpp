@@ -19,7 +19,8 @@ void GameApp::readPreferences() {
     std::string problem;
     readPreferencesFile(kPreferencesPath, preferences, &problem);
     if (!problem.empty()) {
-        std::cerr << "zorvex: " << trf(tr("%1$s: its choices are not read, nor this run's kept"), problem.c_str())
+        std::cerr << "zorvex: "
+                  << trf(tr("%1$s: its choices are not read, nor this run's kept"), problem.c_str())
                   << std::endl;
     }
     readStoredChoices(preferences, settings);

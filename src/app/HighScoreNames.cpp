@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/LevelSets.h"
-#include "game/Translate.h"
 #include "game/GameSession.h"
 #include "game/ScoreNames.h"
+#include "game/Translate.h"
 #include "menu/MenuState.h"
 #include "menu/NamePrompt.h"
 #include "store/PreferencesFile.h"

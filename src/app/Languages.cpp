@@ -1,10 +1,10 @@
 #include "app/Languages.h"
 
-#include <clocale>
-#include <cstdlib>
 #include <libintl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <clocale>
+#include <cstdlib>
 
 #include "game/FontText.h"
 #include "game/Language.h"

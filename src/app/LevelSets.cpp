@@ -5,8 +5,8 @@
 
 #include "app/QuitSignals.h"
 #include "editor/model/LevelWriter.h"
-#include "game/Translate.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 #include "store/PreferencesFile.h"
 #include "store/SafeFile.h"
 #include "store/ScoreMerge.h"

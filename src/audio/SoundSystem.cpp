@@ -16,9 +16,9 @@
 
 #include "audio/synth/EffectSynth.h"
 #include "audio/synth/SoundConfigFiles.h"
-#include "game/Translate.h"
 #include "game/BoundedRead.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 

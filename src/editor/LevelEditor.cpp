@@ -4,9 +4,9 @@
 
 #include <ClanLib/gl.h>
 
+#include "editor/model/KeyHelp.h"
 #include "game/FontText.h"
 #include "game/Translate.h"
-#include "editor/model/KeyHelp.h"
 
 LevelEditor::LevelEditor(TextureSet &textures_) : textures(textures_) {
     presses.actOncePerPress(CL_KEY_ESCAPE);
@@ -326,7 +326,8 @@ std::vector<LevelEditor::ShownLine> LevelEditor::statusLines(CL_Font &font) cons
     const int bricks = static_cast<int>(model.currentLevel().bricks.size());
     // TRANSLATORS: the editor's status line: the level shown (%1$d) of how many (%2$d).
     std::vector<std::string> levelParts = {
-        fontText(trf(tr("Level %1$d/%2$d"), model.currentIndex() + 1, static_cast<int>(model.levels().size()))),
+        fontText(
+            trf(tr("Level %1$d/%2$d"), model.currentIndex() + 1, static_cast<int>(model.levels().size()))),
         fontText(trf(trn("%1$d brick", "%1$d bricks", static_cast<unsigned long>(bricks)), bricks)),
         // TRANSLATORS: the editor's status line: how deep in the box the cursor places bricks.
         fontText(trf(tr("depth %1$d"), model.depth()))};
@@ -334,9 +335,9 @@ std::vector<LevelEditor::ShownLine> LevelEditor::statusLines(CL_Font &font) cons
         levelParts.push_back(trShown(N_("(unsaved)")));
     }
     // TRANSLATORS: the editor's brush: %1$s its colour, %2$d its size, %3$d its strength.
-    const std::string brushText = fontText(trf(tr("Brush: %1$s, size %2$d, strength %3$d"),
-                                               trc("brick colour", brickColourWord(brush.colour)), brush.size,
-                                               brush.strength));
+    const std::string brushText =
+        fontText(trf(tr("Brush: %1$s, size %2$d, strength %3$d"),
+                     trc("brick colour", brickColourWord(brush.colour)), brush.size, brush.strength));
     const std::string statusText = fontText(status.text());
     const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
     std::vector<ShownLine> lines;

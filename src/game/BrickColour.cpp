@@ -7,8 +7,8 @@ namespace {
 // In BrickColour order. The level files and the texture names use them as written; the
 // editor shows them through the catalogues, in the context "brick colour".
 const char *const kColourWords[BrickColourCount] = {
-    NC_("brick colour", "blue"),   NC_("brick colour", "cyan"),   NC_("brick colour", "green"),
-    NC_("brick colour", "red"),    NC_("brick colour", "violet"), NC_("brick colour", "yellow"),
+    NC_("brick colour", "blue"), NC_("brick colour", "cyan"),   NC_("brick colour", "green"),
+    NC_("brick colour", "red"),  NC_("brick colour", "violet"), NC_("brick colour", "yellow"),
     NC_("brick colour", "steel")};
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace {
 
-// In CapsuleKind order; the names are shown through the catalogues (tr). Bad kinds last shorter than good ones: a nuisance, not a sentence.
+// In CapsuleKind order; the names are shown through the catalogues (tr). Bad kinds last shorter than good
+// ones: a nuisance, not a sentence.
 const CapsuleTraits kTraits[kCapsuleKindCount] = {
     {N_("Wide Paddle"), true, 15.0f, CapsuleKind::NarrowPaddle, 3},
     {N_("Slow Balls"), true, 12.0f, CapsuleKind::FastBalls, 3},

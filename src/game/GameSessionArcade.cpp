@@ -2,8 +2,8 @@
 // Everything here runs only when rules == Rules::Arcade, except the trap nudge.
 #include <algorithm>
 
-#include "game/Translate.h"
 #include <cmath>
+#include "game/Translate.h"
 
 #include "game/Field.h"
 #include "game/GameSession.h"

@@ -6,9 +6,8 @@ namespace {
 
 // The own names are written as their speakers write them on a language menu.
 const std::vector<LanguageChoice> kChoices = {
-    {"en", "English"},    {"de", "Deutsch"},      {"fr", "Français"}, {"es", "Español"},
-    {"it", "Italiano"},   {"pt_BR", "Português"}, {"nl", "Nederlands"}, {"pl", "Polski"},
-    {"cs", "Čeština"},    {"ru", "Русский"},
+    {"en", "English"},      {"de", "Deutsch"},    {"fr", "Français"}, {"es", "Español"}, {"it", "Italiano"},
+    {"pt_BR", "Português"}, {"nl", "Nederlands"}, {"pl", "Polski"},   {"cs", "Čeština"}, {"ru", "Русский"},
 };
 
 constexpr const char kPseudoOpen[] = "\xc2\xab";   // «
@@ -91,9 +90,8 @@ std::vector<std::string> environmentLanguages(const EnvironmentLookup &lookup) {
     addLocaleName(locale, out);
     // English anywhere in the list ends it: the texts as written are English, and a
     // language after it was only asked for when English was missing.
-    const auto english = std::find_if(out.begin(), out.end(), [](const std::string &name) {
-        return isEnglishLocale(name);
-    });
+    const auto english =
+        std::find_if(out.begin(), out.end(), [](const std::string &name) { return isEnglishLocale(name); });
     out.erase(english, out.end());
     return out;
 }

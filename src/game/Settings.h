@@ -22,7 +22,8 @@ struct Settings {
     SoundSettings sound;         // kept in "zorvex.cfg", not "zorvex.dat"
     bool cameraShake = true;     // the view's kick on a break or a lost ball; in "zorvex.cfg"
     int mouseSpeed = 2;          // a step of kMouseSpeeds (game/MouseSpeed.h), kept in "zorvex.cfg"
-    std::string language = "auto";  // "auto" (the environment's) or a code of game/Language.h; in "zorvex.cfg"
+    std::string language =
+        "auto";  // "auto" (the environment's) or a code of game/Language.h; in "zorvex.cfg"
 };
 
 // 1 when programmable shaders are off, + 2 for lighting, + 4 for shadows.

@@ -1,9 +1,9 @@
 #include "game/Translate.h"
 
+#include <libintl.h>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <libintl.h>
 #include <string_view>
 
 #include "game/FontText.h"

@@ -15,7 +15,8 @@
 #define NC_(context, text) text
 
 const char *tr(const char *msgid) __attribute__((format_arg(1)));
-const char *trn(const char *singular, const char *plural, unsigned long n) __attribute__((format_arg(1), format_arg(2)));
+const char *trn(const char *singular, const char *plural, unsigned long n)
+    __attribute__((format_arg(1), format_arg(2)));
 const char *trc(const char *context, const char *msgid);
 std::string trf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -35,7 +35,8 @@ const std::array<const char *, kCapsuleKindCount> kEffects = {
 const char kIntroLine[] = N_("Arcade rules: broken bricks drop capsules. Catch them with the paddle.");
 // TRANSLATORS: Wide, Narrow, Slow and Fast stand for the capsules "Wide Paddle", "Narrow Paddle",
 // "Slow Balls" and "Fast Balls": use the words of those names.
-const char kLastLine[] = N_("Wide and Narrow end each other, as do Slow and Fast; a lost life ends them all.");
+const char kLastLine[] =
+    N_("Wide and Narrow end each other, as do Slow and Fast; a lost life ends them all.");
 
 std::string effectLine(CapsuleKind kind) {
     const CapsuleTraits &traits = capsuleTraits(kind);

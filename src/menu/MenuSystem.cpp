@@ -91,7 +91,8 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     // Help: between its text and Back.
     {ItemCapsules, N_("Capsules"), 0.75f, &MenuSystem::showPage, CapsulesPage},
     // Language, above the options' own items; its page lists eleven, closer together than
-    // other pages (0.07 apart, where buttons just touch) so that all stand above Back. The languages' rows are named from
+    // other pages (0.07 apart, where buttons just touch) so that all stand above Back. The languages' rows
+    // are named from
     // languageChoices() at set-up.
     {ItemLanguage, N_("Language"), 0.1f, &MenuSystem::showPage, LanguagePage},
     // TRANSLATORS: the Language page's first choice: the language of the desktop.
@@ -214,8 +215,8 @@ int MenuSystem::setUpMenus() {
     }
 
     // Sizes and percentages read the same in every language.
-    for (const MenuItemId id : {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200, ItemVolume20,
-                                ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100}) {
+    for (const MenuItemId id : {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200,
+                                ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100}) {
         menuItems[id].labelKind = MenuItem::LabelKind::Glyphs;
     }
     layOutLevelSetsPage();

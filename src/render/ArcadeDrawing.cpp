@@ -10,9 +10,9 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
-#include "game/Translate.h"
 #include "game/FontText.h"
 #include "game/GameSession.h"
+#include "game/Translate.h"
 #include "render/CapsuleLook.h"
 #include "render/HudLayout.h"
 #include "render/Renderer.h"

@@ -7,9 +7,9 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
-#include "game/Translate.h"
-#include "game/FontText.h"
 #include "game/Announcement.h"
+#include "game/FontText.h"
+#include "game/Translate.h"
 #include "render/HudLayout.h"
 #include "render/Renderer.h"
 
@@ -111,8 +111,7 @@ void Renderer::drawMessages() {
         const std::string text = fontText(banner->text);
         const CL_Size size = font.get_size(text);
         bannerPlace = placeBanner(window, {size.width, size.height}, *banner);
-        drawOutlined(font, toRect(bannerPlace), text, announcementRim(size.height),
-                     bannerPlace.alpha);
+        drawOutlined(font, toRect(bannerPlace), text, announcementRim(size.height), bannerPlace.alpha);
     }
     if (shown) {
         const std::string text = fontText(shown->text);

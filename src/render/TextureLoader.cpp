@@ -56,8 +56,8 @@ int TextureLoader::load(int level, CL_DisplayWindow &window) {
     };
 
     // The font whose upper half draws the letters of the language in force.
-    textures.gameFont =
-        std::make_unique<CL_Font>(fontCodePage() == FontCodePage::Cyrillic ? "FontCyrillic" : "Font", manager);
+    textures.gameFont = std::make_unique<CL_Font>(
+        fontCodePage() == FontCodePage::Cyrillic ? "FontCyrillic" : "Font", manager);
     textures.whiteTexture = surface("white");
     textures.buttonTexture = surface("button");
 

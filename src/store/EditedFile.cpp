@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "editor/model/LevelWriter.h"
-#include "game/Translate.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 
@@ -132,14 +132,16 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
     }
     std::string reason;
     if (!makeFolders(folderOf(savePath)) || !replaceFile(savePath, text, &reason)) {
-        status = trf(tr("Could not save %1$s: %2$s"), shown.c_str(), reason.empty() ? tr("no folder") : reason.c_str());
+        status = trf(tr("Could not save %1$s: %2$s"), shown.c_str(),
+                     reason.empty() ? tr("no folder") : reason.c_str());
         return Save::Failed;
     }
     stamp = stampOf(savePath);
     askedToOverwrite = false;
     const int count = static_cast<int>(levels.size());
-    status = trf(trn("Saved %1$d level to %2$s", "Saved %1$d levels to %2$s", static_cast<unsigned long>(count)),
-                 count, shown.c_str());
+    status =
+        trf(trn("Saved %1$d level to %2$s", "Saved %1$d levels to %2$s", static_cast<unsigned long>(count)),
+            count, shown.c_str());
     if (!rest.empty()) {
         const std::size_t lines = lineCount(rest);
         const int kept = static_cast<int>(lines);

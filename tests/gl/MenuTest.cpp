@@ -192,6 +192,22 @@ const struct {
     {"Fast", 0.5f},
     {"Fastest", 0.6f},
     {"Capsules", 0.75f},
+    {"Language", 0.1f},
+    {"System", 0.08f},
+    {"English", 0.15f},
+    {"Deutsch", 0.22f},
+    {"Fran\xc3\xa7"
+     "ais",
+     0.29f},
+    {"Espa\xc3\xb1ol", 0.36f},
+    {"Italiano", 0.43f},
+    {"Portugu\xc3\xaas", 0.5f},
+    {"Nederlands", 0.57f},
+    {"Polski", 0.64f},
+    {"\xc4\x8c"
+     "e\xc5\xa1tina",
+     0.71f},
+    {"\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", 0.78f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -202,7 +218,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Rules", "New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
-    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
+    {"Language", "Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
     {"Capsules", "Back"},
     {"Camera Shake", "Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting",
      "Dynamic Shadows", "Programable Shaders", "Back"},
@@ -217,6 +233,13 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Classic", "Arcade", "Back"},
     {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
     {"Back"},
+    {"System", "English", "Deutsch",
+     "Fran\xc3\xa7"
+     "ais",
+     "Espa\xc3\xb1ol", "Italiano", "Portugu\xc3\xaas", "Nederlands", "Polski",
+     "\xc4\x8c"
+     "e\xc5\xa1tina",
+     "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", "Back"},
 };
 
 }  // namespace

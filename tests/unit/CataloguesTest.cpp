@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "app/Languages.h"
 #include "game/FontText.h"
@@ -49,15 +49,26 @@ TEST_F(Catalogues, EachLanguageSpeaksFromItsCatalogue) {
         const char *setting;
         const char *newGame;
     } cases[] = {
-        {"de", "Neues Spiel"},        {"fr", "Nouvelle partie"}, {"es", "Nueva partida"},
-        {"it", "Nuova partita"},      {"pt_BR", "Novo jogo"},    {"nl", "Nieuw spel"},
-        {"pl", "Nowa gra"},           {"cs", "Nov\xc3\xa1 hra"}, {"ru", "\xd0\x9d\xd0\xbe\xd0\xb2\xd0\xb0\xd1\x8f \xd0\xb8\xd0\xb3\xd1\x80\xd0\xb0"},
-        {"en", "New Game"},           {"pseudo", "\xc2\xab" "New Game~" "\xc2\xbb"},
+        {"de", "Neues Spiel"},
+        {"fr", "Nouvelle partie"},
+        {"es", "Nueva partida"},
+        {"it", "Nuova partita"},
+        {"pt_BR", "Novo jogo"},
+        {"nl", "Nieuw spel"},
+        {"pl", "Nowa gra"},
+        {"cs", "Nov\xc3\xa1 hra"},
+        {"ru", "\xd0\x9d\xd0\xbe\xd0\xb2\xd0\xb0\xd1\x8f \xd0\xb8\xd0\xb3\xd1\x80\xd0\xb0"},
+        {"en", "New Game"},
+        {"pseudo",
+         "\xc2\xab"
+         "New Game~"
+         "\xc2\xbb"},
     };
     for (const auto &c : cases) {
         applyLanguage(c.setting, ZORVEX_CATALOGUE_DIR);
         EXPECT_STREQ(tr("New Game"), c.newGame) << c.setting;
-        EXPECT_EQ(fontCodePage(), std::string(c.setting) == "ru" ? FontCodePage::Cyrillic : FontCodePage::Western)
+        EXPECT_EQ(fontCodePage(),
+                  std::string(c.setting) == "ru" ? FontCodePage::Cyrillic : FontCodePage::Western)
             << c.setting;
     }
 }
@@ -72,7 +83,9 @@ TEST_F(Catalogues, TheEnvironmentChoosesEvenWithoutTheLocaleGenerated) {
     EXPECT_STREQ(tr("Back"), "Wstecz");
     // The Options page's choice wins over the environment, and "auto" goes back to it.
     applyLanguage("de", ZORVEX_CATALOGUE_DIR);
-    EXPECT_STREQ(tr("Back"), "Zur\xc3\xbc" "ck");
+    EXPECT_STREQ(tr("Back"),
+                 "Zur\xc3\xbc"
+                 "ck");
     applyLanguage("auto", ZORVEX_CATALOGUE_DIR);
     EXPECT_STREQ(tr("Back"), "Wstecz");
 }
@@ -92,7 +105,9 @@ TEST_F(Catalogues, PluralsContextsAndNumberedFormatsComeOut) {
     EXPECT_STREQ(tr("Blue"), "Blau");
     EXPECT_STREQ(trc("no such context", "blue"), "blue");
     EXPECT_EQ(trf(tr("Level %1$d Complete!"), 7), "Level 7 geschafft!");
-    EXPECT_EQ(trf(tr("Brush: %1$s, size %2$d, strength %3$d"), "rot", 2, 5), "Pinsel: rot, Gr\xc3\xb6\xc3\x9f" "e 2, St\xc3\xa4rke 5");
+    EXPECT_EQ(trf(tr("Brush: %1$s, size %2$d, strength %3$d"), "rot", 2, 5),
+              "Pinsel: rot, Gr\xc3\xb6\xc3\x9f"
+              "e 2, St\xc3\xa4rke 5");
 }
 
 }  // namespace

@@ -222,11 +222,18 @@ TEST_F(CyrillicPage, CyrillicLettersTakeTheUpperHalfAndLatinOnesTheirBaseLetter)
         std::string glyphs;
     } cases[] = {
         {"А and я bound the run", "\xd0\x90\xd1\x8f", "\xc0\xff"},
-        {"Русский", "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", "\xd0\xf3\xf1\xf1\xea\xe8\xe9"},
+        {"Русский", "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9",
+         "\xd0\xf3\xf1\xf1\xea\xe8\xe9"},
         {"Ё and ё", "\xd0\x81\xd1\x91", "\xa8\xb8"},
         {"Latin-1 letters fold", "\xc3\xa9t\xc3\xa9 \xc3\x9c", "ete U"},
         {"Polish keeps its slots", "\xc5\x81\xc3\xb3\x64\xc5\xba", "\x87od\x8e"},
-        {"signs of Latin-1 stay", "\xc2\xab" "a" "\xc2\xbb", "\xab" "a" "\xbb"},
+        {"signs of Latin-1 stay",
+         "\xc2\xab"
+         "a"
+         "\xc2\xbb",
+         "\xab"
+         "a"
+         "\xbb"},
         {"the diaeresis gives its place to Ё", "\xc2\xa8", P},
         {"Ukrainian і has no glyph", "\xd1\x96", P},
         {"Czech ň and Ť on either page", "\xc5\x88\xc5\xa4", "\x18\x15"},
@@ -272,12 +279,21 @@ TEST(FontText, TheRussianNameDrawsUnderEitherCodePage) {
     const std::string russian = "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9";
     EXPECT_EQ(ownNameText(russian), "\x01\x02\x03\x03\x04\x05\x06");
     EXPECT_EQ(fontText(russian), std::string(7, FontGlyph::placeholder)) << "only the name has them";
-    EXPECT_EQ(ownNameText("\xc4\x8c" "e\xc5\xa1tina"), fontText("\xc4\x8c" "e\xc5\xa1tina"));
+    EXPECT_EQ(ownNameText("\xc4\x8c"
+                          "e\xc5\xa1tina"),
+              fontText("\xc4\x8c"
+                       "e\xc5\xa1tina"));
     setFontCodePage(FontCodePage::Cyrillic);
     EXPECT_EQ(ownNameText(russian), fontText(russian));
-    EXPECT_EQ(ownNameText("Fran\xc3\xa7" "ais"), "Fran\x10" "ais");
+    EXPECT_EQ(ownNameText("Fran\xc3\xa7"
+                          "ais"),
+              "Fran\x10"
+              "ais");
     EXPECT_EQ(ownNameText("Espa\xc3\xb1ol"), "Espa\x11ol");
-    EXPECT_EQ(fontText("Fran\xc3\xa7" "ais"), "Francais") << "only the name has them";
+    EXPECT_EQ(fontText("Fran\xc3\xa7"
+                       "ais"),
+              "Francais")
+        << "only the name has them";
     setFontCodePage(FontCodePage::Western);
 }
 

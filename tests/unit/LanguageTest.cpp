@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/Language.h"
-#include "store/PreferencesFile.h"
 #include "game/Settings.h"
+#include "store/PreferencesFile.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ TEST(Language, TheEnvironmentIsReadTheWayGettextReadsIt) {
         {"LANG alone", {{"LANG", "de_DE.UTF-8"}}, "de_DE:de"},
         {"a locale the machine need not have", {{"LANG", "pt_BR.utf8"}}, "pt_BR:pt"},
         {"LC_MESSAGES before LANG", {{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, "pl_PL:pl"},
-        {"LC_ALL before both", {{"LANG", "fr_FR"}, {"LC_MESSAGES", "pl_PL"}, {"LC_ALL", "cs_CZ.UTF-8"}}, "cs_CZ:cs"},
+        {"LC_ALL before both",
+         {{"LANG", "fr_FR"}, {"LC_MESSAGES", "pl_PL"}, {"LC_ALL", "cs_CZ.UTF-8"}},
+         "cs_CZ:cs"},
         {"an empty LC_ALL counts as unset", {{"LC_ALL", ""}, {"LANG", "nl_NL.UTF-8"}}, "nl_NL:nl"},
         {"LANGUAGE before the locale", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ru:fr"}}, "ru:fr:de_DE:de"},
         {"LANGUAGE is not read under C", {{"LANG", "C"}, {"LANGUAGE", "de"}}, "en"},
@@ -36,7 +38,9 @@ TEST(Language, TheEnvironmentIsReadTheWayGettextReadsIt) {
         {"English ends the list", {{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "nl:en:de"}}, "nl"},
         {"an English locale speaks English", {{"LANG", "en_US.UTF-8"}}, "en"},
         {"a modifier is tried first", {{"LANG", "de_DE.UTF-8@euro"}}, "de_DE@euro:de_DE:de"},
-        {"empty entries of LANGUAGE are skipped", {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", ":es::"}}, "es:es_ES"},
+        {"empty entries of LANGUAGE are skipped",
+         {{"LANG", "es_ES.UTF-8"}, {"LANGUAGE", ":es::"}},
+         "es:es_ES"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(languageSearchList(kAutomaticLanguage, environment(c.env)), c.list) << c.what;
@@ -58,8 +62,18 @@ TEST(Language, TheChoicesAreEnglishAndEveryCatalogueByItsOwnName) {
     ASSERT_EQ(choices.size(), 10u);
     EXPECT_STREQ(choices.front().code, "en");
     const std::map<std::string, std::string> expected = {
-        {"de", "Deutsch"},  {"fr", "Fran\xc3\xa7" "ais"}, {"es", "Espa\xc3\xb1ol"}, {"it", "Italiano"},
-        {"pt_BR", "Portugu\xc3\xaas"}, {"nl", "Nederlands"}, {"pl", "Polski"}, {"cs", "\xc4\x8c" "e\xc5\xa1tina"},
+        {"de", "Deutsch"},
+        {"fr",
+         "Fran\xc3\xa7"
+         "ais"},
+        {"es", "Espa\xc3\xb1ol"},
+        {"it", "Italiano"},
+        {"pt_BR", "Portugu\xc3\xaas"},
+        {"nl", "Nederlands"},
+        {"pl", "Polski"},
+        {"cs",
+         "\xc4\x8c"
+         "e\xc5\xa1tina"},
         {"ru", "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9"}};
     for (const LanguageChoice &choice : choices) {
         EXPECT_TRUE(isLanguageSetting(choice.code)) << choice.code;
@@ -87,10 +101,22 @@ TEST(Language, ThePseudoLanguageMarksEveryTextAndMakesItAThirdLonger) {
         std::string english;
         std::string pseudo;
     } cases[] = {
-        {"Back", "\xc2\xab" "Back" "\xc2\xbb"},
-        {"New Game", "\xc2\xab" "New Game~" "\xc2\xbb"},
-        {"Level %1$d Complete!", "\xc2\xab" "Level %1$d Complete!~~~~~" "\xc2\xbb"},
-        {"Environment:\n", "\xc2\xab" "Environment:~~~" "\xc2\xbb\n"},
+        {"Back",
+         "\xc2\xab"
+         "Back"
+         "\xc2\xbb"},
+        {"New Game",
+         "\xc2\xab"
+         "New Game~"
+         "\xc2\xbb"},
+        {"Level %1$d Complete!",
+         "\xc2\xab"
+         "Level %1$d Complete!~~~~~"
+         "\xc2\xbb"},
+        {"Environment:\n",
+         "\xc2\xab"
+         "Environment:~~~"
+         "\xc2\xbb\n"},
         {"", ""},
     };
     for (const auto &c : cases) {
@@ -103,7 +129,9 @@ TEST(Language, ThePseudoLanguageMarksEveryTextAndMakesItAThirdLonger) {
         EXPECT_LE(characters(pseudoText(english)), length + (length + 2) / 3 + 2) << english;
     }
     EXPECT_FALSE(isPseudoText("Back"));
-    EXPECT_FALSE(isPseudoText("\xc2\xbb" "Back"));
+    EXPECT_FALSE(
+        isPseudoText("\xc2\xbb"
+                     "Back"));
 }
 
 TEST(Language, TheChoiceIsKeptInTheSettingsFileOnlyWhenChanged) {
