@@ -49,8 +49,18 @@ const char *startingEnvironment(const char *name) {
 }  // namespace
 
 std::string catalogueFolder() {
-    const std::string beside = binaryFolder() + "/locale";
-    return isFolder(beside) ? beside : std::string(ZORVEX_LOCALE_DIR);
+    const std::string binary = binaryFolder();
+#ifdef ZORVEX_GAME_TO_LOCALE
+    const std::string installed = binary + "/" + ZORVEX_GAME_TO_LOCALE;
+#else
+    const std::string installed = std::string(ZORVEX_LOCALE_DIR);
+#endif
+    for (const std::string &folder : {binary + "/locale", installed}) {
+        if (isFolder(folder)) {
+            return folder;
+        }
+    }
+    return ZORVEX_LOCALE_DIR;
 }
 
 std::string applyLanguage(const std::string &setting, const std::string &folder) {

@@ -11,5 +11,5 @@
 std::string applyLanguage(const std::string &setting, const std::string &folder = std::string());
 
 // The folder the catalogues are read from: "locale" beside the binary in a build's run
-// directory, else the installed one.
+// directory, else the installed one, found from the binary's own place.
 std::string catalogueFolder();
