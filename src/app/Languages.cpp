@@ -33,17 +33,22 @@ std::string binaryFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-// The environment as it was when the game started: LANGUAGE is rewritten below, and "auto"
-// must go on reading the player's own.
-const char *startingEnvironment(const char *name) {
-    static const std::string language = [] {
-        const char *v = std::getenv("LANGUAGE");
-        return std::string(v ? v : "");
-    }();
-    if (std::string(name) == "LANGUAGE") {
-        return language.c_str();
+// LANGUAGE as the player set it. The game rewrites LANGUAGE to name its catalogue, and "auto"
+// must go on reading the player's own: a value other than the one last written is the
+// player's (the environment changed since), the one last written stands for the one before.
+std::string playersLanguage;
+std::string writtenLanguage;
+bool languageWritten = false;
+
+void notePlayersLanguage() {
+    const char *now = std::getenv("LANGUAGE");
+    if (!languageWritten || !now || writtenLanguage != now) {
+        playersLanguage = now ? now : "";
     }
-    return std::getenv(name);
+}
+
+const char *playersEnvironment(const char *name) {
+    return std::string(name) == "LANGUAGE" ? playersLanguage.c_str() : std::getenv(name);
 }
 
 }  // namespace
@@ -66,7 +71,6 @@ std::string catalogueFolder() {
 std::string applyLanguage(const std::string &setting, const std::string &folder) {
     static bool bound = false;
     if (!bound) {
-        startingEnvironment("LANGUAGE");
         bindtextdomain(kDomain, folder.empty() ? catalogueFolder().c_str() : folder.c_str());
         // The catalogues hand out UTF-8 whatever the locale's codeset: the font and the
         // terminal both take it.
@@ -76,8 +80,11 @@ std::string applyLanguage(const std::string &setting, const std::string &folder)
         }
         bound = true;
     }
-    const std::string list = languageSearchList(setting, startingEnvironment);
+    notePlayersLanguage();
+    const std::string list = languageSearchList(setting, playersEnvironment);
     ::setenv("LANGUAGE", list.c_str(), 1);
+    writtenLanguage = list;
+    languageWritten = true;
     // Setting the domain again tells gettext that its cached answers are stale.
     textdomain(kDomain);
     setFontCodePage(fontCodePageFor(list));
