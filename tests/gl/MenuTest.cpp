@@ -302,7 +302,8 @@ TEST_F(MenuTest, GeometryMeasuresWithTheWindowAndTheFontAsTheyAreNow) {
     GameApp &app = testApp();
     CL_Font &font = *app.textures.gameFont;
     for (const MenuItem &item : menus().menuItems) {
-        const CL_Size size = font.get_size(item.label);
+        // As drawn: the label in the language in force, in the font's glyphs.
+        const CL_Size size = font.get_size(item.shownLabel());
         const PixelRect want = menuButtonBox(800, 600, size.width, size.height, item.yFraction);
         const CL_Rect got = item.buttonBox();
         EXPECT_EQ(got.left, want.left) << item.label;
