@@ -89,9 +89,9 @@ Raster paintStrip(const GlyphFace &face, const std::vector<Cell> &cells, int out
 
 }  // namespace
 
-FontStrip buildFontStrip(const GlyphFace &face, int outline) {
+FontStrip buildFontStrip(const GlyphFace &face, int outline, FontCodePage page) {
     FontStrip strip;
-    const std::vector<FontLetter> &letters = fontLetters();
+    const std::vector<FontLetter> &letters = fontLetters(page);
     const std::vector<size_t> runs = fontLetterRuns();
     for (size_t run = 0; run + 1 < runs.size(); ++run) {
         std::vector<Cell> cells;

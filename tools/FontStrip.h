@@ -10,6 +10,7 @@
 
 #include "GlyphFace.h"
 #include "Raster.h"
+#include "game/FontText.h"
 
 struct FontStrip {
     std::vector<Raster> pictures;  // one per run, in order
@@ -20,4 +21,6 @@ struct FontStrip {
 
 // outline > 0 adds a dark rim of that many pixels behind the white letters, which keeps light
 // labels readable on light buttons; the rim stays dark when the game tints the font.
-FontStrip buildFontStrip(const GlyphFace &face, int outline);
+// `page` chooses what the bytes 0xa0-0xff draw (game/FontText.h); the other runs are the same
+// pictures on either page.
+FontStrip buildFontStrip(const GlyphFace &face, int outline, FontCodePage page = FontCodePage::Western);

@@ -77,6 +77,12 @@ const std::vector<std::string> &TextureCatalog::fontFiles() {
     return files;
 }
 
+const std::vector<std::string> &TextureCatalog::cyrillicFontFiles() {
+    static const std::vector<std::string> files = {"fonts/font.png", "fonts/font_cyrillic.png",
+                                                   "fonts/font_extra.png"};
+    return files;
+}
+
 const std::vector<DetailLevel> &detailLevels() {
     static const std::vector<DetailLevel> levels = {
         {"low.xml", 32}, {"medium.xml", 64}, {"high.xml", 128}, {"veryhigh.xml", 256}, {"ultra.xml", 512},
@@ -91,6 +97,7 @@ TextureCatalog::TextureCatalog(const std::string &ttfPath, int fontPixelHeight, 
         return;
     }
     fontStrip = buildFontStrip(face, fontOutline);
+    cyrillicStrip = buildFontStrip(face, fontOutline, FontCodePage::Cyrillic);
     levelSurfaces.resize(detailLevels().size());
     for (size_t level = 0; level < detailLevels().size(); ++level) {
         buildLevel(level, ttfPath);
@@ -101,6 +108,7 @@ TextureCatalog::TextureCatalog(const std::string &ttfPath, int fontPixelHeight, 
     for (size_t run = 0; run < fontStrip.pictures.size(); ++run) {
         pictureJobs.push_back({fontFiles()[run], [this, run] { return fontStrip.pictures[run]; }});
     }
+    pictureJobs.push_back({cyrillicFontFiles()[1], [this] { return cyrillicStrip.pictures[1]; }});
 }
 
 void TextureCatalog::addSurface(size_t level, const std::string &name, const std::string &file,
@@ -172,15 +180,20 @@ std::string TextureCatalog::descriptionXml(size_t level) const {
     }
     // The alpha cutter with a zero limit keeps every full-height cell of a strip as one frame;
     // the strips' frames follow one another as the letters do.
-    xml << "  <sprite name=\"" << fontGlyphsName << "\">\n";
-    for (const std::string &file : fontFiles()) {
-        xml << "    <image file=\"" << file << "\"><alpha trans_limit=\"0\" /></image>\n";
-    }
-    xml << "  </sprite>\n"
-        << "  <font name=\"" << fontName << "\">\n"
-        << "    <bitmap glyphs=\"" << fontGlyphsName << "\" letters=\"" << xmlEscape(fontStrip.letters)
-        << "\" spacelen=\"" << fontStrip.spaceLength << "\" monospace=\"0\" />\n"
-        << "  </font>\n"
-        << "</resources>\n";
+    const auto font = [&xml](const char *name, const char *glyphs, const std::vector<std::string> &files,
+                             const FontStrip &strip) {
+        xml << "  <sprite name=\"" << glyphs << "\">\n";
+        for (const std::string &file : files) {
+            xml << "    <image file=\"" << file << "\"><alpha trans_limit=\"0\" /></image>\n";
+        }
+        xml << "  </sprite>\n"
+            << "  <font name=\"" << name << "\">\n"
+            << "    <bitmap glyphs=\"" << glyphs << "\" letters=\"" << xmlEscape(strip.letters)
+            << "\" spacelen=\"" << strip.spaceLength << "\" monospace=\"0\" />\n"
+            << "  </font>\n";
+    };
+    font(fontName, fontGlyphsName, fontFiles(), fontStrip);
+    font(cyrillicFontName, cyrillicGlyphsName, cyrillicFontFiles(), cyrillicStrip);
+    xml << "</resources>\n";
     return xml.str();
 }

@@ -36,6 +36,10 @@ public:
     static constexpr const char *fontGlyphsName = "FontGlyphs";
     // The font's strips, one per run of letters: ASCII, the rest of Latin-1, the extra slots.
     static const std::vector<std::string> &fontFiles();
+    // The Russian game's font: the same strips but the second, whose letters are Cyrillic.
+    static constexpr const char *cyrillicFontName = "FontCyrillic";
+    static constexpr const char *cyrillicGlyphsName = "FontCyrillicGlyphs";
+    static const std::vector<std::string> &cyrillicFontFiles();
 
     // ttfPath draws the font and the score-wheel digits; fontPixelHeight sizes the font.
     TextureCatalog(const std::string &ttfPath, int fontPixelHeight, int fontOutline);
@@ -53,6 +57,7 @@ public:
 private:
     std::string errorText;
     FontStrip fontStrip;
+    FontStrip cyrillicStrip;
     std::map<int, std::unique_ptr<OdometerStrip>> odometers;  // by picture width
     std::vector<std::vector<SurfaceEntry>> levelSurfaces;
     std::vector<PictureJob> pictureJobs;

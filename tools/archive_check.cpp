@@ -99,6 +99,18 @@ private:
                 ++failures;
             }
         }
+        // Both fonts: the Russian game's has its own second strip.
+        for (const FontCodePage page : {FontCodePage::Cyrillic, FontCodePage::Western}) {
+            const bool cyrillic = page == FontCodePage::Cyrillic;
+            CL_Font pageFont(cyrillic ? "FontCyrillic" : "Font", &resources);
+            CL_Sprite pageGlyphs(cyrillic ? "FontCyrillicGlyphs" : "FontGlyphs", &resources);
+            if (pageGlyphs.get_frame_count() != static_cast<int>(fontLetters(page).size())) {
+                std::cerr << level << ": " << (cyrillic ? "Cyrillic " : "") << "font strips have "
+                          << pageGlyphs.get_frame_count() << " frames, want " << fontLetters(page).size()
+                          << std::endl;
+                ++failures;
+            }
+        }
         CL_Font font("Font", &resources);
         // A strip cut into more frames than letters is accepted silently and shifts every glyph.
         CL_Sprite glyphs("FontGlyphs", &resources);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/Translate.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -22,25 +24,27 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"help", 'h', nullptr, "show this help and exit",
+    {"help", 'h', nullptr, N_("show this help and exit"),
      [](CommandLine &commandLine, const std::string &) {
          commandLine.request = CommandLine::Request::ShowHelp;
      }},
-    {"version", 0, nullptr, "show the version and exit",
+    {"version", 0, nullptr, N_("show the version and exit"),
      [](CommandLine &commandLine, const std::string &) {
          if (commandLine.request != CommandLine::Request::ShowHelp) {
              commandLine.request = CommandLine::Request::ShowVersion;
          }
      }},
-    {"levels", 0, "FILE", "play the level set in FILE for this run only",
+    // TRANSLATORS: --help's lines: FILE stands as written in the option's column.
+    {"levels", 0, "FILE", N_("play the level set in FILE for this run only"),
      [](CommandLine &commandLine, const std::string &value) { commandLine.levelsFile = value; }},
-    {"edit", 0, "FILE", "open the level editor on FILE (created when missing)",
+    {"edit", 0, "FILE", N_("open the level editor on FILE (created when missing)"),
      [](CommandLine &commandLine, const std::string &value) { commandLine.editFile = value; }},
-    {"replay", 0, "FILE", "watch the recorded game in FILE, then quit",
+    {"replay", 0, "FILE", N_("watch the recorded game in FILE, then quit"),
      [](CommandLine &commandLine, const std::string &value) { commandLine.replayFile = value; }},
     {"verify", 0, "FILE",
-     "replay FILE without a window: exit status 0 when it\n"
-     "reproduces its score, 1 when not, 2 when unreadable",
+     // TRANSLATORS: two lines of at most 55 characters.
+     N_("replay FILE without a window: exit status 0 when it\n"
+        "reproduces its score, 1 when not, 2 when unreadable"),
      [](CommandLine &commandLine, const std::string &value) { commandLine.verifyFile = value; }},
 };
 constexpr std::size_t kOptionCount = sizeof kOptions / sizeof kOptions[0];
@@ -103,36 +107,35 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
             option = findShort(argument[1]);
             if (argument.size() > 2) {
                 if (option == nullptr || option->valueName == nullptr) {
-                    return invalid("unrecognized option '" + argument + "'");
+                    return invalid(trf(tr("unrecognized option '%1$s'"), argument.c_str()));
                 }
                 value = argument.substr(2);
                 hasValue = true;
             }
         } else if (argument == "--") {
             if (i + 1 < arguments.size())
-                return invalid("unexpected argument '" + arguments[i + 1] + "'");
+                return invalid(trf(tr("unexpected argument '%1$s'"), arguments[i + 1].c_str()));
             break;
         } else {
-            return invalid("unexpected argument '" + argument + "'");
+            return invalid(trf(tr("unexpected argument '%1$s'"), argument.c_str()));
         }
 
         if (option == nullptr)
-            return invalid("unrecognized option '" + shown + "'");
+            return invalid(trf(tr("unrecognized option '%1$s'"), shown.c_str()));
         if (option->valueName == nullptr && hasValue) {
-            return invalid("option '" + shown + "' takes no value");
+            return invalid(trf(tr("option '%1$s' takes no value"), shown.c_str()));
         }
         if (option->valueName != nullptr && !hasValue) {
             if (i + 1 >= arguments.size())
-                return invalid("option '" + shown + "' needs a value");
+                return invalid(trf(tr("option '%1$s' needs a value"), shown.c_str()));
             value = arguments[++i];
         }
         if (option->valueName != nullptr && value.empty()) {
-            return invalid("option '--" + std::string(option->longName) +
-                           "' needs a value, not an empty one");
+            return invalid(trf(tr("option '--%1$s' needs a value, not an empty one"), option->longName));
         }
         bool &seen = given[option - kOptions];
         if (option->valueName != nullptr && seen) {
-            return invalid("option '--" + std::string(option->longName) + "' is given twice");
+            return invalid(trf(tr("option '--%1$s' is given twice"), option->longName));
         }
         seen = true;
         option->apply(commandLine, value);
@@ -178,33 +181,43 @@ std::string usageText() {
     for (const Option &option : kOptions)
         width = std::max(width, optionColumn(option).size());
 
+    // TRANSLATORS: the first lines of --help; "zorvex [OPTION]..." is the command as typed.
     std::string text =
-        "Usage: zorvex [OPTION]...\n"
-        "Zorvex, a 3D brick-breaker. With no option the game starts.\n"
-        "\n";
+        tr("Usage: zorvex [OPTION]...\n"
+           "Zorvex, a 3D brick-breaker. With no option the game starts.\n");
+    text += "\n";
     for (const Option &option : kOptions) {
         const std::string column = optionColumn(option);
         // A help of two lines goes on under its own column.
-        std::string help = option.help;
+        std::string help = tr(option.help);
         for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
             help.insert(at + 1, width + 5, ' ');
         }
         text += "  " + column + std::string(width - column.size() + 3, ' ') + help + "\n";
     }
-    text +=
-        "\n"
-        "Environment:\n";
+    text += "\n";
+    text += tr("Environment:\n");
     const std::string indent(width + 5, ' ');
-    text += "  " + seedColumn + std::string(width - seedColumn.size() + 3, ' ') +
-            "play every Arcade game from seed N (0 to\n" + indent +
-            "18446744073709551615), the number the log gives a game,\n" + indent +
-            "to play that game again\n";
+    // TRANSLATORS: --help's line on ZORVEX_SEED, in lines of at most 55 characters: each line
+    // after the first is indented to the column of the first.
+    std::string seedHelp =
+        tr("play every Arcade game from seed N (0 to\n"
+           "18446744073709551615), the number the log gives a game,\n"
+           "to play that game again\n");
+    for (size_t at = seedHelp.find('\n'); at != std::string::npos && at + 1 < seedHelp.size();
+         at = seedHelp.find('\n', at + 1 + indent.size())) {
+        seedHelp.insert(at + 1, indent);
+    }
+    text += "  " + seedColumn + std::string(width - seedColumn.size() + 3, ' ') + seedHelp;
+    text += "\n";
+    // TRANSLATORS: --help's last lines: levels/, textures/, zorvex.dat, log.txt, zorvex and the
+    // ${XDG_DATA_HOME...} path are names on disk and stay as they are.
     text +=
-        "\n"
-        "The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
-        "and log.txt in the folder it runs in, and its games in replays/ there; the\n"
-        "installed zorvex command runs it in ${XDG_DATA_HOME:-~/.local/share}/zorvex.\n"
-        "See zorvex(6).\n";
+        tr("The game reads levels/ and textures/ and keeps zorvex.dat (scores and settings)\n"
+           "and log.txt in the folder it runs in; the installed zorvex command runs it in\n"
+           "${XDG_DATA_HOME:-~/.local/share}/zorvex. See zorvex(6).\n");
+    // TRANSLATORS: replays/ is a folder's name and stays as it is.
+    text += tr("It keeps the games played in replays/ beside zorvex.dat.\n");
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "app/XErrors.h"
 #include "game/LightModel.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 const char *glText(GLenum name) {
@@ -75,8 +76,9 @@ int GameApp::initDisplay() {
         // The SDK would crash asking for a GLX context here.
         logLine("EE::No GLX on the X display!");
         logLine("  :: Problem creating the screen.");
-        startFailure = "the X display '" + shownDisplay +
-                       "' offers no OpenGL (no GLX extension): start the game on a display with OpenGL";
+        startFailure = trf(tr("the X display '%1$s' offers no OpenGL (no GLX extension): start the game on a "
+                              "display with OpenGL"),
+                           shownDisplay.c_str());
         return -1;
     }
     const ScreenInfo screen = probe.read();
@@ -103,11 +105,13 @@ int GameApp::initDisplay() {
         logLine("EE::" + error.message);
         logLine("  :: Problem creating the screen.");
         if (!probe.connected()) {
-            startFailure = displayName && *displayName
-                               ? "cannot open the X display '" + shownDisplay + "': is DISPLAY set?"
-                               : std::string("cannot open an X display: DISPLAY is not set");
+            startFailure =
+                displayName && *displayName
+                    ? trf(tr("cannot open the X display '%1$s': is DISPLAY set?"), shownDisplay.c_str())
+                    : std::string(tr("cannot open an X display: DISPLAY is not set"));
         } else {
-            startFailure = "cannot create the game's window: " + escapeControl(error.message);
+            startFailure =
+                trf(tr("cannot create the game's window: %1$s"), escapeControl(error.message).c_str());
         }
         return -1;
     }
@@ -126,7 +130,7 @@ int GameApp::initOpenGL() {
     logLine("     Initializing OpenGL.");
     if (!glGetString(GL_VERSION)) {
         logLine("EE::No OpenGL context!");
-        startFailure = "the window has no OpenGL context: check the OpenGL drivers (glxinfo tells)";
+        startFailure = tr("the window has no OpenGL context: check the OpenGL drivers (glxinfo tells)");
         return -1;
     }
     const char *version = glText(GL_VERSION);

@@ -12,6 +12,7 @@
 #include "editor/model/LevelWriter.h"
 #include "game/Field.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 #include "menu/MenuState.h"
 #include "store/SafeFile.h"
 
@@ -52,7 +53,8 @@ bool EditorWorkflow::openOn(const std::string &path) {
         savePath = folders.own + "/" + levelSetNameOf(path) + "-mine.b3d";
     }
     editedFile.protectedFolders = {folders.shipped, "textures"};
-    editedFile.copyHint = "a copy can go in " + escapeControl(folders.own) + "/";
+    // TRANSLATORS: follows "Not saved: FILE is part of the game's own levels"; %1$s is a folder.
+    editedFile.copyHint = trf(tr("a copy can go in %1$s/"), escapeControl(folders.own).c_str());
     const std::string readPath = fileExists(savePath) ? savePath : path;
     if (!fileExists(readPath) && !writeLevelsTo(savePath, {Level()})) {
         log << "EE :: Cannot create the level file " << escapeControl(savePath) << std::endl;
@@ -197,9 +199,12 @@ void EditorWorkflow::writeRecovery() {
         const std::string place = editedFile.writeRecovery(editor.model.levels(), problem);
         if (place.empty()) {
             log << "EE :: The unsaved levels could not be kept: " << problem << std::endl;
-            std::cerr << "zorvex: the unsaved levels could not be kept: " << problem << std::endl;
+            std::cerr << "zorvex: " << trf(tr("the unsaved levels could not be kept: %1$s"), problem.c_str())
+                      << std::endl;
         } else if (place != editor.savePath + ".recovery") {
-            std::cerr << "zorvex: the unsaved levels are kept in " << escapeControl(place) << std::endl;
+            std::cerr << "zorvex: "
+                      << trf(tr("the unsaved levels are kept in %1$s"), escapeControl(place).c_str())
+                      << std::endl;
         }
     }
 }

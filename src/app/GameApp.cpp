@@ -5,13 +5,16 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/Languages.h"
 #include "app/QuitSignals.h"
 #include "app/ReplayCheck.h"
 #include "app/SdkFrameClock.h"
 #include "app/Version.h"
 #include "app/XErrors.h"
+#include "game/Language.h"
 #include "game/ScenePass.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 #include "store/SettingsFile.h"
 
 namespace {
@@ -33,6 +36,9 @@ void GameApp::logBlankLine() {
 int GameApp::main(int argc, char **argv) {
     // Before any SDK set-up: --help, --version and a bad option open no window
     // and touch no file.
+    // The environment's language speaks until zorvex.cfg is read: the command line's answers
+    // come before any file is touched.
+    applyLanguage(kAutomaticLanguage);
     commandLine = parseCommandLine(argc, argv);
     if (commandLine.request == CommandLine::Request::Verify) {
         return verifyReplay(commandLine.verifyFile, std::cout, std::cerr);
@@ -129,6 +135,7 @@ int GameApp::startUp() {
     if (readSettings() == -1)
         return -1;
     readPreferences();
+    applyLanguage(settings.language);
     if (initDisplay() == -1)
         return -1;
     if (initOpenGL() == -1)
@@ -205,14 +212,16 @@ void GameApp::writeSettings() {
         std::cerr << "zorvex: " << notice << std::endl;
     }
     if (!levelSets.saveScores()) {
-        std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+        std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str())
+                  << std::endl;
     }
 }
 
 void GameApp::keepScoresNow() {
     if (!levelSets.tableInSettingsFile()) {
         if (!levelSets.saveScores()) {
-            std::cerr << "zorvex: scores not saved: " << levelSets.problem() << std::endl;
+            std::cerr << "zorvex: " << trf(tr("scores not saved: %1$s"), levelSets.problem().c_str())
+                      << std::endl;
         }
         return;
     }

@@ -72,6 +72,7 @@ public:
     int releaseDisplay();
 
     void reloadTextures() override;
+    void applyLanguageSetting() override;  // GameAppLanguage.cpp
 
     void openLevelEditor() override;
     void keepRules(Rules rules) override;  // GameAppRules.cpp

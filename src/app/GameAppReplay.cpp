@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "audio/SoundView.h"
 #include "game/FontText.h"
+#include "game/Translate.h"
 #include "render/EffectsDrawing.h"
 #include "render/FrameView.h"
 
@@ -48,7 +49,7 @@ void GameApp::watchEntry(int row) {
     std::string problem;
     menus.replayProblem.clear();
     if (!startWatching(entryReplays.files[static_cast<std::size_t>(row)], name, problem)) {
-        menus.replayProblem = fontText("Cannot replay: " + problem);
+        menus.replayProblem = fontText(trf(tr("Cannot replay: %1$s"), problem.c_str()));
     }
 }
 

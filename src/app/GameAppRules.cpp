@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "game/Translate.h"
 #include "store/PreferencesFile.h"
 #include "store/RulesChoice.h"
 
@@ -20,6 +21,6 @@ void GameApp::keepRules(Rules rules) {
             problem)) {
         // Played all the same this run; said where the level sets say theirs.
         logLine("EE :: Not kept: " + problem);
-        std::cerr << "zorvex: rules choice not saved: " << problem << std::endl;
+        std::cerr << "zorvex: " << trf(tr("rules choice not saved: %1$s"), problem.c_str()) << std::endl;
     }
 }

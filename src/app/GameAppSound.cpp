@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/GameApp.h"
+#include "game/Translate.h"
 #include "store/PreferencesFile.h"
 #include "store/RulesChoice.h"
 
@@ -18,7 +19,9 @@ void GameApp::readPreferences() {
     std::string problem;
     readPreferencesFile(kPreferencesPath, preferences, &problem);
     if (!problem.empty()) {
-        std::cerr << "zorvex: " << problem << ": its choices are not read, nor this run's kept" << std::endl;
+        std::cerr << "zorvex: "
+                  << trf(tr("%1$s: its choices are not read, nor this run's kept"), problem.c_str())
+                  << std::endl;
     }
     readStoredChoices(preferences, settings);
     storedChoices = settings;
@@ -52,13 +55,14 @@ void GameApp::writePreferences() {
         const bool fpsLost = settings.fpsCounter != storedChoices.fpsCounter;
         const bool shakeLost = settings.cameraShake != storedChoices.cameraShake;
         const bool speedLost = settings.mouseSpeed != storedChoices.mouseSpeed;
-        std::cerr << "zorvex: "
-                  << (soundLost   ? "sound choices"
-                      : fpsLost   ? "FPS counter choice"
-                      : shakeLost ? "camera shake choice"
-                      : speedLost ? "mouse speed choice"
-                                  : "shader choice")
-                  << " not saved: " << problem << std::endl;
+        const bool languageLost = settings.language != storedChoices.language;
+        const char *notSaved = soundLost      ? tr("sound choices not saved: %1$s")
+                               : fpsLost      ? tr("FPS counter choice not saved: %1$s")
+                               : shakeLost    ? tr("camera shake choice not saved: %1$s")
+                               : speedLost    ? tr("mouse speed choice not saved: %1$s")
+                               : languageLost ? tr("language choice not saved: %1$s")
+                                              : tr("shader choice not saved: %1$s");
+        std::cerr << "zorvex: " << trf(notSaved, problem.c_str()) << std::endl;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/LevelSets.h"
 #include "game/GameSession.h"
 #include "game/ScoreNames.h"
+#include "game/Translate.h"
 #include "menu/MenuState.h"
 #include "menu/NamePrompt.h"
 #include "store/PreferencesFile.h"
@@ -71,7 +72,7 @@ void HighScoreNames::keepNewScore() {
         },
         problem);
     if (!problem.empty()) {
-        std::cerr << "zorvex: names not kept: " << problem << std::endl;
+        std::cerr << "zorvex: " << trf(tr("names not kept: %1$s"), problem.c_str()) << std::endl;
     }
 }
 
@@ -97,7 +98,7 @@ void HighScoreNames::storeName(const std::string &name) {
         },
         problem);
     if (!problem.empty()) {
-        std::cerr << "zorvex: name not kept: " << problem << std::endl;
+        std::cerr << "zorvex: " << trf(tr("name not kept: %1$s"), problem.c_str()) << std::endl;
     }
 }
 

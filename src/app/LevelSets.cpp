@@ -8,6 +8,7 @@
 #include "game/BoundedRead.h"
 #include "game/Replay.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 #include "store/PreferencesFile.h"
 #include "store/SafeFile.h"
 #include "store/ScoreMerge.h"
@@ -45,7 +46,7 @@ bool plainStop(const LevelReadStop &stop) {
 std::string checkLevelFile(const std::string &path) {
     const std::string shown = "zorvex: " + escapeControl(path) + ": ";
     if (!fileExists(path)) {
-        return shown + "cannot be read";
+        return shown + tr("cannot be read");
     }
     std::ostringstream quietLog;
     LevelSet levels;
@@ -56,8 +57,10 @@ std::string checkLevelFile(const std::string &path) {
     if (stop.line == 0 && !stop.why.empty()) {
         return shown + stop.why;
     }
-    return shown + "no complete level (reading stopped at line " + std::to_string(stop.line) +
-           (plainStop(stop) ? std::string() : ": " + stop.why) + ")";
+    // TRANSLATORS: after "zorvex: FILE: "; %2$s is why reading stopped, in English.
+    return shown + (plainStop(stop) ? trf(tr("no complete level (reading stopped at line %1$lld)"), stop.line)
+                                    : trf(tr("no complete level (reading stopped at line %1$lld: %2$s)"),
+                                          stop.line, stop.why.c_str()));
 }
 
 std::string checkEditFile(const std::string &path) {
@@ -67,15 +70,15 @@ std::string checkEditFile(const std::string &path) {
     // Not even a new file among the game's own levels and pictures.
     for (const char *own : {"levels", "textures"}) {
         if (writesInto(path, own)) {
-            return "zorvex: " + escapeControl(path) +
-                   ": the game's own levels are never written; a new set can go in mylevels/";
+            return "zorvex: " + escapeControl(path) + ": " +
+                   tr("the game's own levels are never written; a new set can go in mylevels/");
         }
     }
     std::string reason = "cannot create its folder";
     if (makeFolders(folderOf(path)) && replaceFile(path, levelFileText({Level()}), &reason)) {
         return std::string();
     }
-    return "zorvex: " + escapeControl(path) + ": cannot be created (" + reason + ")";
+    return "zorvex: " + escapeControl(path) + ": " + trf(tr("cannot be created (%1$s)"), reason.c_str());
 }
 
 LevelSets::LevelSets(GameSession &session_, std::ostream &log_) : LevelSets(session_, log_, Folders()) {}

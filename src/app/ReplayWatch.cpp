@@ -1,6 +1,7 @@
 #include "app/ReplayWatch.h"
 
 #include "game/FontText.h"
+#include "game/Translate.h"
 
 bool ReplayWatch::open(const std::string &path, const std::string &name_, std::string &problem) {
     loaded = loadReplay(path);
@@ -26,12 +27,13 @@ bool ReplayWatch::open(const std::string &path, const std::string &name_, std::s
 
 void ReplayWatch::describe() {
     const ReplayHeader &header = loaded.read.header;
-    line =
-        "Replay: " + (name.empty() ? std::string("Player") : name) + ", " + std::to_string(header.finalScore);
+    const char *player = name.empty() ? tr("Player") : name.c_str();
     if (paused) {
-        line += " - paused";
+        line = trf(tr("Replay: %1$s, %2$d - paused"), player, header.finalScore);
     } else if (speed > 1) {
-        line += " - x" + std::to_string(speed);
+        line = trf(tr("Replay: %1$s, %2$d - x%3$d"), player, header.finalScore, speed);
+    } else {
+        line = trf(tr("Replay: %1$s, %2$d"), player, header.finalScore);
     }
     line = fontText(line);
 }

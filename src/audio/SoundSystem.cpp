@@ -18,6 +18,7 @@
 #include "audio/synth/SoundConfigFiles.h"
 #include "game/BoundedRead.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ bool SoundSystem::open() {
     }
     if (!device) {
         if (configurationAllowsDevice) {
-            std::fprintf(stderr, "Zorvex: no sound device, playing silently\n");
+            std::fprintf(stderr, "Zorvex: %s\n", tr("no sound device, playing silently"));
         }
         return false;
     }
@@ -283,7 +284,7 @@ bool SoundSystem::open() {
             context = nullptr;
         }
         device.reset();
-        std::fprintf(stderr, "Zorvex: the sound device would not start, playing silently\n");
+        std::fprintf(stderr, "Zorvex: %s\n", tr("the sound device would not start, playing silently"));
         return false;
     }
     openedAt = std::chrono::steady_clock::now();

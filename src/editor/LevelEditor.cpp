@@ -5,6 +5,8 @@
 #include <ClanLib/gl.h>
 
 #include "editor/model/KeyHelp.h"
+#include "game/FontText.h"
+#include "game/Translate.h"
 
 LevelEditor::LevelEditor(TextureSet &textures_) : textures(textures_) {
     presses.actOncePerPress(CL_KEY_ESCAPE);
@@ -15,7 +17,7 @@ void LevelEditor::open(CL_DisplayWindow *window_, std::vector<Level> levels, con
     window = window_;
     model = EditorModel(std::move(levels));
     savePath = savePath_;
-    status.setUsual("Editing " + savePath);
+    status.setUsual(trf(tr("Editing %1$s"), savePath.c_str()));
     prompt = recoveryWaiting ? Prompt::Recovery : Prompt::Nothing;
     leaveAfterSave = false;
     events.clear();
@@ -154,7 +156,7 @@ LevelEditor::Request LevelEditor::handlePrompt(const Event &event) {
         }
         if (event.key == CL_KEY_C || event.key == CL_KEY_ESCAPE) {
             prompt = Prompt::Nothing;
-            status.say("Still editing " + savePath);
+            status.say(trf(tr("Still editing %1$s"), savePath.c_str()));
         }
         return Request::Nothing;
     }
@@ -164,7 +166,7 @@ LevelEditor::Request LevelEditor::handlePrompt(const Event &event) {
     }
     if (event.key == CL_KEY_D || event.key == CL_KEY_ESCAPE) {
         prompt = Prompt::Nothing;
-        status.say("Recovery copy left as it is; the next save replaces it");
+        status.say(tr("Recovery copy left as it is; the next save replaces it"));
     }
     return Request::Nothing;
 }
@@ -251,13 +253,13 @@ bool LevelEditor::handleEdit(const Event &event, Request &request) {
             return true;
         case CL_KEY_INSERT:
             if (!model.insertLevelAfterCurrent()) {
-                status.refuse("Refused: a set holds no more levels");
+                status.refuse(tr("Refused: a set holds no more levels"));
                 return false;
             }
             return true;
         case CL_KEY_DELETE:
             if (!model.deleteCurrentLevel()) {
-                status.refuse("The only level stays: a set needs one");
+                status.refuse(tr("The only level stays: a set needs one"));
                 return false;
             }
             return true;
@@ -296,8 +298,12 @@ void LevelEditor::layOut() {
     if (textures.gameFont) {
         CL_Font &font = *textures.gameFont;
         const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
-        helpLines = keysShown ? wrapPairs(kEditorHelpPairs, kEditorHelpGap, helpWidth(w), measure)
-                              : wrapWords(kEditorHelpHidden, helpWidth(w), measure);
+        std::vector<std::string> pairs;
+        for (const std::string &pair : kEditorHelpPairs) {
+            pairs.push_back(trShown(pair.c_str()));
+        }
+        helpLines = keysShown ? wrapPairs(pairs, kEditorHelpGap, helpWidth(w), measure)
+                              : wrapWords(trShown(kEditorHelpHidden), helpWidth(w), measure);
         layout = layoutEditor(w, h, font.get_height(), static_cast<int>(helpLines.size()));
     } else {
         helpLines.clear();
@@ -317,22 +323,29 @@ FrameView LevelEditor::frameView(int fps) const {
 
 std::vector<LevelEditor::ShownLine> LevelEditor::statusLines(CL_Font &font) const {
     const Brush &brush = model.brush;
+    const int bricks = static_cast<int>(model.currentLevel().bricks.size());
+    // TRANSLATORS: the editor's status line: the level shown (%1$d) of how many (%2$d).
     std::vector<std::string> levelParts = {
-        "Level " + std::to_string(model.currentIndex() + 1) + "/" + std::to_string(model.levels().size()),
-        "bricks " + std::to_string(model.currentLevel().bricks.size()),
-        "depth " + std::to_string(model.depth())};
+        fontText(
+            trf(tr("Level %1$d/%2$d"), model.currentIndex() + 1, static_cast<int>(model.levels().size()))),
+        fontText(trf(trn("%1$d brick", "%1$d bricks", static_cast<unsigned long>(bricks)), bricks)),
+        // TRANSLATORS: the editor's status line: how deep in the box the cursor places bricks.
+        fontText(trf(tr("depth %1$d"), model.depth()))};
     if (model.dirty()) {
-        levelParts.push_back("(unsaved)");
+        levelParts.push_back(trShown(N_("(unsaved)")));
     }
-    const std::string brushText = std::string("Brush: ") + brickColourWord(brush.colour) + ", size " +
-                                  std::to_string(brush.size) + ", strength " + std::to_string(brush.strength);
+    // TRANSLATORS: the editor's brush: %1$s its colour, %2$d its size, %3$d its strength.
+    const std::string brushText =
+        fontText(trf(tr("Brush: %1$s, size %2$d, strength %3$d"),
+                     trc("brick colour", brickColourWord(brush.colour)), brush.size, brush.strength));
+    const std::string statusText = fontText(status.text());
     const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };
     std::vector<ShownLine> lines;
     for (const std::string &line : wrapPairs(levelParts, "  ", layout.status.width(), measure)) {
         lines.push_back(ShownLine{line, false});
     }
-    for (const std::string *text : {&brushText, &status.text()}) {
-        const bool refusal = text == &status.text() && status.refusing();
+    for (const std::string *text : {&brushText, &statusText}) {
+        const bool refusal = text == &statusText && status.refusing();
         for (const std::string &line : wrapWords(*text, layout.status.width(), measure)) {
             lines.push_back(ShownLine{line, refusal});
         }
@@ -375,9 +388,11 @@ void LevelEditor::drawText() {
 
     std::string question;
     if (prompt == Prompt::Unsaved) {
-        question = "Unsaved changes: S save, D discard, C cancel";
+        // TRANSLATORS: the editor's question on leaving; S, D and C are the keys that answer.
+        question = trShown(N_("Unsaved changes: S save, D discard, C cancel"));
     } else if (prompt == Prompt::Recovery) {
-        question = "Unsaved changes were kept: R restore, D ignore";
+        // TRANSLATORS: the editor's question on opening; R and D are the keys that answer.
+        question = trShown(N_("Unsaved changes were kept: R restore, D ignore"));
     }
     if (!question.empty()) {
         const TextWidth measure = [&font](const std::string &text) { return font.get_width(text); };

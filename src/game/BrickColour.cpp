@@ -1,10 +1,15 @@
 #include "game/BrickColour.h"
 
+#include "game/Translate.h"
+
 namespace {
 
-// In BrickColour order.
-const char *const kColourWords[BrickColourCount] = {"blue",   "cyan",   "green", "red",
-                                                    "violet", "yellow", "steel"};
+// In BrickColour order. The level files and the texture names use them as written; the
+// editor shows them through the catalogues, in the context "brick colour".
+const char *const kColourWords[BrickColourCount] = {
+    NC_("brick colour", "blue"), NC_("brick colour", "cyan"),   NC_("brick colour", "green"),
+    NC_("brick colour", "red"),  NC_("brick colour", "violet"), NC_("brick colour", "yellow"),
+    NC_("brick colour", "steel")};
 
 }  // namespace
 

@@ -3,20 +3,22 @@
 #include <cmath>
 
 #include "game/GameRandom.h"
+#include "game/Translate.h"
 
 namespace {
 
-// In CapsuleKind order. Bad kinds last shorter than good ones: a nuisance, not a sentence.
+// In CapsuleKind order; the names are shown through the catalogues (tr). Bad kinds last shorter than good
+// ones: a nuisance, not a sentence.
 const CapsuleTraits kTraits[kCapsuleKindCount] = {
-    {"Wide Paddle", true, 15.0f, CapsuleKind::NarrowPaddle, 3},
-    {"Slow Balls", true, 12.0f, CapsuleKind::FastBalls, 3},
-    {"Split", true, 0.0f, CapsuleKind::Count, 3},
-    {"Catch", true, 15.0f, CapsuleKind::Count, 3},
-    {"Pierce", true, 10.0f, CapsuleKind::Count, 2},
-    {"Extra Life", true, 0.0f, CapsuleKind::Count, 1},
-    {"Narrow Paddle", false, 12.0f, CapsuleKind::WidePaddle, 3},
-    {"Fast Balls", false, 12.0f, CapsuleKind::SlowBalls, 3},
-    {"Lights Out", false, 10.0f, CapsuleKind::Count, 2},
+    {N_("Wide Paddle"), true, 15.0f, CapsuleKind::NarrowPaddle, 3},
+    {N_("Slow Balls"), true, 12.0f, CapsuleKind::FastBalls, 3},
+    {N_("Split"), true, 0.0f, CapsuleKind::Count, 3},
+    {N_("Catch"), true, 15.0f, CapsuleKind::Count, 3},
+    {N_("Pierce"), true, 10.0f, CapsuleKind::Count, 2},
+    {N_("Extra Life"), true, 0.0f, CapsuleKind::Count, 1},
+    {N_("Narrow Paddle"), false, 12.0f, CapsuleKind::WidePaddle, 3},
+    {N_("Fast Balls"), false, 12.0f, CapsuleKind::SlowBalls, 3},
+    {N_("Lights Out"), false, 10.0f, CapsuleKind::Count, 2},
 };
 
 int totalWeight() {

@@ -1,5 +1,6 @@
 #include "game/FontText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -100,6 +101,62 @@ constexpr std::array<char32_t, 33> kSlotLetters = {
     0x16f,  // ů
 };
 constexpr unsigned char kFirstSlot = 0x7f;
+
+// Control-code bytes, which no shown text holds (fontText escapes control codes), give room
+// for a few letters more. Both pages carry them, which keeps the strip of the slots one
+// picture for both.
+struct ControlSlot {
+    unsigned char glyph;
+    char32_t codePoint;
+};
+// The letters the Language page needs to name every language in its own letters under either
+// page: those of "Русский" for the Western page, and ç ñ ê (Français, Español, Português) for
+// the Cyrillic one. Only ownNameText writes them.
+constexpr std::array<ControlSlot, 9> kNameLetters = {{{0x01, 0x420},
+                                                      {0x02, 0x443},
+                                                      {0x03, 0x441},
+                                                      {0x04, 0x43a},
+                                                      {0x05, 0x438},
+                                                      {0x06, 0x439},  // Р у с к и й
+                                                      {0x10, 0xe7},
+                                                      {0x11, 0xf1},
+                                                      {0x12, 0xea}}};  // ç ñ ê
+// Czech's Ď ď Ť ť Ň ň, which the slots above 0x7e had no room for: shown on both pages.
+constexpr std::array<ControlSlot, 6> kCzechLetters = {
+    {{0x13, 0x10e}, {0x14, 0x10f}, {0x15, 0x164}, {0x16, 0x165}, {0x17, 0x147}, {0x18, 0x148}}};
+
+int controlSlotOf(const ControlSlot *first, const ControlSlot *last, char32_t cp) {
+    for (const ControlSlot *slot = first; slot != last; ++slot) {
+        if (slot->codePoint == cp) {
+            return slot->glyph;
+        }
+    }
+    return -1;
+}
+
+FontCodePage currentCodePage = FontCodePage::Western;
+
+// Windows-1251's places: А-я from 0xc0, Ё at 0xa8 and ё at 0xb8.
+constexpr char32_t kCyrillicCapitalA = 0x410;
+constexpr char32_t kCyrillicSmallYa = 0x44f;
+constexpr char32_t kCyrillicCapitalYo = 0x401;
+constexpr char32_t kCyrillicSmallYo = 0x451;
+constexpr unsigned char kCyrillicYoByte = 0xa8;
+constexpr unsigned char kCyrillicSmallYoByte = 0xb8;
+
+// The character the byte 0xa0-0xff draws on the Cyrillic page.
+char32_t cyrillicPageLetter(unsigned char byte) {
+    if (byte >= 0xc0) {
+        return kCyrillicCapitalA + (byte - 0xc0);
+    }
+    if (byte == kCyrillicYoByte) {
+        return kCyrillicCapitalYo;
+    }
+    if (byte == kCyrillicSmallYoByte) {
+        return kCyrillicSmallYo;
+    }
+    return byte;
+}
 
 bool isLatin1Letter(char32_t cp) {
     return cp >= 0xc0 && cp <= 0xff;
@@ -211,13 +268,36 @@ void appendShown(std::string &out, char32_t cp) {
         out += kHex[cp & 0xf];
         return;
     }
+    if (currentCodePage == FontCodePage::Cyrillic) {
+        if (cp >= kCyrillicCapitalA && cp <= kCyrillicSmallYa) {
+            out += static_cast<char>(0xc0 + (cp - kCyrillicCapitalA));
+            return;
+        }
+        if (cp == kCyrillicCapitalYo || cp == kCyrillicSmallYo) {
+            out += static_cast<char>(cp == kCyrillicCapitalYo ? kCyrillicYoByte : kCyrillicSmallYoByte);
+            return;
+        }
+        // The Latin-1 letters give their places to Cyrillic and show their base letter.
+        if (isLatin1Letter(cp) || cp == kCyrillicYoByte || cp == kCyrillicSmallYoByte) {
+            const char base = isLatin1Letter(cp) ? kLatin1Base[cp - 0xc0] : '-';
+            if (base != '-') {
+                out += base;
+            } else {
+                out += FontGlyph::placeholder;
+            }
+            return;
+        }
+    }
     if (cp < 0x7f || (cp >= 0xa0 && cp <= 0xff)) {
         out += static_cast<char>(cp);
         return;
     }
     const int slot = slotOf(cp);
+    const int czech = controlSlotOf(kCzechLetters.begin(), kCzechLetters.end(), cp);
     if (slot >= 0) {
         out += static_cast<char>(slot);
+    } else if (czech >= 0) {
+        out += static_cast<char>(czech);
     } else if (isExtendedA(cp)) {
         const char *spelled = spelledOut(cp);
         out += spelled ? spelled : std::string(1, kExtendedBase[cp - 0x100]);
@@ -283,21 +363,45 @@ bool isSpace(char32_t cp) {
 
 }  // namespace
 
-const std::vector<FontLetter> &fontLetters() {
-    static const std::vector<FontLetter> letters = [] {
+FontCodePage fontCodePage() {
+    return currentCodePage;
+}
+
+void setFontCodePage(FontCodePage page) {
+    currentCodePage = page;
+}
+
+FontCodePage fontCodePageFor(std::string_view languageList) {
+    const std::string_view first = languageList.substr(0, languageList.find(':'));
+    const std::string_view language = first.substr(0, first.find_first_of("_.@"));
+    // The Cyrillic languages whose letters all lie in Windows-1251's А-я, Ё, ё.
+    return language == "ru" ? FontCodePage::Cyrillic : FontCodePage::Western;
+}
+
+const std::vector<FontLetter> &fontLetters(FontCodePage page) {
+    const auto build = [](FontCodePage codePage) {
         std::vector<FontLetter> all;
         for (unsigned ch = 0x21; ch <= 0x7e; ++ch) {
             all.push_back({static_cast<unsigned char>(ch), ch});
         }
         for (unsigned ch = 0xa0; ch <= 0xff; ++ch) {
-            all.push_back({static_cast<unsigned char>(ch), ch});
+            const unsigned char byte = static_cast<unsigned char>(ch);
+            all.push_back({byte, codePage == FontCodePage::Cyrillic ? cyrillicPageLetter(byte) : ch});
         }
         for (size_t i = 0; i < kSlotLetters.size(); ++i) {
             all.push_back({static_cast<unsigned char>(kFirstSlot + i), kSlotLetters[i]});
         }
+        for (const ControlSlot &slot : kNameLetters) {
+            all.push_back({slot.glyph, slot.codePoint});
+        }
+        for (const ControlSlot &slot : kCzechLetters) {
+            all.push_back({slot.glyph, slot.codePoint});
+        }
         return all;
-    }();
-    return letters;
+    };
+    static const std::vector<FontLetter> western = build(FontCodePage::Western);
+    static const std::vector<FontLetter> cyrillic = build(FontCodePage::Cyrillic);
+    return page == FontCodePage::Cyrillic ? cyrillic : western;
 }
 
 std::vector<size_t> fontLetterRuns() {
@@ -309,6 +413,23 @@ std::string fontText(std::string_view utf8) {
     glyphs.reserve(utf8.size());
     for (size_t at = 0; at < utf8.size();) {
         appendShown(glyphs, readCharacter(utf8, at));
+    }
+    return glyphs;
+}
+
+std::string ownNameText(std::string_view utf8) {
+    std::string glyphs;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t cp = readCharacter(utf8, at);
+        // Only the letters the page in use lacks: the others keep their usual glyph.
+        const bool cyrillic = cp >= kCyrillicCapitalA && cp <= kCyrillicSmallYa;
+        const bool lacking = currentCodePage == FontCodePage::Western ? cyrillic : isLatin1Letter(cp);
+        const int name = lacking ? controlSlotOf(kNameLetters.begin(), kNameLetters.end(), cp) : -1;
+        if (name >= 0) {
+            glyphs += static_cast<char>(name);
+        } else {
+            appendShown(glyphs, cp);
+        }
     }
     return glyphs;
 }

@@ -22,9 +22,24 @@ struct FontLetter {
     char32_t codePoint;
 };
 
+// Which letters the bytes 0xa0-0xff draw. A byte font has no room for both Latin-1's accented
+// letters and Cyrillic, so a Russian game loads the font whose upper half holds А-я, Ё and ё
+// where Windows-1251 keeps them, and shows the accented Latin-1 letters by their base letter.
+// The ASCII run and the central European slots are the same in both.
+enum class FontCodePage { Western, Cyrillic };
+
+// The code page of the font in use: a program-wide value, set with the language (the app
+// loads the matching font), read by every fontText() below.
+FontCodePage fontCodePage();
+void setFontCodePage(FontCodePage page);
+// The code page a catalogue list ("ru", "de:fr") needs: that of its first language.
+FontCodePage fontCodePageFor(std::string_view languageList);
+
 // The font's letters in painting order, in three runs: ASCII 0x21-0x7e, the rest of Latin-1
-// 0xa0-0xff, then the slots 0x7f-0x9f. The space is no glyph of its own: the font spaces it.
-const std::vector<FontLetter> &fontLetters();
+// 0xa0-0xff (or Cyrillic, above), then the slots 0x7f-0x9f and the few letters kept in
+// control-code bytes (the languages' own names, Czech's Ď Ť Ň). The space is no glyph of its own:
+// the font spaces it.
+const std::vector<FontLetter> &fontLetters(FontCodePage page = FontCodePage::Western);
 // Where each run of fontLetters() begins, and its end: the generator paints each run as a strip
 // of its own, so the ASCII strip stays as it always was.
 std::vector<size_t> fontLetterRuns();
@@ -36,6 +51,10 @@ std::vector<size_t> fontLetterRuns();
 // escapeControl gives a terminal), so a name can hide nothing.
 // Anything else, and every malformed stretch of UTF-8, shows as one placeholder glyph.
 std::string fontText(std::string_view utf8);
+
+// A language's own name ("Русский", "Français") as the Language page shows it: as fontText(),
+// but the letters of the names that the page in use lacks draw from slots of their own.
+std::string ownNameText(std::string_view utf8);
 
 // The characters of UTF-8 text as fontText() reads them (a letter and its combining mark as one),
 // every malformed stretch as U+FFFD.

@@ -1,5 +1,7 @@
 #include "game/GameSession.h"
 
+#include "game/Translate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -93,14 +95,14 @@ void GameSession::enterPhase(int newPhase) {
             postMessage("1...", -1.3333334f, kCountdownMessageSeconds);
             break;
         case PhasePlay:
-            postMessage("Go!", 0.0f, 2.0f);
+            postMessage(tr("Go!"), 0.0f, 2.0f);
             events.push(GameEventKind::Go);
             break;
         case PhaseLevelComplete:
             events.push(GameEventKind::LevelComplete);
             break;
         case PhaseGameOver:
-            postMessage("Game Over!", 0.0f, 4.0f);
+            postMessage(tr("Game Over!"), 0.0f, 4.0f);
             events.push(GameEventKind::GameOver);
             if (scoresKept) {
                 newHighScore = scoreEntersTable(keptScores(), scoreBoard.score);
@@ -218,7 +220,7 @@ void GameSession::updateCountdown(bool paused) {
 
 void GameSession::updateLevelComplete() {
     // Stands over the next level's countdown, which posts its own messages.
-    banner = Message{"Level " + std::to_string(levelCounter + 1) + " Complete!", 0.0f, kCountdownSeconds};
+    banner = Message{trf(tr("Level %1$d Complete!"), levelCounter + 1), 0.0f, kCountdownSeconds};
     levelCounter += 1;
     // Nothing of the Arcade effects carries over into the next level.
     if (rules == Rules::Arcade) {

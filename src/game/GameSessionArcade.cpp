@@ -1,7 +1,9 @@
 // The Arcade rules on top of the play: capsules, their effects, the speed creep.
 // Everything here runs only when rules == Rules::Arcade, except the trap nudge.
 #include <algorithm>
+
 #include <cmath>
+#include "game/Translate.h"
 
 #include "game/Field.h"
 #include "game/GameSession.h"
@@ -102,7 +104,7 @@ void GameSession::catchCapsule(CapsuleKind kind, const Vector3 &where) {
     events.push(GameEventKind::CapsuleCaught, where, 1.0f, static_cast<int>(kind));
     const CapsuleTraits &traits = capsuleTraits(kind);
     if (kind != CapsuleKind::ExtraLife) {  // it says "Extra Life!" below
-        postMessage(traits.name, 0.0f, kCapsuleNameSeconds);
+        postMessage(tr(traits.name), 0.0f, kCapsuleNameSeconds);
     }
     if (traits.opposite != CapsuleKind::Count && arcade.active(traits.opposite)) {
         // Opposites cancel: neither runs on.
@@ -111,7 +113,7 @@ void GameSession::catchCapsule(CapsuleKind kind, const Vector3 &where) {
         splitBalls();
     } else if (kind == CapsuleKind::ExtraLife) {
         scoreBoard.lives += 1;
-        postMessage("Extra Life!", 0.0f, kNoticeSeconds);
+        postMessage(tr("Extra Life!"), 0.0f, kNoticeSeconds);
         events.push(GameEventKind::ExtraLife);
     } else {
         // Caught again, it starts over rather than adding up.

@@ -7,6 +7,7 @@
 #include "game/CollisionBox.h"
 #include "game/Field.h"
 #include "game/GameSession.h"
+#include "game/Translate.h"
 
 namespace {
 
@@ -130,12 +131,13 @@ void GameSession::launchHeldBalls() {
 void GameSession::announceHit(bool extraLife) {
     const int place = scoresKept ? highScoreNotice.placeToAnnounce(keptScores(), scoreBoard.score) : 0;
     if (place > 0) {
-        postMessage("#" + std::to_string(place) + " High Score!", 0.0f, kNoticeSeconds);
+        // TRANSLATORS: announced when the score passes a place in the table; %1$d is the place, 1 the best.
+        postMessage(trf(tr("#%1$d High Score!"), place), 0.0f, kNoticeSeconds);
     }
     if (extraLife) {
         // Both on one hit: the notice is rare, so it is not thrown away; the
         // extra life follows when the notice has had half its time.
-        postMessage("Extra Life!", place > 0 ? -kNoticeSeconds / 2.0f : 0.0f, kNoticeSeconds);
+        postMessage(tr("Extra Life!"), place > 0 ? -kNoticeSeconds / 2.0f : 0.0f, kNoticeSeconds);
         events.push(GameEventKind::ExtraLife);
     }
 }
@@ -164,7 +166,7 @@ bool GameSession::ballInFlight() const {
 
 void GameSession::holdAfterResume() {
     resumeHold = kResumeHoldSeconds;
-    postMessage("Ready...", 0.0f, kResumeHoldSeconds);
+    postMessage(tr("Ready..."), 0.0f, kResumeHoldSeconds);
 }
 
 void GameSession::updatePlay(bool paused) {

@@ -42,13 +42,23 @@ bool isNameLetter(char32_t character) {
     if (character == kNoBreakSpace || character == kSoftHyphen) {
         return false;
     }
-    for (const FontLetter &letter : fontLetters()) {
-        if (letter.codePoint == character) {
-            return letter.glyph != static_cast<unsigned char>(FontGlyph::placeholder) &&
-                   letter.glyph != static_cast<unsigned char>(FontGlyph::ellipsis);
+    // A letter either font draws as itself through fontText: the Latin ones, central
+    // Europe's, and Cyrillic, so a name can be written in the letters of any of the game's
+    // languages (each font shows the other's letters as best it can). The slots only the
+    // Language page's names use do not count.
+    const std::string utf8 = utf8Of(std::u32string_view(&character, 1));
+    const FontCodePage inUse = fontCodePage();
+    bool drawn = false;
+    for (const FontCodePage page : {FontCodePage::Western, FontCodePage::Cyrillic}) {
+        setFontCodePage(page);
+        const std::string glyphs = fontText(utf8);
+        for (const FontLetter &letter : fontLetters(page)) {
+            drawn = drawn || (glyphs.size() == 1 && static_cast<unsigned char>(glyphs[0]) == letter.glyph &&
+                              letter.codePoint == character);
         }
     }
-    return false;
+    setFontCodePage(inUse);
+    return drawn && character != 0xfffd && character != 0x2026;
 }
 
 std::string utf8Of(std::u32string_view characters) {

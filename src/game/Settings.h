@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/ProgramWide.h"
 #include "game/SoundSettings.h"
 #include "game/Vector3.h"
@@ -23,6 +25,8 @@ struct Settings {
     // The 3D scene's share of the window: 100, 75, 50 or kRenderScaleAuto
     // (game/RenderScale.h); kept in "zorvex.cfg".
     int renderScale = 100;
+    std::string language =
+        "auto";  // "auto" (the environment's) or a code of game/Language.h; in "zorvex.cfg"
 };
 
 // 1 when programmable shaders are off, + 2 for lighting, + 4 for shadows.

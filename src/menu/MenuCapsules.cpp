@@ -9,6 +9,8 @@
 #include <ClanLib/gl.h>
 
 #include "game/Capsule.h"
+#include "game/FontText.h"
+#include "game/Translate.h"
 #include "menu/MenuGeometry.h"
 #include "menu/MenuSystem.h"
 #include "render/ArcadeDrawing.h"
@@ -19,38 +21,45 @@ namespace {
 // What each kind does, in CapsuleKind order; a timed kind's time follows
 // from its traits.
 const std::array<const char *, kCapsuleKindCount> kEffects = {
-    "the paddle half as wide again",
-    "the balls fly slower",
-    "every ball in flight becomes three",
-    "the paddle holds each ball until you click",
-    "a ball breaks any brick but steel at a touch and flies on",
-    "one more life",
-    "the paddle little more than half as wide",
-    "the balls fly faster",
-    "only the balls give light",
+    N_("the paddle half as wide again"),
+    N_("the balls fly slower"),
+    N_("every ball in flight becomes three"),
+    N_("the paddle holds each ball until you click"),
+    N_("a ball breaks any brick but steel at a touch and flies on"),
+    N_("one more life"),
+    N_("the paddle little more than half as wide"),
+    N_("the balls fly faster"),
+    N_("only the balls give light"),
 };
 
-const char kIntroLine[] = "Arcade rules: broken bricks drop capsules. Catch them with the paddle.";
-const char kLastLine[] = "Wide and Narrow end each other, as do Slow and Fast; a lost life ends them all.";
+const char kIntroLine[] = N_("Arcade rules: broken bricks drop capsules. Catch them with the paddle.");
+// TRANSLATORS: Wide, Narrow, Slow and Fast stand for the capsules "Wide Paddle", "Narrow Paddle",
+// "Slow Balls" and "Fast Balls": use the words of those names.
+const char kLastLine[] =
+    N_("Wide and Narrow end each other, as do Slow and Fast; a lost life ends them all.");
 
 std::string effectLine(CapsuleKind kind) {
     const CapsuleTraits &traits = capsuleTraits(kind);
-    std::string line = std::string(traits.name) + ": " + kEffects[static_cast<size_t>(kind)];
+    const char *effect = tr(kEffects[static_cast<size_t>(kind)]);
     if (traits.seconds > 0.0f) {
-        line += ", for " + std::to_string(static_cast<int>(traits.seconds)) + " seconds";
+        const int seconds = static_cast<int>(traits.seconds);
+        // TRANSLATORS: a capsule's line on the Capsules page: %1$s is its name, %2$s what it does
+        // (lower case, as after a colon), %3$d how many seconds it lasts.
+        return fontText(trf(trn("%1$s: %2$s, for %3$d second", "%1$s: %2$s, for %3$d seconds",
+                                static_cast<unsigned long>(seconds)),
+                            tr(traits.name), effect, seconds));
     }
-    return line;
+    // TRANSLATORS: a capsule's line on the Capsules page: %1$s is its name, %2$s what it does.
+    return fontText(trf(tr("%1$s: %2$s"), tr(traits.name), effect));
 }
 
-const std::array<std::string, kCapsuleKindCount> &effectLines() {
-    static const std::array<std::string, kCapsuleKindCount> lines = [] {
-        std::array<std::string, kCapsuleKindCount> made;
-        for (int k = 0; k < kCapsuleKindCount; ++k) {
-            made[static_cast<size_t>(k)] = effectLine(static_cast<CapsuleKind>(k));
-        }
-        return made;
-    }();
-    return lines;
+// Made at each drawing: the language may have changed since the last.
+std::array<std::string, kCapsuleKindCount> effectLines() {
+    std::array<std::string, kCapsuleKindCount> made;
+    for (int k = 0; k < kCapsuleKindCount; ++k) {
+        made[static_cast<size_t>(k)] = effectLine(static_cast<CapsuleKind>(k));
+    }
+    return made;
 }
 
 }  // namespace
@@ -66,9 +75,9 @@ void MenuSystem::drawCapsulesPage() {
     const int rowHeight = (area.bottom - area.top) / kRows;
     const int picture = rowHeight * 9 / 10;
     const int textLeft = area.left + picture + rowHeight / 2;
-    static const std::string intro(kIntroLine);
-    static const std::string last(kLastLine);
-    const std::array<std::string, kCapsuleKindCount> &lines = effectLines();
+    const std::string intro = trShown(kIntroLine);
+    const std::string last = trShown(kLastLine);
+    const std::array<std::string, kCapsuleKindCount> lines = effectLines();
 
     CL_Font &font = *textures.gameFont;
     CL_GraphicContext *gc = screen.window->get_gc();

@@ -9,11 +9,14 @@
 #include <ClanLib/gl.h>
 
 #include "game/FontText.h"
+#include "game/Translate.h"
 #include "menu/MenuGlow.h"
 #include "menu/MenuSystem.h"
 #include "render/HudLayout.h"
 
-const char kHelpText[] =
+// TRANSLATORS: the Help page. The keys (W A S D, Space, Return, Escape, F10-F12) and the
+// controller's buttons (A, B, Start) keep their names as printed on them.
+const char kHelpText[] = N_(
     "Move the mouse, or hold the arrow keys or W A S D, to steer the paddle; press the left button or Space "
     "to launch a ball.\n\n"
     "Escape or the right button pauses the game and opens this menu; press either again to play on. In the "
@@ -23,16 +26,17 @@ const char kHelpText[] =
     "Hold F10, F11 or F12 for slow motion.\n\n"
     "Under the Arcade rules (Rules, on the main page) broken bricks drop capsules that help or hinder: "
     "Capsules, below, shows each one.\n\n"
-    "Every 500 points earn an extra life, and every tenth brick you break an extra ball.";
-const char kEndGameQuestion[] = "End this game?";
-const char kQuitQuestion[] = "Quit Zorvex?";
+    "Every 500 points earn an extra life, and every tenth brick you break an extra ball.");
+const char kEndGameQuestion[] = N_("End this game?");
+const char kQuitQuestion[] = N_("Quit Zorvex?");
 
 namespace {
 
 // Under an option this system cannot switch on.
-const std::string kNotAvailableText = "not available on this system";
+const char kNotAvailableText[] = N_("not available on this system");
 // Beside the shadows' lamp while the lighting, which casts them, is off.
-const std::string kNeedsLightingText = "needs the lighting";
+// TRANSLATORS: beside "Dynamic Shadows" while "Dynamic Lighting" is off.
+const char kNeedsLightingText[] = N_("needs the lighting");
 constexpr float kUnavailableLampAlpha = 0.35f;
 constexpr float kQuestionYFraction = 0.35f;
 
@@ -83,7 +87,7 @@ void MenuSystem::drawMenus() {
         const Vector3 tint = shown->color();
         textures.buttonTexture->set_color(tint.x, tint.y, tint.z, 1.0f);
         textures.buttonTexture->draw(shown->buttonBox(), gc);
-        drawLabel(*textures.gameFont, shown->textBox(), shown->label, tint, gc);
+        drawLabel(*textures.gameFont, shown->textBox(), shown->shownLabel(), tint, gc);
     }
 
     switch (state.page) {
@@ -107,11 +111,11 @@ void MenuSystem::drawMenus() {
                 drawToggleLamp(item(ItemDynamicShadows), settings.dynamicShadows);
             } else {
                 drawToggleLamp(item(ItemDynamicShadows), false, kUnavailableLampAlpha);
-                drawBeside(item(ItemDynamicShadows), kNeedsLightingText);
+                drawBeside(item(ItemDynamicShadows), trShown(kNeedsLightingText));
             }
             drawToggleLamp(item(ItemProgramableShaders), settings.programmableShaders);
             if (!capabilities.programmableShaders) {
-                drawBelowButton(item(ItemProgramableShaders), kNotAvailableText);
+                drawBelowButton(item(ItemProgramableShaders), trShown(kNotAvailableText));
             }
             break;
         case ResolutionPage:
@@ -149,6 +153,9 @@ void MenuSystem::drawMenus() {
         case CapsulesPage:
             drawCapsulesPage();
             break;
+        case LanguagePage:
+            drawLanguageMarker();
+            break;
         default:
             break;
     }
@@ -171,13 +178,18 @@ void MenuSystem::drawHighScores() {
     // the window; made anew only when the set or the window changes.
     // The rules have a table each: the title says which one this is.
     const std::string &setName = levelSets.nameInForce();
+    // TRANSLATORS: after the level set's name above the high scores: the rules of the table.
+    const std::string rules = session.rules == Rules::Arcade ? trShown(N_(" - Arcade"))
+                                                             // TRANSLATORS: as " - Arcade".
+                                                             : trShown(N_(" - Classic"));
+    const std::string &title = highScoresTitle.glyphs;
     if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth ||
-        session.rules != highScoresTitle.rules) {
+        session.rules != highScoresTitle.rules || title.size() < rules.size() ||
+        title.compare(title.size() - rules.size(), rules.size(), rules) != 0) {
         const CL_Font &font = *textures.gameFont;
         highScoresTitle.name = setName;
         highScoresTitle.windowWidth = windowWidth;
         highScoresTitle.rules = session.rules;
-        const std::string rules = session.rules == Rules::Arcade ? " - Arcade" : " - Classic";
         highScoresTitle.glyphs =
             levelSetButtonText(setName, windowWidth * 9 / 10 - font.get_size(rules).width,
                                [&font](const std::string &glyphs) { return font.get_size(glyphs).width; }) +
@@ -229,7 +241,7 @@ void MenuSystem::drawHelp() {
     const int height = screen.window->get_height();
     const HudRect wheels = wheelRect(0, hudUnit(width, height), width, height);
     const PixelRect r = helpTextArea(width, height, wheels.bottom, item(ItemCapsules).buttonRect().top);
-    static const std::string text(kHelpText);
+    const std::string text = trShown(kHelpText);
     CL_Font &font = *textures.gameFont;
     float scaleX, scaleY;
     font.get_scale(scaleX, scaleY);
@@ -333,9 +345,8 @@ const MenuItem *MenuSystem::itemOnPage(MenuItem::Action action, int argument) co
 }
 
 void MenuSystem::drawConfirmPage() {
-    static const std::string endGame(kEndGameQuestion);
-    static const std::string quit(kQuitQuestion);
-    drawCentred(kQuestionYFraction, state.question == MenuQuestion::EndGame ? endGame : quit);
+    drawCentred(kQuestionYFraction,
+                trShown(state.question == MenuQuestion::EndGame ? kEndGameQuestion : kQuitQuestion));
 }
 
 // Centred across the window at a height fraction, like a label without its button.

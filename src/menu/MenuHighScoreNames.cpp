@@ -7,11 +7,12 @@
 
 #include "game/FontText.h"
 #include "game/ProgramWide.h"
+#include "game/Translate.h"
 #include "menu/MenuSystem.h"
 
 namespace {
 
-const char kNamePromptHint[] = "New high score! Type your name, then press Return.";
+const char kNamePromptHint[] = N_("New high score! Type your name, then press Return.");
 constexpr float kHintYFraction = 0.73f;
 
 CL_Color themeShade(int alpha) {
@@ -59,7 +60,6 @@ void MenuSystem::drawScoreName(int x, int y, int row) {
 
 void MenuSystem::drawNamePromptHint() {
     if (namePrompt.isOpen()) {
-        static const std::string hint(kNamePromptHint);
-        drawCentred(kHintYFraction, hint);
+        drawCentred(kHintYFraction, trShown(kNamePromptHint));
     }
 }

@@ -4,7 +4,9 @@
 
 #include <ClanLib/display.h>
 
+#include "game/FontText.h"
 #include "game/Settings.h"
+#include "game/Translate.h"
 #include "menu/MenuGlow.h"
 #include "render/TextureSet.h"
 
@@ -29,11 +31,23 @@ MenuItem::Measure MenuItem::measure() const {
         m.windowHeight = screen->window->get_height();
     }
     if (screen->textures && screen->textures->gameFont) {
-        const CL_Size size = screen->textures->gameFont->get_size(label);
+        const CL_Size size = screen->textures->gameFont->get_size(shownLabel());
         m.textWidth = size.width;
         m.textHeight = size.height;
     }
     return m;
+}
+
+std::string MenuItem::shownLabel() const {
+    switch (labelKind) {
+        case LabelKind::Text:
+            return fontText(tr(label.c_str()));
+        case LabelKind::OwnName:
+            return ownNameText(label);
+        case LabelKind::Glyphs:
+            break;
+    }
+    return label;
 }
 
 PixelRect MenuItem::textRect() const {

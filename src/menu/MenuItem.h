@@ -40,8 +40,16 @@ public:
     PixelRect textRect() const;
     PixelRect buttonRect() const;
 
+    // The label as the font draws it, in the language in force.
+    std::string shownLabel() const;
+
+    // What `label` holds: an English text the catalogues translate, glyph text to draw as it
+    // stands (a level set's fitted name), or a language's own name, never translated.
+    enum class LabelKind { Text, Glyphs, OwnName };
+
     float yFraction;
     std::string label;
+    LabelKind labelKind = LabelKind::Text;
     float highlight = 0.0f;  // hover glow, 0 (at rest) to 0.5 (full)
     Action action;
     int argument;

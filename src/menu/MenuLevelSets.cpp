@@ -50,6 +50,7 @@ void MenuSystem::layOutLevelSetsPage() {
     page.items.reserve(kLevelSetsPerPage + 2);  // with Next Page and Back: no allocation per turn
     for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
         MenuItem &shown = item(kSlots[slot]);
+        shown.labelKind = MenuItem::LabelKind::Glyphs;
         shown.label =
             levelSetButtonText(sets[static_cast<size_t>(firstLevelSetShown + slot)].name, widest, width);
         page.items.push_back(&shown);

@@ -16,6 +16,7 @@
 
 #include "game/FontText.h"
 #include "game/SeedText.h"
+#include "game/Translate.h"
 #include "menu/MenuGeometry.h"
 #include "menu/MenuSystem.h"
 
@@ -23,15 +24,24 @@ namespace {
 
 // What each rules set does, in the words of play; each line under its button.
 const std::vector<std::string> kClassicLines = {
-    "No capsules: just the balls, the bricks and your paddle.",
-    "Each hit of the paddle makes the ball a little faster.",
+    N_("No capsules: just the balls, the bricks and your paddle."),
+    N_("Each hit of the paddle makes the ball a little faster."),
 };
 const std::vector<std::string> kArcadeLines = {
-    "One brick in six drops a capsule: catch it with the paddle.",
-    "Blue, green and violet capsules help; red and orange ones, marked !, hinder.",
-    "The balls speed up with every hit until one is lost.",
-    "Help shows every capsule.",
+    N_("One brick in six drops a capsule: catch it with the paddle."),
+    N_("Blue, green and violet capsules help; red and orange ones, marked !, hinder."),
+    N_("The balls speed up with every hit until one is lost."),
+    N_("Help shows every capsule."),
 };
+// The lines in the language in force, as the font draws them.
+std::vector<std::string> shownLines(const std::vector<std::string> &english) {
+    std::vector<std::string> shown;
+    for (const std::string &line : english) {
+        shown.push_back(trShown(line.c_str()));
+    }
+    return shown;
+}
+
 // The lines under the buttons and the main page's line, smaller than the labels.
 constexpr float kNoteScale = 0.7f;
 
@@ -69,8 +79,8 @@ void MenuSystem::seedNewGame() {
 
 void MenuSystem::drawRulesPage() {
     drawChoiceMark(itemOnPage(&MenuSystem::chooseRules, static_cast<int>(session.rules)));
-    drawNotesBelow(item(ItemClassic), kClassicLines, item(ItemArcade).buttonRect().top);
-    drawNotesBelow(item(ItemArcade), kArcadeLines, item(ItemBack).buttonRect().top);
+    drawNotesBelow(item(ItemClassic), shownLines(kClassicLines), item(ItemArcade).buttonRect().top);
+    drawNotesBelow(item(ItemArcade), shownLines(kArcadeLines), item(ItemBack).buttonRect().top);
 }
 
 // Centred under the button, smaller than the labels and shrunk further where
@@ -123,14 +133,17 @@ void MenuSystem::drawInForceLine() {
         return font.get_height();
     });
     font.set_scale(scale, scale);
+    // TRANSLATORS: the main page's foot line; the level set's name follows it.
+    const std::string rules = session.rules == Rules::Arcade ? trShown(N_("Rules: Arcade     Level set: "))
+                                                             // TRANSLATORS: as "Rules: Arcade ...".
+                                                             : trShown(N_("Rules: Classic     Level set: "));
     if (setName != inForceLine.name || session.rules != inForceLine.rules ||
-        width != inForceLine.windowWidth || scale != inForceLine.scale) {
+        width != inForceLine.windowWidth || scale != inForceLine.scale ||
+        inForceLine.glyphs.compare(0, rules.size(), rules) != 0) {
         inForceLine.name = setName;
         inForceLine.rules = session.rules;
         inForceLine.windowWidth = width;
         inForceLine.scale = scale;
-        const std::string rules = session.rules == Rules::Arcade ? "Rules: Arcade     Level set: "
-                                                                 : "Rules: Classic     Level set: ";
         inForceLine.glyphs = rules + levelSetButtonText(setName, width * 9 / 10 - font.get_size(rules).width,
                                                         [&font](const std::string &glyphs) {
                                                             return font.get_size(glyphs).width;

@@ -2,6 +2,7 @@
 // only records what happened, in its own queue; the sound system, fed by the
 // app, plays it.
 
+#include "game/Translate.h"
 #include "menu/MenuSystem.h"
 
 namespace {
@@ -11,7 +12,7 @@ static_assert(sizeof kVolumeItems / sizeof kVolumeItems[0] ==
                   sizeof SoundSettings::kVolumeChoices / sizeof SoundSettings::kVolumeChoices[0],
               "one item per volume choice");
 
-const char kNoDeviceText[] = "No sound device";
+const char kNoDeviceText[] = N_("No sound device");
 
 }  // namespace
 
@@ -67,7 +68,6 @@ void MenuSystem::drawSoundPage() {
         drawToggleLamp(item(ItemMusicSwitch), sound.music);
     }
     if (!capabilities.sound.deviceOpen) {
-        static const std::string text(kNoDeviceText);
-        drawBelowButton(item(ItemVolume100), text);
+        drawBelowButton(item(ItemVolume100), trShown(kNoDeviceText));
     }
 }

@@ -21,6 +21,7 @@ enum MenuPage {
     MouseSpeedPage,
     CapsulesPage,  // the help's page of the Arcade capsules
     RenderScalePage,
+    LanguagePage,  // System and every language by its own name
     MenuPageCount
 };
 

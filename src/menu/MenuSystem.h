@@ -43,6 +43,8 @@ public:
     // (as session.keptScores() orders it) has a recorded game, and watching it.
     virtual bool entryHasReplay(int) { return false; }
     virtual void watchEntry(int) {}
+    // Puts settings.language in force for every text, loading the font its letters need.
+    virtual void applyLanguageSetting() {}
 };
 
 // The item pool: every button of every page, each one object (an item on
@@ -127,6 +129,19 @@ enum MenuItemId {
     ItemScale75,
     ItemScale50,
     ItemScaleAuto,
+    // The language: its page on the options page, System and each language by its own name.
+    ItemLanguage,
+    ItemLanguageSystem,
+    ItemLanguage1,
+    ItemLanguage2,
+    ItemLanguage3,
+    ItemLanguage4,
+    ItemLanguage5,
+    ItemLanguage6,
+    ItemLanguage7,
+    ItemLanguage8,
+    ItemLanguage9,
+    ItemLanguage10,
     MenuItemCount
 };
 
@@ -197,6 +212,7 @@ public:
     void drawSoundPage();
     void drawMouseSpeedMarker();
     void drawRenderScaleMarker();
+    void drawLanguageMarker();  // MenuLanguage.cpp
 
     MenuState state;  // shown or not, and the page
     // The names beside the high scores, and the question for a new one (MenuHighScoreNames.cpp).
@@ -276,6 +292,8 @@ private:
     void seedNewGame();
     void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp
     void chooseRenderScale(int page, int choice);
+    void chooseLanguage(int page, int choice);  // MenuLanguage.cpp: 0 System, else a language
+    void nameLanguages();                       // MenuLanguage.cpp
 
     void drawDetailMarker(const MenuItem *marked);
     void drawChoiceMark(const MenuItem *marked);

@@ -10,7 +10,9 @@
 #include <ClanLib/display.h>
 #include <ClanLib/gl.h>
 
+#include "game/FontText.h"
 #include "game/GameSession.h"
+#include "game/Translate.h"
 #include "render/CapsuleLook.h"
 #include "render/HudLayout.h"
 #include "render/Renderer.h"
@@ -305,14 +307,14 @@ void drawEffectTimers(Renderer &renderer, int windowWidth, int windowHeight) {
         CL_Display::fill_rect(
             CL_Rect(unit / 2, barTop, unit / 2 + static_cast<int>(barWidth * timer.fractionLeft), barBottom),
             shade);
-        text.assign(capsuleTraits(timer.kind).name);
+        text.assign(fontText(tr(capsuleTraits(timer.kind).name)));
         text.append(" ");
         appendNumber(text, shownSeconds(timer.secondsLeft));
         font.draw(unit / 2 + barWidth + unit / 2, y + (lineHeight - font.get_height()) / 2, text);
     }
     if (view.waitingForClick) {
-        static const std::string kClick = "Click to launch";
-        const CL_Size size = font.get_size(kClick);
-        font.draw((windowWidth - size.width) / 2, windowHeight * 3 / 4, kClick);
+        const std::string click = trShown(N_("Click to launch"));
+        const CL_Size size = font.get_size(click);
+        font.draw((windowWidth - size.width) / 2, windowHeight * 3 / 4, click);
     }
 }

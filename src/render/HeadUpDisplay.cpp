@@ -8,6 +8,8 @@
 #include <ClanLib/gl.h>
 
 #include "game/Announcement.h"
+#include "game/FontText.h"
+#include "game/Translate.h"
 #include "render/HudLayout.h"
 #include "render/Renderer.h"
 
@@ -19,14 +21,6 @@ CL_Rect toRect(const HudRect &r) {
 
 CL_Rect toRect(const TextPlace &p) {
     return CL_Rect(p.left, p.top, p.right, p.bottom);
-}
-
-// Decimal digits onto the end of `text`; with the reserved capacity this
-// never allocates.
-void appendNumber(std::string &text, int number) {
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", number);
-    text.append(digits, static_cast<size_t>(length));
 }
 
 CL_Rect shifted(const CL_Rect &r, int dx, int dy) {
@@ -93,8 +87,8 @@ void Renderer::drawHeadUpDisplay() {
     }
 
     CL_Font &font = *textureSet.gameFont;
-    levelText.assign("Level ");
-    appendNumber(levelText, frame.levelNumber);
+    // TRANSLATORS: the head-up display's corner: the number of the level being played.
+    levelText.assign(fontText(trf(tr("Level %1$d"), frame.levelNumber)));
     const CL_Size size = font.get_size(levelText);
     font.draw(toRect(levelTextRect(size.width, size.height, frameWidth, frameHeight)), levelText);
 }
@@ -114,23 +108,24 @@ void Renderer::drawMessages() {
     const ScreenSize window{frameWidth, frameHeight};
     TextPlace bannerPlace;
     if (banner) {
-        const CL_Size size = font.get_size(banner->text);
+        const std::string text = fontText(banner->text);
+        const CL_Size size = font.get_size(text);
         bannerPlace = placeBanner(window, {size.width, size.height}, *banner);
-        drawOutlined(font, toRect(bannerPlace), banner->text, announcementRim(size.height),
-                     bannerPlace.alpha);
+        drawOutlined(font, toRect(bannerPlace), text, announcementRim(size.height), bannerPlace.alpha);
     }
     if (shown) {
-        const CL_Size size = font.get_size(shown->text);
+        const std::string text = fontText(shown->text);
+        const CL_Size size = font.get_size(text);
         const TextPlace place =
             placeMessage(window, {size.width, size.height}, *shown, banner ? &bannerPlace : nullptr);
-        drawOutlined(font, toRect(place), shown->text, announcementRim(size.height), place.alpha);
+        drawOutlined(font, toRect(place), text, announcementRim(size.height), place.alpha);
     }
     font.set_color(r, g, b, a);
 }
 
 void Renderer::drawFpsCounter() {
-    fpsText.assign("FPS: ");
-    appendNumber(fpsText, frame.fps);
+    // TRANSLATORS: the frames-per-second counter in the top left corner.
+    fpsText.assign(fontText(trf(tr("FPS: %1$d"), frame.fps)));
     textureSet.gameFont->draw(0, 0, fpsText);
 }
 

@@ -8,6 +8,7 @@
 #include <ClanLib/gl.h>
 
 #include "game/BrickColour.h"
+#include "game/FontText.h"
 #include "render/TextureSet.h"
 
 namespace {
@@ -60,7 +61,9 @@ int TextureLoader::load(int level, CL_DisplayWindow &window) {
         return std::make_unique<CL_OpenGLSurface>(name, manager);
     };
 
-    textures.gameFont = std::make_unique<CL_Font>("Font", manager);
+    // The font whose upper half draws the letters of the language in force.
+    textures.gameFont = std::make_unique<CL_Font>(
+        fontCodePage() == FontCodePage::Cyrillic ? "FontCyrillic" : "Font", manager);
     textures.whiteTexture = surface("white");
     textures.buttonTexture = surface("button");
 

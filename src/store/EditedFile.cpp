@@ -6,6 +6,7 @@
 
 #include "editor/model/LevelWriter.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 
@@ -92,20 +93,22 @@ void EditedFile::open(const std::string &readPath, const std::string &savePath_)
     }
     if (!stop.why.empty() || stop.noLevel) {
         // One line of the editor's status, short enough for 800 x 600.
-        openNotice = "Line " + std::to_string(stop.line) + ": " + (stop.why.empty() ? "no level" : stop.why) +
-                     "; the rest is kept on save";
+        // TRANSLATORS: the editor's status on opening a file that reads only in part: %1$d the line
+        // where reading stopped, %2$s why (in English, as the log gives it).
+        openNotice = trf(tr("Line %1$lld: %2$s; the rest is kept on save"), stop.line,
+                         stop.why.empty() ? tr("no level") : stop.why.c_str());
     }
 }
 
 EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string &status) {
     const std::string shown = escapeControl(savePath);
     if (!unreadable.empty()) {
-        status = "Not saved: " + unreadable;
+        status = trf(tr("Not saved: %1$s"), unreadable.c_str());
         return Save::Failed;
     }
     for (const std::string &folder : protectedFolders) {
         if (writesInto(savePath, folder)) {
-            status = "Not saved: " + shown + " is part of the game's own levels" +
+            status = trf(tr("Not saved: %1$s is part of the game's own levels"), shown.c_str()) +
                      (copyHint.empty() ? std::string() : "; " + copyHint);
             return Save::Failed;
         }
@@ -113,7 +116,7 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
     FolderLock lock(savePath);
     if (stampOf(savePath) != stamp && !askedToOverwrite) {
         askedToOverwrite = true;
-        status = "Changed on disk since opened: Ctrl+S again overwrites";
+        status = tr("Changed on disk since opened: Ctrl+S again overwrites");
         return Save::ChangedMeanwhile;
     }
     std::string text = levelFileText(levels);
@@ -123,23 +126,30 @@ EditedFile::Save EditedFile::save(const std::vector<Level> &levels, std::string 
     }
     if (text.size() > static_cast<std::size_t>(kMaxLevelFileBytes)) {
         // Never a file the game would refuse to read back.
-        status = "Not saved: " + shown + " would pass " + std::to_string(kMaxLevelFileBytes >> 20) +
-                 " MiB, more than the game reads";
+        status = trf(tr("Not saved: %1$s would pass %2$d MiB, more than the game reads"), shown.c_str(),
+                     static_cast<int>(kMaxLevelFileBytes >> 20));
         return Save::Failed;
     }
     std::string reason;
     if (!makeFolders(folderOf(savePath)) || !replaceFile(savePath, text, &reason)) {
-        status = "Could not save " + shown + ": " + (reason.empty() ? "no folder" : reason);
+        status = trf(tr("Could not save %1$s: %2$s"), shown.c_str(),
+                     reason.empty() ? tr("no folder") : reason.c_str());
         return Save::Failed;
     }
     stamp = stampOf(savePath);
     askedToOverwrite = false;
-    status = "Saved " + std::to_string(levels.size()) + (levels.size() == 1 ? " level to " : " levels to ") +
-             shown;
+    const int count = static_cast<int>(levels.size());
+    status =
+        trf(trn("Saved %1$d level to %2$s", "Saved %1$d levels to %2$s", static_cast<unsigned long>(count)),
+            count, shown.c_str());
     if (!rest.empty()) {
         const std::size_t lines = lineCount(rest);
-        status += "; kept " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
-                  " it could not read, unchanged, at the end of the file";
+        const int kept = static_cast<int>(lines);
+        // TRANSLATORS: follows "Saved N levels to FILE" in the editor's status.
+        status += trf(trn("; kept %1$d line it could not read, unchanged, at the end of the file",
+                          "; kept %1$d lines it could not read, unchanged, at the end of the file",
+                          static_cast<unsigned long>(kept)),
+                      kept);
     }
     return Save::Saved;
 }
@@ -193,19 +203,19 @@ bool EditedFile::readRecovery(std::vector<Level> &levels, std::string &status) c
     std::string bytes;
     const ReadStatus read = readFileBounded(place, static_cast<std::size_t>(kMaxLevelFileBytes), bytes);
     if (place.empty() || read != ReadStatus::Ok) {
-        status = "No recovery copy restored: " +
-                 (place.empty() ? std::string("none found")
-                                : shown + ": " + readStatusText(read, kMaxLevelFileBytes));
+        status = place.empty() ? std::string(tr("No recovery copy restored: none found"))
+                               : trf(tr("No recovery copy restored: %1$s: %2$s"), shown.c_str(),
+                                     readStatusText(read, kMaxLevelFileBytes).c_str());
         return false;
     }
     LevelReadStop stop;
     std::vector<Level> recovered = levelsOf(bytes, shown, stop, giveUp);
     if (recovered.empty()) {
-        status = "Recovery copy unreadable (line " + std::to_string(stop.line) + "): nothing restored";
+        status = trf(tr("Recovery copy unreadable (line %1$lld): nothing restored"), stop.line);
         return false;
     }
     levels = std::move(recovered);
-    status = "Restored the recovery copy: save to keep it";
+    status = tr("Restored the recovery copy: save to keep it");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "game/Language.h"
 #include "game/MouseSpeed.h"
 #include "game/RenderScale.h"
 #include "game/Settings.h"
@@ -21,6 +22,7 @@ const char *const kFpsCounterKey = "display.fpsCounter";
 const char *const kCameraShakeKey = "display.cameraShake";
 const char *const kMouseSpeedKey = "input.mouseSpeed";
 const char *const kRenderScaleKey = "graphics.renderScale";
+const char *const kLanguageKey = "ui.language";
 
 bool getBool(const Preferences &preferences, const char *key, bool fallback) {
     return preferences.getInt(key, fallback ? 1 : 0, 0, 1) == 1;
@@ -293,6 +295,8 @@ void readStoredChoices(const Preferences &preferences, Settings &settings) {
     const std::string *scale = preferences.find(kRenderScaleKey);
     settings.renderScale =
         scale ? renderScaleFromText(*scale, Settings().renderScale) : Settings().renderScale;
+    const std::string language = preferences.getString(kLanguageKey, kAutomaticLanguage);
+    settings.language = isLanguageSetting(language) ? language : kAutomaticLanguage;
 }
 
 void storeChoices(const Settings &settings, Preferences &preferences, const Settings *before) {
@@ -316,9 +320,12 @@ void storeChoices(const Settings &settings, Preferences &preferences, const Sett
     if (!before || settings.renderScale != stored.renderScale) {
         preferences.setString(kRenderScaleKey, renderScaleText(settings.renderScale));
     }
+    if (!before || settings.language != stored.language) {
+        preferences.setString(kLanguageKey, settings.language);
+    }
 }
 
 bool storedChoicesDiffer(const Settings &a, const Settings &b) {
     return !a.sound.sameChoices(b.sound) || a.fpsCounter != b.fpsCounter || a.cameraShake != b.cameraShake ||
-           a.mouseSpeed != b.mouseSpeed || a.renderScale != b.renderScale;
+           a.mouseSpeed != b.mouseSpeed || a.renderScale != b.renderScale || a.language != b.language;
 }

@@ -82,9 +82,9 @@ struct Settings;
 
 // The game's own choices kept here: the sound (`sound.*`), the FPS counter
 // (`display.fpsCounter`, 1 shown, 0 not), the camera shake
-// (`display.cameraShake`, 1 on, 0 off), the mouse speed
-// (`input.mouseSpeed`, 0 to 4) and the render scale (`graphics.renderScale`,
-// auto, 100, 75 or 50). A missing or unreadable value gives the default.
+// (`display.cameraShake`, 1 on, 0 off), the mouse speed (`input.mouseSpeed`, 0 to 4), the
+// render scale (`graphics.renderScale`, auto, 100, 75 or 50) and the language (`ui.language`,
+// "auto" or a code of game/Language.h). A missing or unreadable value gives the default.
 void readStoredChoices(const Preferences &preferences, Settings &settings);
 // Writes those choices as `settings` holds them: every one, or, given the
 // choices as the file gave them (`before`), only those that changed since.

@@ -83,6 +83,11 @@ done
 check "fallback icon for menus without themes" \
   [ "$(identify -format '%m' "$P1/share/pixmaps/zorvex.png" 2>&1)" = PNG ]
 check "manual page installed" [ -s "$P1/share/man/man6/zorvex.6" ]
+check "every language's catalogue installed" bash -c 'for l in de fr es it pt_BR nl pl cs ru; do
+  [ -s "$0/share/locale/$l/LC_MESSAGES/zorvex.mo" ] || exit 1; done' "$P1"
+check "the installed game speaks from the installed catalogues" \
+  [ "$(env -u LANGUAGE -u LC_ALL LANG=de_DE.UTF-8 "$P1/bin/zorvex" --help | head -n 1)" = "Aufruf: zorvex [OPTION]..." ]
+check "each language's manual names the game in it" grep -qx 'zorvex \\- 3D\\-Breakout\\-Spiel mit bewegten Lichtern und Stencil\\-Schatten' "$P1/share/man/de/man6/zorvex.6"
 check "AppStream metainfo installed" [ -n "$(find "$P1/share/metainfo" -name '*.metainfo.xml')" ]
 
 # ---- options reach the game through the launcher; the version needs no player directory ----

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "GlTestSupport.h"
+#include "app/Languages.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,11 @@ public:
         workDir = work;
         if (chdir(work.c_str()) != 0)
             std::abort();
+
+        // English whatever the tester's desktop speaks; the catalogues of this build's run
+        // directory for the tests that choose a language.
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        applyLanguage("en", (runDir / "locale").string());
 
         app = new GameApp();
         app->logFile.open("log.txt");

@@ -198,6 +198,22 @@ const struct {
     {"75%", 0.3f},
     {"50%", 0.4f},
     {"Auto", 0.5f},
+    {"Language", 0.1f},
+    {"System", 0.08f},
+    {"English", 0.15f},
+    {"Deutsch", 0.22f},
+    {"Fran\xc3\xa7"
+     "ais",
+     0.29f},
+    {"Espa\xc3\xb1ol", 0.36f},
+    {"Italiano", 0.43f},
+    {"Portugu\xc3\xaas", 0.5f},
+    {"Nederlands", 0.57f},
+    {"Polski", 0.64f},
+    {"\xc4\x8c"
+     "e\xc5\xa1tina",
+     0.71f},
+    {"\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", 0.78f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -208,7 +224,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Rules", "New Game", "Options", "High Scores", "Help", "Level Sets", "Level Editor", "Quit"},
     {"Resume Game", "Options", "High Scores", "Help", "End Game"},
     {"Back"},
-    {"Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
+    {"Language", "Graphics", "Sounds", "Music", "FPS Counter", "Theme Color", "Mouse Speed", "Back"},
     {"Capsules", "Back"},
     {"Camera Shake", "Screen Resolution", "Object Detail Level", "Texture Detail", "Dynamic Lighting",
      "Dynamic Shadows", "Programable Shaders", "Render Scale", "Back"},
@@ -224,6 +240,13 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
     {"Back"},
     {"100%", "75%", "50%", "Auto", "Back"},
+    {"System", "English", "Deutsch",
+     "Fran\xc3\xa7"
+     "ais",
+     "Espa\xc3\xb1ol", "Italiano", "Portugu\xc3\xaas", "Nederlands", "Polski",
+     "\xc4\x8c"
+     "e\xc5\xa1tina",
+     "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", "Back"},
 };
 
 }  // namespace
@@ -286,7 +309,8 @@ TEST_F(MenuTest, GeometryMeasuresWithTheWindowAndTheFontAsTheyAreNow) {
     GameApp &app = testApp();
     CL_Font &font = *app.textures.gameFont;
     for (const MenuItem &item : menus().menuItems) {
-        const CL_Size size = font.get_size(item.label);
+        // As drawn: the label in the language in force, in the font's glyphs.
+        const CL_Size size = font.get_size(item.shownLabel());
         const PixelRect want = menuButtonBox(800, 600, size.width, size.height, item.yFraction);
         const CL_Rect got = item.buttonBox();
         EXPECT_EQ(got.left, want.left) << item.label;

@@ -80,9 +80,9 @@ TEST_F(KeysAndPad, TheArrowsWalkThePageReturnPicksEscapeGoesBack) {
     press(CL_KEY_RETURN);
     EXPECT_EQ(menus().state.page, OptionsPage);
     menus().handleMenuInput();
-    EXPECT_EQ(glow(ItemGraphics), kFullGlow) << "the new page opens with its first item lit";
+    EXPECT_EQ(glow(ItemLanguage), kFullGlow) << "the new page opens with its first item lit";
 
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         press(CL_KEY_DOWN);
     EXPECT_EQ(glow(ItemMouseSpeed), kFullGlow);
     press(CL_KEY_RETURN);

@@ -2,6 +2,7 @@
 // own glyph, its base letter, an escape or one placeholder, and a long name is cut with an ellipsis.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -82,11 +83,21 @@ TEST(FontText, TheFontHoldsEveryGlyphTheMappingCanProduceAndEachOnce) {
     std::set<char32_t> letters;
     for (const FontLetter &letter : fontLetters()) {
         EXPECT_TRUE(glyphs.insert(letter.glyph).second) << int(letter.glyph);
-        EXPECT_TRUE(letters.insert(letter.codePoint).second) << unsigned(letter.codePoint);
+        // ç ñ ê stand twice: in Latin-1's run and in the names' slots the Cyrillic page needs.
+        const bool nameSlot = letter.glyph >= 0x10 && letter.glyph <= 0x12;
+        EXPECT_TRUE(nameSlot || letters.insert(letter.codePoint).second) << unsigned(letter.codePoint);
     }
-    // Every byte from '!' on is a glyph: whatever fontText writes, the font can draw.
-    EXPECT_EQ(glyphs.size(), 256u - 0x21);
-    EXPECT_EQ(*glyphs.begin(), 0x21);
+    // Every byte from '!' on is a glyph: whatever fontText writes, the font can draw. Below '!'
+    // stand the nine letters of the languages' names and Czech's six, never a tab, a line break
+    // or a carriage return, which the font treats as such.
+    EXPECT_EQ(glyphs.size(), 256u - 0x21 + 9 + 6);
+    for (unsigned byte = 0x21; byte <= 0xff; ++byte) {
+        EXPECT_EQ(glyphs.count(static_cast<unsigned char>(byte)), 1u) << byte;
+    }
+    EXPECT_EQ(*glyphs.begin(), 0x01);
+    for (const unsigned char kept : {'\t', '\n', '\r', '\0'}) {
+        EXPECT_EQ(glyphs.count(kept), 0u) << int(kept);
+    }
     // The runs the generator paints as strips cover the letters in order, ASCII first and whole.
     const std::vector<size_t> runs = fontLetterRuns();
     ASSERT_EQ(runs.size(), 4u);
@@ -193,6 +204,97 @@ TEST(FontText, ANameIsFoundByTheBaseLetterOfItsFirstCharacter) {
     for (const auto &c : cases) {
         EXPECT_EQ(jumpLetterOf(c.name), c.letter) << c.name;
     }
+}
+
+// The Russian game's font: А-я, Ё and ё where Windows-1251 keeps them, Latin-1's letters by
+// their base letter, ASCII and the central European slots as on the Western page.
+class CyrillicPage : public ::testing::Test {
+protected:
+    void SetUp() override { setFontCodePage(FontCodePage::Cyrillic); }
+    void TearDown() override { setFontCodePage(FontCodePage::Western); }
+};
+
+TEST_F(CyrillicPage, CyrillicLettersTakeTheUpperHalfAndLatinOnesTheirBaseLetter) {
+    const std::string P(1, FontGlyph::placeholder);
+    const struct {
+        const char *what;
+        std::string utf8;
+        std::string glyphs;
+    } cases[] = {
+        {"А and я bound the run", "\xd0\x90\xd1\x8f", "\xc0\xff"},
+        {"Русский", "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9",
+         "\xd0\xf3\xf1\xf1\xea\xe8\xe9"},
+        {"Ё and ё", "\xd0\x81\xd1\x91", "\xa8\xb8"},
+        {"Latin-1 letters fold", "\xc3\xa9t\xc3\xa9 \xc3\x9c", "ete U"},
+        {"Polish keeps its slots", "\xc5\x81\xc3\xb3\x64\xc5\xba", "\x87od\x8e"},
+        {"signs of Latin-1 stay",
+         "\xc2\xab"
+         "a"
+         "\xc2\xbb",
+         "\xab"
+         "a"
+         "\xbb"},
+        {"the diaeresis gives its place to Ё", "\xc2\xa8", P},
+        {"Ukrainian і has no glyph", "\xd1\x96", P},
+        {"Czech ň and Ť on either page", "\xc5\x88\xc5\xa4", "\x18\x15"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(fontText(c.utf8), c.glyphs) << c.what;
+    }
+}
+
+TEST_F(CyrillicPage, EveryLetterOfThePageDrawsThroughFontText) {
+    const std::vector<FontLetter> &letters = fontLetters(FontCodePage::Cyrillic);
+    ASSERT_EQ(letters.size(), fontLetters(FontCodePage::Western).size());
+    for (const FontLetter &letter : letters) {
+        if (letter.glyph < 0x21 || letter.codePoint == 0xfffd || letter.codePoint == 0x2026) {
+            continue;  // the name letters, the placeholder and the ellipsis are written otherwise
+        }
+        std::string utf8;
+        const char32_t cp = letter.codePoint;
+        if (cp < 0x80) {
+            utf8 += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            utf8 += static_cast<char>(0xc0 | (cp >> 6));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3f));
+        } else {
+            utf8 += static_cast<char>(0xe0 | (cp >> 12));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3f));
+        }
+        EXPECT_EQ(fontText(utf8), std::string(1, static_cast<char>(letter.glyph))) << unsigned(cp);
+    }
+}
+
+TEST(FontText, TheCodePageFollowsTheFirstLanguageOfTheList) {
+    EXPECT_EQ(fontCodePageFor("ru"), FontCodePage::Cyrillic);
+    EXPECT_EQ(fontCodePageFor("ru_RU:de"), FontCodePage::Cyrillic);
+    EXPECT_EQ(fontCodePageFor("de:ru"), FontCodePage::Western);
+    EXPECT_EQ(fontCodePageFor("en"), FontCodePage::Western);
+    EXPECT_EQ(fontCodePageFor(""), FontCodePage::Western);
+}
+
+// The Language page names Russian in its own letters under either page.
+TEST(FontText, TheRussianNameDrawsUnderEitherCodePage) {
+    const std::string russian = "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9";
+    EXPECT_EQ(ownNameText(russian), "\x01\x02\x03\x03\x04\x05\x06");
+    EXPECT_EQ(fontText(russian), std::string(7, FontGlyph::placeholder)) << "only the name has them";
+    EXPECT_EQ(ownNameText("\xc4\x8c"
+                          "e\xc5\xa1tina"),
+              fontText("\xc4\x8c"
+                       "e\xc5\xa1tina"));
+    setFontCodePage(FontCodePage::Cyrillic);
+    EXPECT_EQ(ownNameText(russian), fontText(russian));
+    EXPECT_EQ(ownNameText("Fran\xc3\xa7"
+                          "ais"),
+              "Fran\x10"
+              "ais");
+    EXPECT_EQ(ownNameText("Espa\xc3\xb1ol"), "Espa\x11ol");
+    EXPECT_EQ(fontText("Fran\xc3\xa7"
+                       "ais"),
+              "Francais")
+        << "only the name has them";
+    setFontCodePage(FontCodePage::Western);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/FontText.h"
 #include "game/NameEditor.h"
 #include "menu/NamePrompt.h"
 
@@ -208,4 +209,28 @@ TEST(NamePrompt, LeavingThePageKeepsWhatWasWritten) {
     EXPECT_EQ(prompt.takeAnswer(name), NamePrompt::Answer::Name);
     EXPECT_EQ(name, "b");
     EXPECT_FALSE(prompt.isOpen());
+}
+
+// A name in the letters of any of the game's languages: Cyrillic as well as Latin, Czech's ň
+// and ť too; never a letter neither font draws as itself.
+TEST(NameEditorLetters, EveryLanguageOfTheGameCanWriteItsNames) {
+    const struct {
+        const char *typed;
+        const char *kept;
+    } cases[] = {
+        {"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd", "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"},  // Иван
+        {"\xd0\x81\xd0\xb6", "\xd0\x81\xd0\xb6"},                                  // Ёж
+        {"V\xc4\x9bra Kv\xc4\x9bto\xc5\x88", "V\xc4\x9bra Kv\xc4\x9bto\xc5\x88"},
+        {"\xc5\x81ucja", "\xc5\x81ucja"},
+        {"Fran\xc3\xa7ois", "Fran\xc3\xa7ois"},
+        {"\xd1\x96\xd0\xb0", "\xd0\xb0"},  // Ukrainian і: no glyph of its own on either page
+        {"\xc5\xa3\xe4\xb8\xad!", "!"},    // ţ folds to t, 中 is none of the fonts'
+    };
+    for (const auto &c : cases) {
+        NameEditor editor;
+        editor.start("");
+        editor.type(c.typed);
+        EXPECT_EQ(editor.name(), c.kept) << c.typed;
+    }
+    EXPECT_EQ(fontCodePage(), FontCodePage::Western) << "the page in use is left as it was";
 }

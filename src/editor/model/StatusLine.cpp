@@ -1,5 +1,7 @@
 #include "editor/model/StatusLine.h"
 
+#include "game/Translate.h"
+
 void StatusLine::setUsual(const std::string &text) {
     usual = text;
     shown = text;
@@ -26,11 +28,11 @@ void StatusLine::succeeded() {
 std::string refusalText(Placement placement) {
     switch (placement) {
         case Placement::OutsideField:
-            return "Refused: the brick would stick out of the box";
+            return tr("Refused: the brick would stick out of the box");
         case Placement::NearPaddle:
-            return "Refused: too near the paddle";
+            return tr("Refused: too near the paddle");
         case Placement::Overlaps:
-            return "Refused: another brick is in the way";
+            return tr("Refused: another brick is in the way");
         case Placement::Allowed:
             break;
     }
