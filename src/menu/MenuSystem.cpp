@@ -225,8 +225,9 @@ int MenuSystem::setUpMenus() {
     }
 
     // Sizes and percentages read the same in every language.
-    for (const MenuItemId id : {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200,
-                                ItemVolume20, ItemVolume40, ItemVolume60, ItemVolume80, ItemVolume100}) {
+    for (const MenuItemId id :
+         {Item400x300, Item640x480, Item800x600, Item1024x768, Item1600x1200, ItemVolume20, ItemVolume40,
+          ItemVolume60, ItemVolume80, ItemVolume100, ItemScale100, ItemScale75, ItemScale50}) {
         menuItems[id].labelKind = MenuItem::LabelKind::Glyphs;
     }
     layOutLevelSetsPage();
