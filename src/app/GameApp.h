@@ -76,6 +76,7 @@ public:
 
     void openLevelEditor() override;
     void keepRules(Rules rules) override;  // GameAppRules.cpp
+    void keepDifficulty(Difficulty difficulty) override;  // GameAppRules.cpp
 
     // Recorded games (GameAppReplay.cpp): kept as they are played, watched
     // from the High Scores page or --replay.

@@ -1,5 +1,5 @@
-// The rules chosen on the menu's rules page, kept at once: a game played
-// next run by other rules than the player chose would be a surprise.
+// The rules and the difficulty chosen on the menu's rules page, kept at once:
+// a game played next run by other rules than the player chose would be a surprise.
 
 #include <iostream>
 
@@ -22,5 +22,20 @@ void GameApp::keepRules(Rules rules) {
         // Played all the same this run; said where the level sets say theirs.
         logLine("EE :: Not kept: " + problem);
         std::cerr << "zorvex: " << trf(tr("rules choice not saved: %1$s"), problem.c_str()) << std::endl;
+    }
+}
+
+void GameApp::keepDifficulty(Difficulty difficulty) {
+    // Each difficulty has tables of its own: the page of high scores shows the new one at once.
+    levelSets.difficultyChanged();
+    if (!levelSets.problem().empty()) {
+        logLine("EE :: Not kept: " + levelSets.problem());
+    }
+    std::string problem;
+    if (!updatePreferencesFile(
+            kPreferencesPath,
+            [difficulty](Preferences &preferences) { storeDifficultyChoice(difficulty, preferences); }, problem)) {
+        logLine("EE :: Not kept: " + problem);
+        std::cerr << "zorvex: " << trf(tr("difficulty choice not saved: %1$s"), problem.c_str()) << std::endl;
     }
 }

@@ -27,6 +27,7 @@ void GameApp::readPreferences() {
     storedChoices = settings;
     readShaderChoice(preferences);
     session.rules = readRulesChoice(preferences);
+    session.difficulty = readDifficultyChoice(preferences);
 }
 
 // Written only when a choice changed: a run that changes nothing leaves the

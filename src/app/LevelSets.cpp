@@ -138,9 +138,25 @@ bool LevelSets::load(const std::string &path, std::string *refusal) {
     std::string bytes;
     inForceHash = readFileBounded(path, kMaxLevelFileBytes, bytes) == ReadStatus::Ok ? hashBytes(bytes) : 0;
     inForceName = levelSetNameOf(path);
-    takeScoresOf(scoresKeyFor(path), sameFile(path, paths.shipped + "/" + kShippedSetName + ".b3d"));
-    arcadeScores.take(inForceKey);
+    inForceShipped = sameFile(path, paths.shipped + "/" + kShippedSetName + ".b3d");
+    takeScoresOf(scoresKeyFor(path));
     return true;
+}
+
+void LevelSets::difficultyChanged() {
+    if (inForcePath.empty()) {
+        return;
+    }
+    lastProblem.clear();
+    saveScores();
+    takeScoresOf(inForceKey);
+}
+
+// Normal's tables keep the keys they had before there was a choice; Easy's and
+// Hard's put the difficulty's word in front, so each family reads the same.
+std::string LevelSets::difficultyPrefix() const {
+    return session.difficulty == Difficulty::Normal ? std::string()
+                                                    : std::string(difficultyWord(session.difficulty)) + ".";
 }
 
 // A listed set keeps its table under its name. Any other file (given on the
@@ -155,20 +171,27 @@ std::string LevelSets::scoresKeyFor(const std::string &path) const {
     return preferenceText(absolutePath(path));
 }
 
-void LevelSets::takeScoresOf(const std::string &key, bool inSettingsFile) {
+// zorvex.dat keeps the shipped set's Normal Classic table; every other one is a line of zorvex.cfg.
+void LevelSets::takeScoresOf(const std::string &key) {
     if (scoresInSettingsFile) {
         shippedScores = session.highScores;
     }
-    scoresInSettingsFile = inSettingsFile;
+    inForcePrefix = difficultyPrefix();
+    scoresInSettingsFile = inForceShipped && inForcePrefix.empty();
     inForceKey = key;
-    if (inSettingsFile) {
+    arcadeScores.take(inForcePrefix + ArcadeScores::keyOf(inForceKey));
+    if (scoresInSettingsFile) {
         session.highScores = shippedScores;
         return;
     }
     Preferences preferences;
     readPreferencesFile(paths.config, preferences);
-    session.highScores = readScoreLine(preferences.getString(kScoresKeyPrefix + key, "")).scores;
+    session.highScores = readScoreLine(preferences.getString(classicKey(), "")).scores;
     scoresWhenTaken = session.highScores;
+}
+
+std::string LevelSets::classicKey() const {
+    return inForcePrefix + kScoresKeyPrefix + inForceKey;
 }
 
 bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
@@ -190,7 +213,7 @@ bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
 }
 
 std::string LevelSets::tableKey() const {
-    return session.rules == Rules::Arcade ? ArcadeScores::keyOf(inForceKey) : kScoresKeyPrefix + inForceKey;
+    return session.rules == Rules::Arcade ? inForcePrefix + ArcadeScores::keyOf(inForceKey) : classicKey();
 }
 
 bool LevelSets::tableInSettingsFile() const {
@@ -211,7 +234,7 @@ bool LevelSets::saveScores() {
     if (scoresInSettingsFile || inForceKey.empty() || session.highScores == scoresWhenTaken) {
         return arcadeKept;
     }
-    const std::string key = kScoresKeyPrefix + inForceKey;
+    const std::string key = classicKey();
     const std::vector<int> &whenRead = scoresWhenTaken;
     const std::vector<int> &now = session.highScores;
     std::string problem;

@@ -49,7 +49,10 @@ public:
     const std::string &pathInForce() const { return inForcePath; }
     // The bytes of the set in force as it was read, hashed: what a replay names it by.
     std::uint64_t hashInForce() const { return inForceHash; }
-    bool shippedInForce() const { return scoresInSettingsFile; }
+    bool shippedInForce() const { return inForceShipped; }
+    // The session's difficulty changed: the tables in force are stored and
+    // those of the set in force under the new difficulty taken.
+    void difficultyChanged();
     // zorvex.dat keeps the table in force: the shipped set's, in Classic.
     bool tableInSettingsFile() const;
 
@@ -67,14 +70,17 @@ public:
     void settingsFileScoresKept() { shippedScoresWhenRead = settingsFileScores(); }
     // The key of the table in force: levels.scores.NAME in Classic, also for
     // the shipped set whose numbers zorvex.dat keeps (its names still go into
-    // zorvex.cfg); arcade.scores.NAME in Arcade.
+    // zorvex.cfg); arcade.scores.NAME in Arcade; both with "easy." or "hard."
+    // in front under those difficulties.
     std::string tableKey() const;
 
     const Folders &folders() const { return paths; }
 
 private:
     bool load(const std::string &path, std::string *refusal);
-    void takeScoresOf(const std::string &key, bool inSettingsFile);
+    void takeScoresOf(const std::string &key);
+    std::string difficultyPrefix() const;
+    std::string classicKey() const;
     std::string scoresKeyFor(const std::string &path) const;
 
     GameSession &session;
@@ -86,6 +92,9 @@ private:
     std::string inForcePath;
     std::uint64_t inForceHash = 0;
     std::string inForceKey;  // the part after levels.scores. in zorvex.cfg
+    bool inForceShipped = true;
+    std::string inForcePrefix;  // the difficulty's in front of the tables' keys
+    // The classic table in force is the one zorvex.dat keeps.
     bool scoresInSettingsFile = true;
     std::vector<int> shippedScores;
     std::vector<int> shippedScoresWhenRead;

@@ -55,6 +55,7 @@ int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) 
     auto session = std::make_unique<GameSession>();
     session->levels = std::move(loaded.levels);
     session->rules = header.rules;
+    session->difficulty = header.difficulty;
     session->gameSeed = header.seed;
     ReplayPlayer player(*session, loaded.read.stream.data(), loaded.read.stream.size(),
                         loaded.read.header.frames);

@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/Difficulty.h"
+
 namespace arcade {
 
 float creepCap(int levelCounter) {
     return std::min(kCreepCapMost,
                     kCreepCapFirstLevel + kCreepCapPerLevel * static_cast<float>(levelCounter));
+}
+
+float creepCap(int levelCounter, const DifficultyNumbers &numbers) {
+    return std::min(numbers.creepCapMost,
+                    numbers.creepCapFirstLevel + numbers.creepCapPerLevel * static_cast<float>(levelCounter));
 }
 
 }  // namespace arcade

@@ -10,6 +10,8 @@
 // Which rules a game is played by. Classic is the game as it always was.
 enum class Rules { Classic, Arcade };
 
+struct DifficultyNumbers;
+
 namespace arcade {
 
 constexpr float kWidePaddleScale = 1.5f;
@@ -28,6 +30,8 @@ constexpr float kCreepCapPerLevel = 1.0f;
 constexpr float kCreepCapMost = 12.0f;
 
 float creepCap(int levelCounter);
+// The same under a difficulty's numbers; Normal's are the constants above.
+float creepCap(int levelCounter, const DifficultyNumbers &numbers);
 
 }  // namespace arcade
 

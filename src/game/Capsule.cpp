@@ -21,10 +21,14 @@ const CapsuleTraits kTraits[kCapsuleKindCount] = {
     {N_("Lights Out"), false, 10.0f, CapsuleKind::Count, 2},
 };
 
-int totalWeight() {
+int weightOf(const CapsuleTraits &traits, int goodWeight, int badWeight) {
+    return traits.weight * (traits.good ? goodWeight : badWeight);
+}
+
+int totalWeight(int goodWeight, int badWeight) {
     int total = 0;
     for (const CapsuleTraits &t : kTraits) {
-        total += t.weight;
+        total += weightOf(t, goodWeight, badWeight);
     }
     return total;
 }
@@ -40,10 +44,10 @@ bool rollCapsuleRelease(GameRandom &random) {
     return random.below(capsule::kReleaseOneIn) == 0;
 }
 
-CapsuleKind rollCapsuleKind(GameRandom &random) {
-    int roll = random.below(totalWeight());
+CapsuleKind rollCapsuleKind(GameRandom &random, int goodWeight, int badWeight) {
+    int roll = random.below(totalWeight(goodWeight, badWeight));
     for (int kind = 0; kind < kCapsuleKindCount; ++kind) {
-        roll -= kTraits[kind].weight;
+        roll -= weightOf(kTraits[kind], goodWeight, badWeight);
         if (roll < 0) {
             return static_cast<CapsuleKind>(kind);
         }

@@ -50,7 +50,9 @@ constexpr float kHalfSize = 0.6f;
 // One die for whether a broken brick drops a capsule.
 bool rollCapsuleRelease(GameRandom &random);
 // A kind by the weights of the table.
-CapsuleKind rollCapsuleKind(GameRandom &random);
+// Good kinds' weights count `goodWeight` times, bad kinds' `badWeight` times:
+// the difficulty's mix. 1 and 1 is the table as it stands.
+CapsuleKind rollCapsuleKind(GameRandom &random, int goodWeight = 1, int badWeight = 1);
 
 enum class CapsuleContact { Falling, Caught, Missed };
 

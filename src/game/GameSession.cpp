@@ -187,11 +187,17 @@ void GameSession::updateAttract() {
     paddle.position.zero();
 }
 
+Vector3 GameSession::paddleHalfSize() const {
+    const float scale = numbers().paddleScale;
+    return field::kPaddleHalfSize * Vector3(scale, scale, 1.0f);
+}
+
 void GameSession::updateNewGame() {
     clearMessages();  // nothing of the last game, nor of a test play
     paddle.position.zero();
-    paddle.halfSize = field::kPaddleHalfSize;
+    paddle.halfSize = paddleHalfSize();
     scoreBoard.reset();
+    scoreBoard.lives = numbers().startLives;
     highScoreNotice.reset();
     balls.clear();
     bricksBroken = 0;

@@ -7,6 +7,7 @@
 #include "game/Announcement.h"
 #include "game/Arcade.h"
 #include "game/Ball.h"
+#include "game/Difficulty.h"
 #include "game/FrameTimer.h"
 #include "game/GameEvents.h"
 #include "game/GameRandom.h"
@@ -113,6 +114,11 @@ public:
     // The rules of the next new game and of the one running. Classic draws no
     // random number: only Arcade uses `random`.
     Rules rules = Rules::Classic;
+    // Chosen beside the rules, for the next new game and the one running.
+    Difficulty difficulty = Difficulty::Normal;
+    const DifficultyNumbers &numbers() const { return difficultyNumbers(difficulty); }
+    // The paddle's size in force when no effect changes it.
+    Vector3 paddleHalfSize() const;
     // Set before a new game; the new game seeds `random` with it, so that the
     // seed and the player's inputs replay the game exactly.
     std::uint64_t gameSeed = 1;
@@ -160,5 +166,5 @@ private:
 // Returns true when the ball has passed the lost line behind the paddle.
 bool bounceOffWalls(Ball &ball);
 // Sends the ball off the paddle in a direction that depends only on where it
-// meets it, 0.25 faster.
-void bounceOffPaddle(Ball &ball, const Paddle &paddle);
+// meets it, `boost` faster (Normal's 0.25 unless the difficulty says otherwise).
+void bounceOffPaddle(Ball &ball, const Paddle &paddle, float boost = 0.25f);

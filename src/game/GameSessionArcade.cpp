@@ -19,20 +19,23 @@ constexpr float kSpeedTolerance = 1e-4f;
 }  // namespace
 
 float GameSession::arcadeBallSpeed() const {
-    return (kBaseLaunchSpeed + static_cast<float>(levelCounter) + arcade.creep) * arcade.ballSpeedFactor();
+    const DifficultyNumbers &n = numbers();
+    return (n.launchSpeed + n.speedPerLevel * static_cast<float>(levelCounter) + arcade.creep) *
+           arcade.ballSpeedFactor();
 }
 
 void GameSession::releaseCapsule(const Vector3 &where) {
     if (!rollCapsuleRelease(random)) {
         return;
     }
-    const CapsuleKind kind = rollCapsuleKind(random);
+    const CapsuleKind kind = rollCapsuleKind(random, numbers().goodCapsuleWeight, numbers().badCapsuleWeight);
     arcade.capsules.push_back(Capsule{kind, where});
     events.push(GameEventKind::CapsuleReleased, where, 1.0f, static_cast<int>(kind));
 }
 
 void GameSession::creepArcadeSpeed() {
-    arcade.creep = std::min(arcade.creep + arcade::kCreepPerHit, arcade::creepCap(levelCounter));
+    const DifficultyNumbers &n = numbers();
+    arcade.creep = std::min(arcade.creep + n.creepPerHit, arcade::creepCap(levelCounter, n));
 }
 
 void GameSession::endEffect(CapsuleKind kind) {
@@ -60,7 +63,7 @@ void GameSession::fitPaddleToEffects() {
         return;
     }
     const float scale = arcade.paddleScale();
-    paddle.halfSize = field::kPaddleHalfSize * Vector3(scale, scale, 1.0f);
+    paddle.halfSize = paddleHalfSize() * Vector3(scale, scale, 1.0f);
 }
 
 void GameSession::splitBalls() {

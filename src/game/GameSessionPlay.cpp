@@ -22,9 +22,7 @@ constexpr float kDepthLimit = field::kFarWall - field::kBallRadius - kDepthCentr
 // exactly, so the sums must land on the same floats.
 static_assert(kSideLimit == 15.6f && kFloorLimit == 11.6f && kDepthLimit == 23.6f);
 
-constexpr float kPaddleBoost = 0.25f;
 constexpr float kPaddleDepthAim = 1.2f;
-constexpr float kBaseLaunchSpeed = GameSession::kBaseLaunchSpeed;
 
 constexpr float kNoticeSeconds = 4.0f;
 
@@ -84,7 +82,7 @@ bool bounceOffWalls(Ball &ball) {
     return p.z - kDepthCentre < -kDepthLimit;
 }
 
-void bounceOffPaddle(Ball &ball, const Paddle &paddle) {
+void bounceOffPaddle(Ball &ball, const Paddle &paddle, float boost) {
     // Only a ball coming toward the paddle bounces: one leaving it, or just
     // launched from it, is still inside the reach for a few moves and would
     // gain speed in every one of them.
@@ -99,7 +97,7 @@ void bounceOffPaddle(Ball &ball, const Paddle &paddle) {
     }
     // Where the ball meets the paddle decides where it goes; how it arrived
     // does not matter.
-    const float speed = ball.velocity.length() + kPaddleBoost;
+    const float speed = ball.velocity.length() + boost;
     Vector3 aim = offset / paddle.halfSize;
     aim.z = kPaddleDepthAim;
     const float aimLength = std::sqrt(aim.x * aim.x + aim.y * aim.y + 1.44f);
@@ -109,7 +107,8 @@ void bounceOffPaddle(Ball &ball, const Paddle &paddle) {
 Ball GameSession::makeLaunchBall() const {
     Ball ball;
     ball.position = paddle.position + unitZ * paddle.halfSize;
-    ball.velocity.set(0.0f, 0.0f, kBaseLaunchSpeed + static_cast<float>(levelCounter));
+    const DifficultyNumbers &n = numbers();
+    ball.velocity.set(0.0f, 0.0f, n.launchSpeed + n.speedPerLevel * static_cast<float>(levelCounter));
     ball.held = false;
     return ball;
 }
@@ -252,7 +251,7 @@ void GameSession::moveBalls(float seconds) {
             continue;
         }
         const Vector3 offWalls = balls[i].velocity;
-        bounceOffPaddle(balls[i], paddle);
+        bounceOffPaddle(balls[i], paddle, numbers().paddleBoost);
         noteBounces(events, arriving, offWalls, balls[i]);
         // A paddle touch keeps the trap clock running: a paddle left still
         // returns a straight ball by itself, and that loop needs no player.

@@ -470,6 +470,7 @@ void ReplayRecorder::start(const GameSession &session) {
     writer.clear();
     header = ReplayHeader();
     header.rules = session.rules;
+    header.difficulty = session.difficulty;
     header.seed = session.gameSeed;
     active = true;
     sinceCheckpoint = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Arcade.h"
+#include "game/Difficulty.h"
 #include "game/FrameClock.h"
 #include "game/FrameTimer.h"
 
@@ -49,8 +50,7 @@ struct ReplayHeader {
     int rulesVersion = kReplayRulesVersion;
     std::string gameVersion;
     Rules rules = Rules::Classic;
-    // Every game is "normal" until there are others to choose.
-    std::string difficulty = "normal";
+    Difficulty difficulty = Difficulty::Normal;
     std::uint64_t seed = 1;
     // Where the levels came from: "set" (a level file, named, with the hash of
     // its bytes). A generator of levels would name itself here instead.

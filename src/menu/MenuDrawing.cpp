@@ -178,18 +178,20 @@ void MenuSystem::drawHighScores() {
     // the window; made anew only when the set or the window changes.
     // The rules have a table each: the title says which one this is.
     const std::string &setName = levelSets.nameInForce();
-    // TRANSLATORS: after the level set's name above the high scores: the rules of the table.
-    const std::string rules = session.rules == Rules::Arcade ? trShown(N_(" - Arcade"))
-                                                             // TRANSLATORS: as " - Arcade".
-                                                             : trShown(N_(" - Classic"));
+    // TRANSLATORS: after the level set's name above the high scores: %1$s the rules (Classic,
+    // Arcade), %2$s the difficulty (Easy, Normal, Hard) of the table, as their buttons say them.
+    const std::string rules = fontText(
+        trf(tr(" - %1$s, %2$s"), tr(rulesName(session.rules)), tr(difficultyName(session.difficulty))));
     const std::string &title = highScoresTitle.glyphs;
     if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth ||
-        session.rules != highScoresTitle.rules || title.size() < rules.size() ||
+        session.rules != highScoresTitle.rules || session.difficulty != highScoresTitle.difficulty ||
+        title.size() < rules.size() ||
         title.compare(title.size() - rules.size(), rules.size(), rules) != 0) {
         const CL_Font &font = *textures.gameFont;
         highScoresTitle.name = setName;
         highScoresTitle.windowWidth = windowWidth;
         highScoresTitle.rules = session.rules;
+        highScoresTitle.difficulty = session.difficulty;
         highScoresTitle.glyphs =
             levelSetButtonText(setName, windowWidth * 9 / 10 - font.get_size(rules).width,
                                [&font](const std::string &glyphs) { return font.get_size(glyphs).width; }) +

@@ -15,6 +15,7 @@
 #include <ClanLib/display.h>
 
 #include "game/FontText.h"
+#include "game/Difficulty.h"
 #include "game/SeedText.h"
 #include "game/Translate.h"
 #include "menu/MenuGeometry.h"
@@ -33,6 +34,13 @@ const std::vector<std::string> kArcadeLines = {
     N_("The balls speed up with every hit until one is lost."),
     N_("Help shows every capsule."),
 };
+// What each difficulty does, one line under the difficulties for the one marked.
+const char *const kDifficultyLines[kDifficultyCount] = {
+    N_("Slower balls, a larger paddle, a life more; in Arcade more good capsules."),
+    N_("The game as it was made."),
+    N_("Faster balls, a smaller paddle, a life less; in Arcade more bad capsules."),
+};
+
 // The lines in the language in force, as the font draws them.
 std::vector<std::string> shownLines(const std::vector<std::string> &english) {
     std::vector<std::string> shown;
@@ -59,6 +67,14 @@ std::uint64_t freshSeed() {
 
 }  // namespace
 
+// The rules' and the difficulty's names as their buttons say them.
+const char *rulesName(Rules rules) {
+    return rules == Rules::Arcade ? N_("Arcade") : N_("Classic");
+}
+const char *difficultyName(Difficulty difficulty) {
+    return difficulty == Difficulty::Easy ? N_("Easy") : difficulty == Difficulty::Hard ? N_("Hard") : N_("Normal");
+}
+
 void MenuSystem::chooseRules(int, int rules) {
     const Rules chosen = rules == static_cast<int>(Rules::Arcade) ? Rules::Arcade : Rules::Classic;
     // The page stands only on the main page's way: no game runs by other rules meanwhile.
@@ -67,6 +83,18 @@ void MenuSystem::chooseRules(int, int rules) {
     }
     session.rules = chosen;
     actions.keepRules(chosen);
+}
+
+void MenuSystem::chooseDifficulty(int, int difficulty) {
+    const Difficulty chosen = difficulty == static_cast<int>(Difficulty::Easy)   ? Difficulty::Easy
+                              : difficulty == static_cast<int>(Difficulty::Hard) ? Difficulty::Hard
+                                                                                  : Difficulty::Normal;
+    // As the rules: a game in progress keeps the difficulty it began with.
+    if (session.gameInProgress() || chosen == session.difficulty) {
+        return;
+    }
+    session.difficulty = chosen;
+    actions.keepDifficulty(chosen);
 }
 
 void MenuSystem::seedNewGame() {
@@ -80,7 +108,10 @@ void MenuSystem::seedNewGame() {
 void MenuSystem::drawRulesPage() {
     drawChoiceMark(itemOnPage(&MenuSystem::chooseRules, static_cast<int>(session.rules)));
     drawNotesBelow(item(ItemClassic), shownLines(kClassicLines), item(ItemArcade).buttonRect().top);
-    drawNotesBelow(item(ItemArcade), shownLines(kArcadeLines), item(ItemBack).buttonRect().top);
+    drawNotesBelow(item(ItemArcade), shownLines(kArcadeLines), item(ItemEasy).buttonRect().top);
+    drawChoiceMark(itemOnPage(&MenuSystem::chooseDifficulty, static_cast<int>(session.difficulty)));
+    drawNotesBelow(item(ItemHard), {trShown(kDifficultyLines[static_cast<int>(session.difficulty)])},
+                   item(ItemBack).buttonRect().top);
 }
 
 // Centred under the button, smaller than the labels and shrunk further where
@@ -133,15 +164,17 @@ void MenuSystem::drawInForceLine() {
         return font.get_height();
     });
     font.set_scale(scale, scale);
-    // TRANSLATORS: the main page's foot line; the level set's name follows it.
-    const std::string rules = session.rules == Rules::Arcade ? trShown(N_("Rules: Arcade     Level set: "))
-                                                             // TRANSLATORS: as "Rules: Arcade ...".
-                                                             : trShown(N_("Rules: Classic     Level set: "));
+    // TRANSLATORS: the main page's foot line: %1$s the rules (Classic, Arcade), %2$s the difficulty
+    // (Easy, Normal, Hard), as their buttons say them; the level set's name follows it.
+    const std::string rules = fontText(trf(tr("Rules: %1$s, %2$s     Level set: "), tr(rulesName(session.rules)),
+                                           tr(difficultyName(session.difficulty))));
     if (setName != inForceLine.name || session.rules != inForceLine.rules ||
+        session.difficulty != inForceLine.difficulty ||
         width != inForceLine.windowWidth || scale != inForceLine.scale ||
         inForceLine.glyphs.compare(0, rules.size(), rules) != 0) {
         inForceLine.name = setName;
         inForceLine.rules = session.rules;
+        inForceLine.difficulty = session.difficulty;
         inForceLine.windowWidth = width;
         inForceLine.scale = scale;
         inForceLine.glyphs = rules + levelSetButtonText(setName, width * 9 / 10 - font.get_size(rules).width,

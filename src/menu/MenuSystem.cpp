@@ -116,6 +116,14 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemLanguage8, "", 0.64f, &MenuSystem::chooseLanguage, 8},
     {ItemLanguage9, "", 0.71f, &MenuSystem::chooseLanguage, 9},
     {ItemLanguage10, "", 0.78f, &MenuSystem::chooseLanguage, 10},
+    // Difficulty, below Arcade's lines, closer together than other pages' buttons but with
+    // room for the frame that marks one, and a line under Hard: the argument
+    // is the Difficulty value.
+    {ItemEasy, N_("Easy"), 0.59f, &MenuSystem::chooseDifficulty, static_cast<int>(Difficulty::Easy)},
+    // TRANSLATORS: the middle difficulty, between Easy and Hard.
+    {ItemNormalDifficulty, N_("Normal"), 0.67f, &MenuSystem::chooseDifficulty,
+     static_cast<int>(Difficulty::Normal)},
+    {ItemHard, N_("Hard"), 0.75f, &MenuSystem::chooseDifficulty, static_cast<int>(Difficulty::Hard)},
 };
 
 // Every page: where its Back leads and its items, top to bottom.
@@ -155,7 +163,7 @@ const MenuSystem::PageRow MenuSystem::kPageRows[] = {
     {LevelSetsPage, MainPage, {ItemBack}},
     // No Back: No, Escape and the right button go back where it was asked.
     {ConfirmPage, MainPage, {ItemYes, ItemNo}},
-    {RulesPage, MainPage, {ItemClassic, ItemArcade, ItemBack}},
+    {RulesPage, MainPage, {ItemClassic, ItemArcade, ItemEasy, ItemNormalDifficulty, ItemHard, ItemBack}},
     {MouseSpeedPage,
      OptionsPage,
      {ItemMouseSlowest, ItemMouseSlow, ItemMouseNormal, ItemMouseFast, ItemMouseFastest, ItemBack}},

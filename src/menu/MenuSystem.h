@@ -39,6 +39,8 @@ public:
     virtual void openLevelEditor() {}
     // Keeps the rules chosen for the next games in the player's settings.
     virtual void keepRules(Rules) {}
+    // Keeps the difficulty chosen and puts the tables of the set in force under it in force.
+    virtual void keepDifficulty(Difficulty) {}
     // The High Scores page: whether the entry at `row` of the table in force
     // (as session.keptScores() orders it) has a recorded game, and watching it.
     virtual bool entryHasReplay(int) { return false; }
@@ -46,6 +48,10 @@ public:
     // Puts settings.language in force for every text, loading the font its letters need.
     virtual void applyLanguageSetting() {}
 };
+
+// The rules' and the difficulties' names, untranslated, as their buttons say them.
+const char *rulesName(Rules rules);
+const char *difficultyName(Difficulty difficulty);
 
 // The item pool: every button of every page, each one object (an item on
 // several pages keeps its glow from page to page).
@@ -142,6 +148,10 @@ enum MenuItemId {
     ItemLanguage8,
     ItemLanguage9,
     ItemLanguage10,
+    // The rules page's difficulties, below the rules.
+    ItemEasy,
+    ItemNormalDifficulty,
+    ItemHard,
     MenuItemCount
 };
 
@@ -289,6 +299,7 @@ private:
     void toggleMusic(int page, int);
     void chooseVolume(int page, int choice);
     void chooseRules(int page, int rules);  // MenuRules.cpp
+    void chooseDifficulty(int page, int difficulty);  // MenuRules.cpp
     void seedNewGame();
     void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp
     void chooseRenderScale(int page, int choice);
@@ -343,12 +354,14 @@ private:
         std::string name;
         int windowWidth = 0;
         Rules rules = Rules::Classic;
+        Difficulty difficulty = Difficulty::Normal;
         std::string glyphs;
     } highScoresTitle;
     // The main page's line, made anew only when what it says or its size changes.
     struct {
         std::string name;
         Rules rules = Rules::Classic;
+        Difficulty difficulty = Difficulty::Normal;
         int windowWidth = 0;
         float scale = 0.0f;
         std::string glyphs;

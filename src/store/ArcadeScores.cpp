@@ -24,7 +24,7 @@ void ArcadeScores::take(const std::string &newKey) {
     key = newKey;
     Preferences preferences;
     readPreferencesFile(configPath, preferences);
-    table = readScoreLine(preferences.getString(keyOf(key), "")).scores;
+    table = readScoreLine(preferences.getString(key, "")).scores;
     tableWhenTaken = table;
 }
 
@@ -34,7 +34,7 @@ bool ArcadeScores::save(std::string &problem) {
     if (key.empty() || table == tableWhenTaken) {
         return true;
     }
-    const std::string fullKey = keyOf(key);
+    const std::string &fullKey = key;
     const bool stored = updatePreferencesFile(
         configPath,
         [&](Preferences &preferences) {

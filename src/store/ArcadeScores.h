@@ -16,8 +16,9 @@ public:
     // `table` is the session's Arcade table; `configPath` the settings file.
     ArcadeScores(std::vector<int> &table, const std::string &configPath);
 
-    // Stores the table in force (as save() does), then reads the set's table
-    // under `key` into the session's.
+    // Stores the table in force (as save() does), then reads the table under
+    // the whole key `key` (keyOf's, with a difficulty's word in front or not)
+    // into the session's.
     void take(const std::string &key);
     // Writes only the scores this run's games added, merged into the table the
     // file holds by now, under the folder lock, in one atomic replace; a table
@@ -27,6 +28,6 @@ public:
 private:
     std::vector<int> &table;
     const std::string &configPath;
-    std::string key;                  // empty until a set is taken
+    std::string key;                  // the whole key; empty until a set is taken
     std::vector<int> tableWhenTaken;  // as the file gave it, or as last saved
 };

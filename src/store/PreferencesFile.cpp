@@ -178,6 +178,13 @@ std::string tableSetKey(std::string_view key) {
     if (key.substr(0, 6) == "names.") {
         key.remove_prefix(6);
     }
+    // Easy's and Hard's tables: the difficulty's word in front.
+    for (const std::string_view difficulty : {std::string_view("easy."), std::string_view("hard.")}) {
+        if (key.substr(0, difficulty.size()) == difficulty) {
+            key.remove_prefix(difficulty.size());
+            break;
+        }
+    }
     for (const std::string_view prefix :
          {std::string_view("levels.scores."), std::string_view("arcade.scores.")}) {
         if (key.substr(0, prefix.size()) == prefix) {

@@ -64,8 +64,9 @@ bool readPreferencesFile(const std::string &path, Preferences &preferences, std:
 bool writePreferencesFile(const std::string &path, const Preferences &preferences,
                           std::string *problem = nullptr);
 
-// The set a table line belongs to: "levels.scores.K", "arcade.scores.K" and
-// the names beside either give K (as stored, escaped); any other key "".
+// The set a table line belongs to: "levels.scores.K", "arcade.scores.K", either
+// with "easy." or "hard." in front, and the names beside them give K (as
+// stored, escaped); any other key "".
 std::string tableSetKey(std::string_view key);
 // Whether the set stored as `setKey` still has its file: a full path that
 // exists, or a name found in `folders` (each as FOLDER/NAME.b3d).

@@ -101,7 +101,7 @@ std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint
     const std::string values[kKeyCount] = {
         escaped(header.gameVersion),
         header.rules == Rules::Arcade ? "arcade" : "classic",
-        escaped(header.difficulty),
+        difficultyWord(header.difficulty),
         std::to_string(header.seed),
         escaped(header.levelSource),
         escaped(header.levelSetName),
@@ -188,8 +188,7 @@ ReplayRead parseReplay(const std::string &bytes) {
         return unreadable("a replay of rules this game does not have");
     }
     header.rules = values[1] == "arcade" ? Rules::Arcade : Rules::Classic;
-    header.difficulty = values[2];
-    if (header.difficulty != "normal") {
+    if (!parseDifficultyWord(values[2], header.difficulty)) {
         return unreadable("a replay of a difficulty this game does not have");
     }
     if (!readNumber(values[3], UINT64_MAX, header.seed)) {

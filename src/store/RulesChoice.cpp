@@ -17,3 +17,19 @@ Rules readRulesChoice(const Preferences &preferences) {
 void storeRulesChoice(Rules rules, Preferences &preferences) {
     preferences.setString(kRulesKey, rules == Rules::Arcade ? kArcadeWord : kClassicWord);
 }
+
+namespace {
+
+const char *const kDifficultyKey = "game.difficulty";
+
+}  // namespace
+
+Difficulty readDifficultyChoice(const Preferences &preferences) {
+    Difficulty difficulty = Difficulty::Normal;
+    parseDifficultyWord(preferences.getString(kDifficultyKey, difficultyWord(Difficulty::Normal)), difficulty);
+    return difficulty;
+}
+
+void storeDifficultyChoice(Difficulty difficulty, Preferences &preferences) {
+    preferences.setString(kDifficultyKey, difficultyWord(difficulty));
+}

@@ -214,6 +214,9 @@ const struct {
      "e\xc5\xa1tina",
      0.71f},
     {"\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9", 0.78f},
+    {"Easy", 0.59f},
+    {"Normal", 0.67f},
+    {"Hard", 0.75f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -236,7 +239,7 @@ const std::vector<std::string> kExpectedPages[MenuPageCount] = {
     {"Blue", "Cyan", "Green", "Red", "Violet", "White", "Yellow", "Back"},
     {},  // the level sets page: the shipped sets, worked out below
     {"Yes", "No"},
-    {"Classic", "Arcade", "Back"},
+    {"Classic", "Arcade", "Easy", "Normal", "Hard", "Back"},
     {"Slowest", "Slow", "Normal", "Fast", "Fastest", "Back"},
     {"Back"},
     {"100%", "75%", "50%", "Auto", "Back"},
@@ -1236,15 +1239,27 @@ TEST_F(MenuTest, TheMainPageSaysTheRulesAndTheSetInForce) {
     click(ResolutionPage, Item800x600);
 }
 
-// The chosen rules are marked by a frame round their button and a tick before
-// it, never by a ball: the frame's pixels light around the chosen button only.
+// The chosen rules and difficulty are marked by a frame round their button and
+// a tick before it, never by a ball: the frame's pixels light around the chosen
+// buttons only, the difficulties' close neighbours included.
 TEST_F(MenuTest, TheRulesChosenAreFramedAndTicked) {
-    for (const Rules rules : {Rules::Classic, Rules::Arcade}) {
-        session().rules = rules;
+    const struct {
+        Rules rules;
+        Difficulty difficulty;
+        MenuItemId rulesItem, difficultyItem;
+    } choices[] = {
+        {Rules::Classic, Difficulty::Normal, ItemClassic, ItemNormalDifficulty},
+        {Rules::Arcade, Difficulty::Hard, ItemArcade, ItemHard},
+        {Rules::Classic, Difficulty::Easy, ItemClassic, ItemEasy},
+    };
+    for (const auto &choice : choices) {
+        SCOPED_TRACE(difficultyWord(choice.difficulty));
+        session().rules = choice.rules;
+        session().difficulty = choice.difficulty;
         menus().state.page = RulesPage;
         drawMenuOnBlack();
         const Frame frame = readFrame();
-        for (const MenuItemId id : {ItemClassic, ItemArcade}) {
+        for (const MenuItemId id : {ItemClassic, ItemArcade, ItemEasy, ItemNormalDifficulty, ItemHard}) {
             const PixelRect b = menus().item(id).buttonRect();
             const int d = b.bottom - b.top;
             // A column just right of the button, its full height: the frame's side.
@@ -1259,7 +1274,7 @@ TEST_F(MenuTest, TheRulesChosenAreFramedAndTicked) {
                 for (int x = b.left - d - 8; x < b.left - 2; ++x)
                     tick += brightness(frame.at(x, y)) > 600 ? 1 : 0;
             }
-            const bool chosen = (id == ItemArcade) == (rules == Rules::Arcade);
+            const bool chosen = id == choice.rulesItem || id == choice.difficultyItem;
             if (chosen) {
                 EXPECT_GT(frameSide, d) << menus().item(id).label << ": framed";
                 EXPECT_GT(tick, d) << menus().item(id).label << ": ticked";
@@ -1268,11 +1283,11 @@ TEST_F(MenuTest, TheRulesChosenAreFramedAndTicked) {
                 EXPECT_EQ(tick, 0) << menus().item(id).label;
             }
         }
-        // Concrete words under each button: text in the gap under Classic and under Arcade.
-        for (const MenuItemId id : {ItemClassic, ItemArcade}) {
+        // Concrete words under each rules' button, and the chosen difficulty's under Hard.
+        for (const MenuItemId id : {ItemClassic, ItemArcade, ItemHard}) {
             const PixelRect b = menus().item(id).buttonRect();
             int text = 0;
-            for (int y = b.bottom + 4; y < b.bottom + 40; ++y) {
+            for (int y = b.bottom + 4; y < std::min(b.bottom + 40, menus().item(ItemBack).buttonRect().top); ++y) {
                 for (int x = 0; x < 800; ++x)
                     text += brightness(frame.at(x, y)) > 600 ? 1 : 0;
             }
@@ -1280,6 +1295,7 @@ TEST_F(MenuTest, TheRulesChosenAreFramedAndTicked) {
         }
     }
     session().rules = Rules::Classic;
+    session().difficulty = Difficulty::Normal;
 }
 
 // The capsules page: every kind's picture in its own colour, in a column left

@@ -129,7 +129,7 @@ TEST_F(EntryRule, ABadEntryIsKeptAndCostsNoGoodOne) {
              Scores table;
              const std::string configPath = test.at("zorvex.cfg");  // held by reference
              ArcadeScores arcade(table, configPath);
-             arcade.take("tower");
+             arcade.take(ArcadeScores::keyOf("tower"));
              EXPECT_EQ(table, (Scores{2, 3, 4, 5, 6, 7, 8, 9, 10, 11})) << "the best ten";
              table = {3, 4, 5, 6, 7, 8, 9, 10, 11, 140};
              std::string problem;

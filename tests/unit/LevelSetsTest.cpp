@@ -228,3 +228,44 @@ TEST_F(LevelSetsTest, SpecialFilesAndCapsAreRefusedByName) {
 }
 
 }  // namespace
+
+// Each difficulty keeps tables of its own beside Normal's, which keep their keys
+// and, for the shipped set in Classic, zorvex.dat.
+TEST_F(LevelSetsTest, EachDifficultyKeepsItsOwnTablesAndNormalsStayWhereTheyWere) {
+    write("zorvex.cfg", "hard.levels.scores.default=0 0 0 0 0 0 0 0 0 70\n");
+    LevelSets sets(session, log, folders);
+    ASSERT_EQ(sets.loadAtStartUp(""), 0);
+    const std::vector<int> shipped{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_TRUE(sets.tableInSettingsFile());
+
+    session.difficulty = Difficulty::Hard;
+    sets.difficultyChanged();
+    EXPECT_FALSE(sets.tableInSettingsFile());
+    EXPECT_EQ(sets.tableKey(), "hard.levels.scores.default");
+    EXPECT_EQ(session.highScores, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 70}));
+    session.insertHighScore(90);
+    EXPECT_EQ(sets.settingsFileScores(), shipped) << "zorvex.dat keeps Normal's table";
+    session.rules = Rules::Arcade;
+    EXPECT_EQ(sets.tableKey(), "hard.arcade.scores.default");
+    session.insertHighScore(300);  // into Hard's Arcade table
+
+    session.difficulty = Difficulty::Easy;
+    sets.difficultyChanged();  // stores Hard's two tables
+    EXPECT_EQ(sets.tableKey(), "easy.arcade.scores.default");
+    EXPECT_EQ(session.arcadeHighScores, std::vector<int>(10, 0));
+    session.difficulty = Difficulty::Normal;
+    sets.difficultyChanged();
+    EXPECT_EQ(session.highScores, shipped);
+    EXPECT_EQ(sets.tableKey(), "arcade.scores.default");
+    session.rules = Rules::Classic;
+    EXPECT_TRUE(sets.tableInSettingsFile());
+
+    const std::string text = config();
+    EXPECT_NE(text.find("hard.levels.scores.default=0 0 0 0 0 0 0 0 70 90"), std::string::npos) << text;
+    EXPECT_NE(text.find("hard.arcade.scores.default=0 0 0 0 0 0 0 0 0 300"), std::string::npos) << text;
+    EXPECT_EQ(text.find("easy."), std::string::npos) << "a table no game changed is not written";
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_NE(line.rfind("levels.scores.default", 0), 0u) << "the shipped Normal table stays in zorvex.dat";
+    }
+}

@@ -314,6 +314,7 @@ ReplayHeader sampleHeader() {
     ReplayHeader header;
     header.gameVersion = "1.2.3";
     header.rules = Rules::Arcade;
+    header.difficulty = Difficulty::Hard;
     header.seed = 18446744073709551615ull;
     header.levelSetName = "my set";
     header.levelSetPath = "mylevels/my set.b3d";
@@ -335,7 +336,7 @@ TEST(ReplayFileTest, ReadsBackItsHeaderAndStream) {
     const ReplayHeader w = sampleHeader();
     EXPECT_EQ(h.gameVersion, w.gameVersion);
     EXPECT_EQ(h.rules, w.rules);
-    EXPECT_EQ(h.difficulty, "normal");
+    EXPECT_EQ(h.difficulty, w.difficulty);
     EXPECT_EQ(h.seed, w.seed);
     EXPECT_EQ(h.levelSource, "set");
     EXPECT_EQ(h.levelSetName, w.levelSetName);
@@ -385,7 +386,7 @@ TEST(ReplayFileTest, RefusesDamageAndForeignForms) {
         {"a hostile frame count", replaced("frames=30000", "frames=4294967295"),
          ReplayRead::Result::Unreadable, "header"},
         {"other rules", replaced("rules=arcade", "rules=chess"), ReplayRead::Result::Unreadable, "rules"},
-        {"another difficulty", replaced("difficulty=normal", "difficulty=hard"),
+        {"another difficulty", replaced("difficulty=hard", "difficulty=ultra"),
          ReplayRead::Result::Unreadable, "difficulty"},
         {"a generator of levels", replaced("levels=set", "levels=endless"), ReplayRead::Result::Unreadable,
          "levels"},
