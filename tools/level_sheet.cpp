@@ -150,7 +150,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     for (int k = static_cast<int>(seeds.size()); k < seedCount; ++k) {
-        seeds.push_back(static_cast<std::uint64_t>(k + 1) * 1000003ull);
+        seeds.push_back(static_cast<std::uint64_t>(k + 1));
     }
     GlyphFace labels;
     if (!labels.open(font, 11)) {
@@ -164,8 +164,8 @@ int main(int argc, char **argv) {
             LevelGeneration how;
             const Level made = generateLevel(seed, level, &how);
             pictures.push_back(drawLevel(made));
-            names.push_back("seed " + std::to_string(seed) + " L" + std::to_string(level) + ": " +
-                            std::to_string(made.bricks.size()) + (how.fallback ? " FALLBACK" : ""));
+            names.push_back("seed " + std::to_string(seed) + " L" + std::to_string(level) + " (" +
+                            std::to_string(made.bricks.size()) + (how.fallback ? ") FALLBACK" : ")"));
         }
     }
     std::vector<SheetItem> items;

@@ -78,13 +78,14 @@ LevelCheck checkPlacement(const std::vector<Brick> &bricks) {
             const float gx = separation(a.position.x, a.size.x, b.position.x, b.size.x);
             const float gy = separation(a.position.y, a.size.y, b.position.y, b.size.y);
             const float gz = separation(a.position.z, a.size.z, b.position.z, b.size.z);
-            // The largest separation along an axis bounds the clearance between
-            // them from below; a ball needs room on that axis to pass.
-            const float gap = std::max(gx, std::max(gy, gz));
-            if (gap < -kTolerance) {
+            if (std::max(gx, std::max(gy, gz)) < -kTolerance) {
                 return fault(LevelFault::Overlap, i, j);
             }
-            if (narrow(gap)) {
+            // The clearance between two boxes: over the axes they are apart on.
+            const float px = std::max(gx, 0.0f);
+            const float py = std::max(gy, 0.0f);
+            const float pz = std::max(gz, 0.0f);
+            if (narrow(std::sqrt(px * px + py * py + pz * pz))) {
                 return fault(LevelFault::NarrowGap, i, j);
             }
         }

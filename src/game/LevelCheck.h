@@ -11,10 +11,11 @@
 //  2. NearPaddle: every brick's near face keeps field::kPaddleClearance off the
 //     paddle's plane, as the hand-made levels do.
 //  3. Overlap: no two bricks share any volume.
-//  4. NarrowGap: between two bricks, and between a brick and a wall, the gap
-//     is either nothing (they touch and act as one wall) or at least
-//     kMinimumGap, a ball's diameter with a margin. A slot a ball almost fits
-//     is where it would wedge, and it is what makes the fill below wrong.
+//  4. NarrowGap: between two bricks (the shortest distance between their
+//     boxes), and between a brick and a wall, the gap is either nothing (they
+//     touch and act as one wall) or at least kMinimumGap, a ball's diameter
+//     with a margin. A slot a ball almost fits is where it would wedge, and
+//     the grid below could not tell whether it passes.
 //  5. NoBreakable: at least one brick can be broken (strength > 0).
 //  6. UnreachableBrick: a ball coming from the paddle can touch a face of
 //     every breakable brick, once the bricks it reached before have broken.

@@ -179,6 +179,31 @@ bool shrinkGrid(Layer &layer) {
     return false;
 }
 
+// A few slots spread over the box rather than huddle in its middle: the gaps
+// widen until the grid spans about two thirds of the box each way.
+void spreadOut(Layer &layer) {
+    const auto widen = [&](int &gap, int count, int reach) {
+        if (gap == 0 || count < 2) {
+            return;  // bars stay bars
+        }
+        for (int wider = gap + 1; wider <= 8; ++wider) {
+            const int pitch = 2 * layer.size + wider;
+            if (!onWholeUnits(count, pitch)) {
+                continue;
+            }
+            if ((count - 1) * pitch / 2 + layer.size > reach) {
+                return;
+            }
+            gap = wider;
+            if (3 * ((count - 1) * pitch + 2 * layer.size) >= 4 * reach) {
+                return;
+            }
+        }
+    };
+    widen(layer.gapX, layer.nx, kReachX);
+    widen(layer.gapY, layer.ny, kReachY);
+}
+
 // What a pattern's shape needs beyond the grid, drawn once per layer.
 struct Shape {
     int phase = 0;
@@ -450,7 +475,7 @@ int drawGap(Dice &dice, int t) {
 Layer drawLayer(Dice &dice, int t, int budget, Symmetry levelSymmetry) {
     Layer layer;
     // Big bricks for small budgets: a handful of big ones reads better than a sprinkle.
-    layer.size = budget <= 16 && dice.chance(550) ? 2 : 1;
+    layer.size = dice.chance(budget <= 20 ? 600 : (budget <= 30 ? 350 : 120)) ? 2 : 1;
     layer.gapX = drawGap(dice, t);
     layer.gapY = drawGap(dice, t);
     // Touching bricks make bars, as the hand-made levels' walls do.
@@ -468,6 +493,9 @@ Layer drawLayer(Dice &dice, int t, int budget, Symmetry levelSymmetry) {
             break;
         }
     }
+    if (dice.chance(750)) {
+        spreadOut(layer);
+    }
     drawColours(layer, dice, t);
     return layer;
 }
@@ -483,6 +511,34 @@ void shiftLayer(Layer &layer, Dice &dice, bool others) {
     }
     if (lopsided && roomY > 0 && dice.chance(500)) {
         layer.shiftY = dice.range(-std::min(roomY, layer.pitchY() / 2), std::min(roomY, layer.pitchY() / 2));
+    }
+}
+
+bool mirroredAcross(const std::vector<Layer> &layers, bool acrossX) {
+    for (const Layer &layer : layers) {
+        const bool mirrors = layer.symmetry == MirrorBoth || layer.symmetry == (acrossX ? MirrorX : MirrorY);
+        if (!mirrors || (acrossX ? layer.shiftX : layer.shiftY) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A prize in a steel cup against the end wall, open towards the paddle. It is
+// set down without regard to the layers: where it meets one, or a steel brick
+// shuts its mouth, the checks throw the candidate away.
+void addVault(Level &level, const std::vector<Layer> &layers, Dice &dice, int t) {
+    const int x = mirroredAcross(layers, true) ? 0 : 2 * dice.range(-6, 6);
+    const int y = mirroredAcross(layers, false) ? 0 : 2 * dice.range(-4, 4);
+    const float z = static_cast<float>(kFarFace);  // size 1: the back face on the end wall
+    const Vector3 unit(1.0f, 1.0f, 1.0f);
+    level.bricks.emplace_back(Vector3(static_cast<float>(x), static_cast<float>(y), z), unit,
+                              Blue + dice.below(kPlainColours), drawStrength(dice, t));
+    for (const int side : {-1, 1}) {
+        level.bricks.emplace_back(Vector3(static_cast<float>(x + 2 * side), static_cast<float>(y), z), unit,
+                                  Steel, 0);
+        level.bricks.emplace_back(Vector3(static_cast<float>(x), static_cast<float>(y + 2 * side), z), unit,
+                                  Steel, 0);
     }
 }
 
@@ -503,7 +559,14 @@ Level drawCandidate(Dice &dice, int t, int levelNumber) {
     for (size_t k = 0; k < layers.size(); ++k) {
         shiftLayer(layers[k], dice, k > 0);
     }
-    if (levelNumber >= 3 && dice.chance(rising(t, 120, 450))) {
+    int planned = 0;
+    for (const Layer &layer : layers) {
+        planned += occupied(layer);
+    }
+    // Steel stays under a fifth of the bricks with a vault, a seventh without;
+    // the vault is a layer of its own, so it joins levels of one or two.
+    const bool vault = planned >= 16 && layerCount < 3 && dice.chance(rising(t, 200, 400));
+    if (!vault && levelNumber >= 3 && dice.chance(rising(t, 120, 450))) {
         addSteel(layers, dice, t);
     }
     placeDepths(layers, dice, t);
@@ -525,6 +588,9 @@ Level drawCandidate(Dice &dice, int t, int levelNumber) {
                     Vector3(s, s, s), steel ? Steel : layer.palette[band], steel ? 0 : layer.strength[band]);
             }
         }
+    }
+    if (vault) {
+        addVault(level, layers, dice, t);
     }
     return level;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/BrickColour.h"
+#include "game/Field.h"
 #include "game/LevelCheck.h"
 #include "game/LevelGenerator.h"
 
@@ -234,6 +235,9 @@ TEST(LevelGenerator, EveryLevelOfManySeedsPassesTheChecksInTheHouseStyle) {
     for (const std::string &fault : s.faults) {
         ADD_FAILURE() << fault;
     }
+    // Some candidates (a vault set down across a layer) are thrown away and
+    // drawn again: the redraw is part of what this survey covers.
+    EXPECT_GT(s.attempts, s.total);
     // The fallback is a safety net, not a level the player should keep meeting.
     EXPECT_LE(s.fallbacks, s.total / 200) << s.fallbacks << " fallbacks";
     std::printf("[ generator ] %d levels, %.3f candidates a level, %d fallbacks\n", s.total,
@@ -373,6 +377,8 @@ std::vector<Case> cases() {
          levelOf({brick(-1, 0, 16, 1), brick(1, 0, 16, 1), brick(0, 0, 18, 1, 0)}), LevelFault::None, -1},
         {"bricks a ball's width apart", levelOf({brick(-1.5f, 0, 16, 1), brick(1.5f, 0, 16, 1)}),
          LevelFault::None, -1},
+        {"a ball's width apart on the diagonal", levelOf({brick(0, 0, 16, 1), brick(2.8f, 2.8f, 16, 1)}),
+         LevelFault::None, -1},
         {"touching the walls", levelOf({brick(15, 11, 31, 1), brick(-14, -10, 6, 2)}), LevelFault::None, -1},
         {"a breakable brick sealed in breakable bricks", withCup({brick(0, 0, 31, 1)}, 7, 4),
          LevelFault::None, -1},
@@ -422,6 +428,45 @@ TEST(LevelCheck, RefusesEachFaultAndPassesSoundLevels) {
             EXPECT_EQ(check.brick, c.brick) << c.name;
         }
     }
+}
+
+float clearance(const Brick &a, const Brick &b) {
+    const float gx = std::max(0.0f, std::fabs(a.position.x - b.position.x) - a.size.x - b.size.x);
+    const float gy = std::max(0.0f, std::fabs(a.position.y - b.position.y) - a.size.y - b.size.y);
+    const float gz = std::max(0.0f, std::fabs(a.position.z - b.position.z) - a.size.z - b.size.z);
+    return std::sqrt(gx * gx + gy * gy + gz * gz);
+}
+
+// The hand-made levels were played to their ends many times: they break no
+// rule, though a spiral of the default set keeps less than the margin beyond
+// a ball's width that the generator keeps.
+TEST(LevelCheck, TheShippedLevelsBreakNoRuleButTheMargin) {
+    int checked = 0;
+    int passed = 0;
+    for (const char *name : {"default", "depths", "gentle"}) {
+        LevelSet set;
+        std::ostringstream log;
+        ASSERT_EQ(loadLevelFile(std::string(ZORVEX_SOURCE_DIR) + "/data/levels/" + name + ".b3d", log, set),
+                  0);
+        for (int i = 1; i < set.count(); ++i) {
+            const LevelCheck check = checkLevel(set[i]);
+            checked += 1;
+            if (check.passed()) {
+                passed += 1;
+                continue;
+            }
+            SCOPED_TRACE(std::string(name) + " level " + std::to_string(i) + ": " +
+                         levelFaultName(check.fault));
+            ASSERT_EQ(check.fault, LevelFault::NarrowGap);
+            ASSERT_GE(check.other, 0);
+            const float gap = clearance(set[i].bricks[static_cast<size_t>(check.brick)],
+                                        set[i].bricks[static_cast<size_t>(check.other)]);
+            EXPECT_GT(gap, 2.0f * field::kBallRadius);
+            EXPECT_LT(gap, kMinimumGap);
+        }
+    }
+    EXPECT_GE(checked, 30);
+    EXPECT_GE(passed, checked - 2);
 }
 
 TEST(LevelCheck, ASteelWallAcrossTheBoxShutsOffWhatIsBehindIt) {
