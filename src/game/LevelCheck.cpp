@@ -234,6 +234,9 @@ private:
 
     bool update(int z, int y) {
         const Row free = freeCells[z][y];
+        if (reached[z][y] == free) {
+            return false;  // nothing left to reach in this row: most rows, after a sweep or two
+        }
         const Row arriving = reachedNear(z, y) & free;
         if ((arriving & ~reached[z][y]) == 0) {
             return false;

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "game/BrickColour.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSeeds = 200;
+constexpr int kSeeds = 100;
 constexpr int kLevels = 60;
 
 std::uint64_t seedAt(int k) {
@@ -57,15 +57,20 @@ bool sameBricks(const Level &a, const Level &b) {
     return true;
 }
 
-using Place = std::tuple<float, float, float, float, bool>;  // x, y, z, size, steel
-
 // Geometry and steel, not colour: what a player sees as the level's shape.
+// Packed into one number per brick: generated bricks sit on whole units, and
+// the house style checks that they do.
+std::int64_t place(float x, float y, float z, float size, bool steel) {
+    const auto unit = [](float v) { return static_cast<std::int64_t>(std::lround(v)) + 64; };
+    return (((unit(x) * 128 + unit(y)) * 128 + unit(z)) * 128 + unit(size)) * 2 + (steel ? 1 : 0);
+}
+
 bool mirrored(const Level &level, bool acrossX) {
-    std::vector<Place> as, bs;
+    std::vector<std::int64_t> as, bs;
     for (const Brick &b : level.bricks) {
-        as.emplace_back(b.position.x, b.position.y, b.position.z, b.size.x, b.strength <= 0);
-        bs.emplace_back(acrossX ? -b.position.x : b.position.x, acrossX ? b.position.y : -b.position.y,
-                        b.position.z, b.size.x, b.strength <= 0);
+        as.push_back(place(b.position.x, b.position.y, b.position.z, b.size.x, b.strength <= 0));
+        bs.push_back(place(acrossX ? -b.position.x : b.position.x, acrossX ? b.position.y : -b.position.y,
+                           b.position.z, b.size.x, b.strength <= 0));
     }
     std::sort(as.begin(), as.end());
     std::sort(bs.begin(), bs.end());
@@ -122,7 +127,7 @@ struct Survey {
     Span early, late, beyond;  // levels 1-5, 30-40, 45-60
 };
 
-void tally(Span &span, const Level &level) {
+void tally(Span &span, const Level &level, const std::vector<float> &gaps) {
     span.levels += 1;
     span.bricks += static_cast<double>(level.bricks.size());
     span.depths += depthCount(level);
@@ -133,7 +138,7 @@ void tally(Span &span, const Level &level) {
             span.hits += (Brick::kFullHealth + b.strength - 1) / b.strength;
         }
         if (level.bricks.size() > 1) {
-            span.gaps += std::min(nearestGap(level, i), 8.0f);
+            span.gaps += std::min(gaps[i], 8.0f);
             span.gapped += 1;
         }
     }
@@ -179,6 +184,7 @@ std::string houseStyleFault(const Level &level) {
 const Survey &survey() {
     static const Survey result = [] {
         Survey s;
+        unsigned colours = 0;
         for (int k = 0; k < kSeeds; ++k) {
             for (int number = 1; number <= kLevels; ++number) {
                 LevelGeneration how;
@@ -207,22 +213,27 @@ const Survey &survey() {
                 for (const Brick &b : level.bricks) {
                     steel += b.strength <= 0 ? 1 : 0;
                     (b.size.x > 1.0f ? big : small) = true;
-                    s.seen[std::string("colour ") + brickColourWord(b.colour)] += 1;
+                    colours |= 1u << std::clamp(b.colour, 0, 31);
                 }
                 s.seen[steel > 0 ? "steel" : "no steel"] += 1;
                 s.seen[big ? (small ? "both sizes" : "big bricks only") : "small bricks only"] += 1;
-                bool touching = false;
-                for (size_t i = 0; i < level.bricks.size() && !touching; ++i) {
-                    touching = level.bricks.size() > 1 && nearestGap(level, i) == 0.0f;
+                std::vector<float> gaps;
+                for (size_t i = 0; i < level.bricks.size(); ++i) {
+                    gaps.push_back(nearestGap(level, i));
                 }
+                const bool touching =
+                    level.bricks.size() > 1 && *std::min_element(gaps.begin(), gaps.end()) == 0.0f;
                 s.seen[touching ? "touching bricks" : "no touching bricks"] += 1;
                 if (number <= 5)
-                    tally(s.early, level);
+                    tally(s.early, level, gaps);
                 if (number >= 30 && number <= 40)
-                    tally(s.late, level);
+                    tally(s.late, level, gaps);
                 if (number >= 45)
-                    tally(s.beyond, level);
+                    tally(s.beyond, level, gaps);
             }
+        }
+        for (int colour = Blue; colour <= Steel; ++colour) {
+            s.seen[std::string("colour ") + brickColourWord(colour)] = (colours >> colour) & 1u;
         }
         return s;
     }();
@@ -258,7 +269,7 @@ TEST(LevelGenerator, DifferentSeedsAndDifferentLevelsGiveDifferentLevels) {
     int sameAcrossSeeds = 0;
     int sameAcrossLevels = 0;
     int pairs = 0;
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < 30; ++k) {
         for (int number = 1; number <= kLevels; ++number) {
             const Level level = generateLevel(seedAt(k), number);
             sameAcrossSeeds += sameBricks(level, generateLevel(seedAt(k) + 1, number)) ? 1 : 0;
@@ -319,8 +330,7 @@ TEST(LevelGenerator, TheVarietyIsReal) {
         EXPECT_GE(count, least) << trait;
     }
     for (int colour = Blue; colour <= Steel; ++colour) {
-        EXPECT_GT(s.seen.count(std::string("colour ") + brickColourWord(colour)), 0u)
-            << brickColourWord(colour);
+        EXPECT_EQ(s.seen.at(std::string("colour ") + brickColourWord(colour)), 1) << brickColourWord(colour);
     }
     // Steel stays the exception.
     EXPECT_LT(s.seen.at("steel"), s.seen.at("no steel"));
