@@ -13,7 +13,8 @@
 // slots (rows, checkers, diamonds, frames, crosses, rings, pyramids, chevrons,
 // stripes, sprites...), mirrored left-right and/or up-down or left as drawn,
 // coloured by rows, columns, rings or halves in the hand-made levels' colours
-// and sizes, with steel used sparingly. Difficulty rises with the level number
+// and sizes, with steel used sparingly: a few slots or posts, or a vault (a
+// prize in a steel cup on the end wall, open to the paddle). Difficulty rises with the level number
 // (more bricks, more hits per brick, more layers, narrower gaps, more steel)
 // and stays level from kGeneratorPlateauLevel on. Each candidate must pass
 // checkLevel; one that fails is thrown away and another drawn, and when
