@@ -144,6 +144,8 @@ void EditorWorkflow::startTestPlay() {
     testPlay.active = true;
     testPlay.levels = session.levels;
     testPlay.highScores = session.highScores;
+    testPlay.endless = session.endless;
+    session.endless = false;  // the level being edited, whatever the player plays otherwise
     session.levels.levels.resize(1);  // the attract level
     session.levels.levels.push_back(editor.model.currentLevel());
     session.paddle.halfSize = field::kPaddleHalfSize;
@@ -167,6 +169,7 @@ void EditorWorkflow::endTestPlayIfOver() {
     testPlay.active = false;
     session.scoresKept = true;
     session.levels = std::move(testPlay.levels);
+    session.endless = testPlay.endless;
     session.highScores = testPlay.highScores;  // a test play is no game: no score is kept
     session.messages.clear();
     session.enterPhase(PhaseAttract);

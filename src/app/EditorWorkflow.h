@@ -59,6 +59,7 @@ private:
         bool active = false;
         LevelSet levels;
         std::vector<int> highScores;
+        bool endless = false;
     } testPlay;
     bool savedSinceOpen = false;  // the editor wrote its file
     EditedFile editedFile;        // what the editor opened: unread rest, stamp, recovery copy

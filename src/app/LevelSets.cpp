@@ -17,6 +17,11 @@
 namespace {
 
 const char *const kSetKey = "levels.set";
+const char *const kEndlessKey = "levels.endless";
+// Endless keeps its tables under keys no level set's can take: a set's are
+// levels.scores.NAME and arcade.scores.NAME.
+const char *const kEndlessClassicKey = "endless.scores";
+const char *const kEndlessArcadeKey = "endless.arcade.scores";
 const std::string kScoresKeyPrefix = "levels.scores.";
 
 // A long load of a large set gives way to a quit signal.
@@ -102,6 +107,8 @@ int LevelSets::loadAtStartUp(const std::string &commandLineFile) {
         readPreferencesFile(paths.config, preferences);
         // Stored as written: a name with blanks at its ends is kept escaped.
         const std::string remembered = preferences.getString(kSetKey, kShippedSetName);
+        // A set given for this run is played as given; otherwise Endless as it was left.
+        endless = preferences.getString(kEndlessKey, "") == "1";
         path = shippedPath;
         for (const LevelSetEntry &set : sets) {
             if (preferenceText(set.name) == remembered) {
@@ -177,9 +184,12 @@ void LevelSets::takeScoresOf(const std::string &key) {
         shippedScores = session.highScores;
     }
     inForcePrefix = difficultyPrefix();
-    scoresInSettingsFile = inForceShipped && inForcePrefix.empty();
+    scoresInSettingsFile = inForceShipped && inForcePrefix.empty() && !endless;
     inForceKey = key;
-    arcadeScores.take(inForcePrefix + ArcadeScores::keyOf(inForceKey));
+    inForceClassicKey = inForcePrefix + (endless ? std::string(kEndlessClassicKey) : kScoresKeyPrefix + key);
+    inForceArcadeKey = inForcePrefix + (endless ? std::string(kEndlessArcadeKey) : ArcadeScores::keyOf(key));
+    session.endless = endless;
+    arcadeScores.take(inForceArcadeKey);
     if (scoresInSettingsFile) {
         session.highScores = shippedScores;
         return;
@@ -190,18 +200,45 @@ void LevelSets::takeScoresOf(const std::string &key) {
     scoresWhenTaken = session.highScores;
 }
 
-std::string LevelSets::classicKey() const {
-    return inForcePrefix + kScoresKeyPrefix + inForceKey;
-}
+
 
 bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
+    const bool wasEndless = endless;
+    endless = false;
     if (!load(set.path, &refusal)) {
+        endless = wasEndless;  // a refused set changes nothing
         return false;
     }
+    keepChoice(preferenceText(set.name), refusal);
+    return true;
+}
+
+void LevelSets::chooseEndless(std::string &refusal) {
+    refusal.clear();
+    if (endless || inForcePath.empty()) {
+        return;
+    }
+    lastProblem.clear();
+    saveScores();
+    endless = true;
+    takeScoresOf(inForceKey);
+    keepChoice(std::string(), refusal);
+}
+
+void LevelSets::keepChoice(const std::string &setValue, std::string &refusal) {
     std::string problem;
-    const std::string value = preferenceText(set.name);
+    const bool endlessNow = endless;
     if (!updatePreferencesFile(
-            paths.config, [&value](Preferences &preferences) { preferences.setString(kSetKey, value); },
+            paths.config,
+            [&](Preferences &preferences) {
+                if (!setValue.empty()) {
+                    preferences.setString(kSetKey, setValue);
+                }
+                // Written when it says something: a player who never chose Endless has no such line.
+                if (endlessNow || !preferences.getString(kEndlessKey, "").empty()) {
+                    preferences.setString(kEndlessKey, endlessNow ? "1" : "0");
+                }
+            },
             problem)) {
         lastProblem = problem;
     }
@@ -209,11 +246,10 @@ bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
     if (!refusal.empty()) {
         log << "EE :: " << refusal << std::endl;  // in play, but not kept
     }
-    return true;
 }
 
 std::string LevelSets::tableKey() const {
-    return session.rules == Rules::Arcade ? inForcePrefix + ArcadeScores::keyOf(inForceKey) : classicKey();
+    return session.rules == Rules::Arcade ? inForceArcadeKey : inForceClassicKey;
 }
 
 bool LevelSets::tableInSettingsFile() const {

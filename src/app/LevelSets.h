@@ -46,6 +46,11 @@ public:
     bool choose(const LevelSetEntry &set, std::string &refusal) override;
 
     const std::string &nameInForce() const override { return inForceName; }
+    bool endlessInForce() const override { return endless; }
+    // Puts Endless in force with its own tables and remembers it as
+    // levels.endless=1; choosing a set ends it. Played even when it could not
+    // be kept, `refusal` then saying so.
+    void chooseEndless(std::string &refusal) override;
     const std::string &pathInForce() const { return inForcePath; }
     // The bytes of the set in force as it was read, hashed: what a replay names it by.
     std::uint64_t hashInForce() const { return inForceHash; }
@@ -80,7 +85,9 @@ private:
     bool load(const std::string &path, std::string *refusal);
     void takeScoresOf(const std::string &key);
     std::string difficultyPrefix() const;
-    std::string classicKey() const;
+    const std::string &classicKey() const { return inForceClassicKey; }
+    // Stores levels.set (and levels.endless when it changes) in zorvex.cfg; `refusal` says what was not kept.
+    void keepChoice(const std::string &setValue, std::string &refusal);
     std::string scoresKeyFor(const std::string &path) const;
 
     GameSession &session;
@@ -94,6 +101,9 @@ private:
     std::string inForceKey;  // the part after levels.scores. in zorvex.cfg
     bool inForceShipped = true;
     std::string inForcePrefix;  // the difficulty's in front of the tables' keys
+    std::string inForceClassicKey;
+    std::string inForceArcadeKey;
+    bool endless = false;
     // The classic table in force is the one zorvex.dat keeps.
     bool scoresInSettingsFile = true;
     std::vector<int> shippedScores;

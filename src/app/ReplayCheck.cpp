@@ -26,6 +26,11 @@ LoadedReplay loadReplay(const std::string &path) {
         return loaded;
     }
     const ReplayHeader &header = loaded.read.header;
+    if (header.levelSource == kLevelsEndless) {
+        loaded.levels.levels.push_back(makeAttractLevel());  // the rest comes from the seed
+        loaded.ok = true;
+        return loaded;
+    }
     std::string setBytes;
     const ReadStatus status = readFileBounded(header.levelSetPath, kMaxLevelFileBytes, setBytes);
     loaded.problem = checkReplayLevelSet(header, setBytes, status == ReadStatus::Ok);
@@ -56,6 +61,7 @@ int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) 
     session->levels = std::move(loaded.levels);
     session->rules = header.rules;
     session->difficulty = header.difficulty;
+    session->endless = header.levelSource == kLevelsEndless;
     session->gameSeed = header.seed;
     ReplayPlayer player(*session, loaded.read.stream.data(), loaded.read.stream.size(),
                         loaded.read.header.frames);

@@ -54,9 +54,11 @@ void ReplayKeeper::endNow() {
 void ReplayKeeper::keep() {
     ReplayHeader header = recorder.finishedHeader();
     header.gameVersion = kGameVersion;
-    header.levelSetName = levelSets.nameInForce();
-    header.levelSetPath = levelSets.pathInForce();
-    header.levelSetHash = levelSets.hashInForce();
+    if (header.levelSource == kLevelsFromSet) {
+        header.levelSetName = levelSets.nameInForce();
+        header.levelSetPath = levelSets.pathInForce();
+        header.levelSetHash = levelSets.hashInForce();
+    }
     header.date = clock();
     const std::vector<std::uint8_t> &stream = recorder.finishedStream();
     recorder.takeFinished();

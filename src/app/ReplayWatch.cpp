@@ -14,6 +14,7 @@ bool ReplayWatch::open(const std::string &path, const std::string &name_, std::s
     watched->levels = std::move(loaded.levels);
     watched->rules = header.rules;
     watched->difficulty = header.difficulty;
+    watched->endless = header.levelSource == kLevelsEndless;
     watched->gameSeed = header.seed;
     player = std::make_unique<ReplayPlayer>(*watched, loaded.read.stream.data(), loaded.read.stream.size(),
                                             loaded.read.header.frames);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/Field.h"
+#include "game/LevelGenerator.h"
 #include "game/ScoreNames.h"
 
 namespace {
@@ -192,6 +193,15 @@ Vector3 GameSession::paddleHalfSize() const {
     return field::kPaddleHalfSize * Vector3(scale, scale, 1.0f);
 }
 
+Level GameSession::levelAt(int counter) const {
+    if (endless) {
+        return generateLevel(gameSeed, counter + 1);
+    }
+    // Level 0 is the attract level: cycle through 1..n-1.
+    const int fileLevels = levels.count() - 1;
+    return levels[counter % fileLevels + 1];
+}
+
 void GameSession::updateNewGame() {
     clearMessages();  // nothing of the last game, nor of a test play
     paddle.position.zero();
@@ -203,7 +213,7 @@ void GameSession::updateNewGame() {
     bricksBroken = 0;
     levelCounter = 0;
     ticksPlayed = 0;
-    currentLevel = levels[1];
+    currentLevel = levelAt(0);
     random.seed(gameSeed);
     arcade.reset();
     enterPhase(PhaseCountdown);
@@ -232,9 +242,7 @@ void GameSession::updateLevelComplete() {
     if (rules == Rules::Arcade) {
         resetArcade();
     }
-    // Level 0 is the attract level: cycle through 1..n-1.
-    const int fileLevels = levels.count() - 1;
-    currentLevel = levels[levelCounter % fileLevels + 1];
+    currentLevel = levelAt(levelCounter);
     enterPhase(PhaseCountdown);
 }
 

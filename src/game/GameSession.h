@@ -90,6 +90,11 @@ public:
     Message banner;  // a finished level's, across the next countdown; empty text: none
     std::vector<Ball> balls;
     LevelSet levels;
+    // Endless: the game's levels are made from gameSeed and the level number;
+    // `levels` still gives the attract level.
+    bool endless = false;
+    // The level a game plays as its levelCounter-th (from 0).
+    Level levelAt(int counter) const;
     Level currentLevel;  // a copy: its bricks break during play
     int levelCounter = 0;
     int breakableCount = 0;

@@ -471,6 +471,7 @@ void ReplayRecorder::start(const GameSession &session) {
     header = ReplayHeader();
     header.rules = session.rules;
     header.difficulty = session.difficulty;
+    header.levelSource = session.endless ? kLevelsEndless : kLevelsFromSet;
     header.seed = session.gameSeed;
     active = true;
     sinceCheckpoint = 0;

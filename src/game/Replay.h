@@ -20,7 +20,11 @@ class GameSession;
 //
 // Bump kReplayRulesVersion with every change that changes what a game's inputs
 // lead to; the recorded games under tests/replays fail to verify until then.
+// The level generator is part of the rules: a change to what it makes is one too.
 constexpr int kReplayRulesVersion = 1;
+
+constexpr const char *kLevelsFromSet = "set";
+constexpr const char *kLevelsEndless = "endless";
 
 struct ReplayFrame {
     std::uint16_t milliseconds = 0;   // 0 to FrameTimer::kLongestStepMilliseconds
@@ -52,9 +56,9 @@ struct ReplayHeader {
     Rules rules = Rules::Classic;
     Difficulty difficulty = Difficulty::Normal;
     std::uint64_t seed = 1;
-    // Where the levels came from: "set" (a level file, named, with the hash of
-    // its bytes). A generator of levels would name itself here instead.
-    std::string levelSource = "set";
+    // Where the levels came from: kLevelsFromSet (a level file, named, with the
+    // hash of its bytes) or kLevelsEndless (the generator, from the seed; no file).
+    std::string levelSource = kLevelsFromSet;
     std::string levelSetName;
     std::string levelSetPath;  // as the game found it, from its own folder
     std::uint64_t levelSetHash = 0;

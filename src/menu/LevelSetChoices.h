@@ -19,4 +19,8 @@ public:
     // force whose choice could not be kept is played, and `refusal` says so.
     virtual bool choose(const LevelSetEntry &set, std::string &refusal) = 0;
     virtual const std::string &nameInForce() const = 0;
+    // Endless: levels made from each game's seed instead of a set's. The set
+    // last in force stays for the attract level and as the way back.
+    virtual bool endlessInForce() const { return false; }
+    virtual void chooseEndless(std::string &refusal) { refusal.clear(); }
 };

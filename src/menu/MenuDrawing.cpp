@@ -177,7 +177,7 @@ void MenuSystem::drawHighScores() {
     // Shown as the set's button shows it, in the font's glyphs and fitted to
     // the window; made anew only when the set or the window changes.
     // The rules have a table each: the title says which one this is.
-    const std::string &setName = levelSets.nameInForce();
+    const std::string setName = levelsInForceName();
     // TRANSLATORS: after the level set's name above the high scores: %1$s the rules (Classic,
     // Arcade), %2$s the difficulty (Easy, Normal, Hard) of the table, as their buttons say them.
     const std::string rules = fontText(

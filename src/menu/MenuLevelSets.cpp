@@ -9,6 +9,7 @@
 
 #include "game/FontText.h"
 #include "game/LevelSetPaging.h"
+#include "game/Translate.h"
 #include "menu/MenuSystem.h"
 #include "render/TextureSet.h"
 
@@ -47,7 +48,8 @@ void MenuSystem::layOutLevelSetsPage() {
     }
     Menu &page = menuPages[LevelSetsPage];
     page.items.clear();
-    page.items.reserve(kLevelSetsPerPage + 2);  // with Next Page and Back: no allocation per turn
+    page.items.reserve(kLevelSetsPerPage + 3);  // with Endless, Next Page and Back: no allocation per turn
+    page.items.push_back(&item(ItemEndless));
     for (int slot = 0; slot < kLevelSetsPerPage && firstLevelSetShown + slot < count; ++slot) {
         MenuItem &shown = item(kSlots[slot]);
         shown.labelKind = MenuItem::LabelKind::Glyphs;
@@ -72,6 +74,15 @@ void MenuSystem::chooseLevelSet(int, int slot) {
     levelSets.choose(chosen, levelSetRefusal);
     levelSetRefusal = fontText(levelSetRefusal);  // once here, not at every frame's drawing
     layOutLevelSetsPage();
+}
+
+void MenuSystem::chooseEndless(int, int) {
+    levelSets.chooseEndless(levelSetRefusal);
+    levelSetRefusal = fontText(levelSetRefusal);
+}
+
+std::string MenuSystem::levelsInForceName() const {
+    return levelSets.endlessInForce() ? std::string(tr("Endless")) : levelSets.nameInForce();
 }
 
 void MenuSystem::showNextLevelSets(int, int) {
@@ -110,7 +121,11 @@ void MenuSystem::turnLevelSetsPage(const PressedKey &press) {
 
 void MenuSystem::drawLevelSetsPage() {
     // By name, not by label: two long names may shorten alike.
-    const std::string &inForce = levelSets.nameInForce();
+    if (levelSets.endlessInForce()) {
+        drawDetailMarker(&item(ItemEndless));
+    }
+    // Endless in force: no set is.
+    const std::string &inForce = levelSets.endlessInForce() ? std::string() : levelSets.nameInForce();
     const std::vector<LevelSetEntry> &sets = levelSets.entries();
     const std::vector<MenuItem *> &onPage = menuPages[LevelSetsPage].items;
     for (int slot = 0; slot < kLevelSetsPerPage; ++slot) {

@@ -98,6 +98,12 @@ void MenuSystem::chooseDifficulty(int, int difficulty) {
 }
 
 void MenuSystem::seedNewGame() {
+    if (session.endless) {
+        // One seed makes the levels and, in Arcade, throws the dice.
+        session.gameSeed = freshSeed();
+        log << "     Endless game, seed " << session.gameSeed << "." << std::endl;
+        return;
+    }
     if (session.rules != Rules::Arcade) {
         return;  // Classic draws no random number: its log stays as it always was
     }
@@ -154,7 +160,7 @@ void MenuSystem::drawNotesBelow(const MenuItem &above, const std::vector<std::st
 void MenuSystem::drawInForceLine() {
     const int width = screen.window->get_width();
     const int height = screen.window->get_height();
-    const std::string &setName = levelSets.nameInForce();
+    const std::string setName = levelsInForceName();
     CL_Font &font = *textures.gameFont;
     float scaleX, scaleY;
     font.get_scale(scaleX, scaleY);

@@ -124,6 +124,8 @@ const MenuSystem::ItemRow MenuSystem::kItemRows[] = {
     {ItemNormalDifficulty, N_("Normal"), 0.67f, &MenuSystem::chooseDifficulty,
      static_cast<int>(Difficulty::Normal)},
     {ItemHard, N_("Hard"), 0.75f, &MenuSystem::chooseDifficulty, static_cast<int>(Difficulty::Hard)},
+    // TRANSLATORS: levels made without end from each game's seed, instead of a level set's.
+    {ItemEndless, N_("Endless"), 0.1f, &MenuSystem::chooseEndless},
 };
 
 // Every page: where its Back leads and its items, top to bottom.

@@ -152,6 +152,8 @@ enum MenuItemId {
     ItemEasy,
     ItemNormalDifficulty,
     ItemHard,
+    // The level sets page's way to levels without end, above the sets.
+    ItemEndless,
     MenuItemCount
 };
 
@@ -294,6 +296,9 @@ private:
     void chooseDetailLevel(int page, int level);
     void chooseThemeColour(int page, int colour);
     void chooseLevelSet(int page, int slot);
+    void chooseEndless(int page, int);
+    // What the levels in force are called: a set's name, or Endless in the language in force.
+    std::string levelsInForceName() const;
     void showNextLevelSets(int page, int);
     void toggleSoundEffects(int page, int);
     void toggleMusic(int page, int);

@@ -195,13 +195,15 @@ ReplayRead parseReplay(const std::string &bytes) {
         return unreadable("a replay whose seed does not read");
     }
     header.levelSource = values[4];
-    if (header.levelSource != "set") {
+    const bool endless = header.levelSource == kLevelsEndless;
+    if (header.levelSource != kLevelsFromSet && !endless) {
         return unreadable("a replay of levels this game cannot make");
     }
     header.levelSetName = values[5];
     header.levelSetPath = values[6];
     std::uint64_t hash = 0;
-    if (!readHex(values[7], 16, hash) || header.levelSetPath.empty()) {
+    // Endless levels come from the seed: no file is named.
+    if (!readHex(values[7], 16, hash) || (header.levelSetPath.empty() && !endless)) {
         return unreadable("a replay whose level set does not read");
     }
     header.levelSetHash = hash;

@@ -217,6 +217,7 @@ const struct {
     {"Easy", 0.59f},
     {"Normal", 0.67f},
     {"Hard", 0.75f},
+    {"Endless", 0.1f},
 };
 
 bool isLevelSetSlot(int item) {
@@ -283,10 +284,10 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
             EXPECT_EQ(labels, kExpectedPages[page]) << "page " << page;
         }
     }
-    // The sets page lists the first five sets by name, then Next Page and Back.
-    std::vector<std::string> sets;
+    // The sets page offers Endless, lists the first five sets by name, then Next Page and Back.
+    std::vector<std::string> sets{"Endless"};
     for (const LevelSetEntry &set : testApp().levelSets.entries()) {
-        if (sets.size() < 5)
+        if (sets.size() < 6)
             sets.push_back(set.name);
     }
     if (testApp().levelSets.entries().size() > 5)
@@ -296,7 +297,7 @@ TEST_F(MenuTest, SetUpBuildsThePoolAndThePagesFromEmpty) {
     for (const MenuItem *item : menus().menuPages[LevelSetsPage].items)
         labels.push_back(item->label);
     EXPECT_EQ(labels, sets);
-    EXPECT_EQ(labels.front(), "default");
+    EXPECT_EQ(labels[1], "default");
     // Shared items are one object, so their glow carries over between pages.
     EXPECT_EQ(menus().menuPages[MainPage].items[2], menus().menuPages[GamePage].items[1]);
     EXPECT_EQ(menus().menuPages[ObjectDetailPage].items[1], menus().menuPages[TextureDetailPage].items[0]);

@@ -11,6 +11,7 @@
 #include "game/Difficulty.h"
 #include "game/Field.h"
 #include "game/GameRandom.h"
+#include "game/LevelGenerator.h"
 #include "store/PreferencesFile.h"
 #include "store/RulesChoice.h"
 
@@ -146,6 +147,32 @@ TEST(DifficultyChoice, KeptAsAWordAndAnythingElseReadsAsNormal) {
         EXPECT_TRUE(parseDifficultyWord(difficultyWord(d), parsed));
         EXPECT_EQ(parsed, d);
     }
+}
+
+// Endless plays the generator's levels from the game's seed, one after another.
+TEST_F(DifficultyFixture, AnEndlessGamePlaysTheGeneratorsLevelsFromItsSeed) {
+    session.endless = true;
+    session.gameSeed = 31337;
+    startUnder(Difficulty::Normal);
+    const auto sameBricks = [](const Level &a, const Level &b) {
+        if (a.bricks.size() != b.bricks.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < a.bricks.size(); ++i) {
+            if (a.bricks[i].position != b.bricks[i].position || a.bricks[i].size != b.bricks[i].size ||
+                a.bricks[i].strength != b.bricks[i].strength) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(sameBricks(session.currentLevel, generateLevel(31337, 1)));
+    for (int next = 2; next <= 4; ++next) {
+        session.enterPhase(PhaseLevelComplete);
+        frames(1);
+        EXPECT_TRUE(sameBricks(session.currentLevel, generateLevel(31337, next))) << next;
+    }
+    EXPECT_FALSE(sameBricks(session.currentLevel, generateLevel(31338, 4)));
 }
 
 }  // namespace

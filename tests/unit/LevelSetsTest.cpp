@@ -269,3 +269,53 @@ TEST_F(LevelSetsTest, EachDifficultyKeepsItsOwnTablesAndNormalsStayWhereTheyWere
         EXPECT_NE(line.rfind("levels.scores.default", 0), 0u) << "the shipped Normal table stays in zorvex.dat";
     }
 }
+
+// Endless is a choice beside the sets, kept as levels.endless=1, with tables of
+// its own under every difficulty; choosing a set ends it, and a set given on
+// the command line is played as given.
+TEST_F(LevelSetsTest, EndlessIsKeptWithItsOwnTablesUntilASetIsChosen) {
+    {
+        LevelSets sets(session, log, folders);
+        ASSERT_EQ(sets.loadAtStartUp(""), 0);
+        std::string refusal;
+        sets.chooseEndless(refusal);
+        EXPECT_TRUE(refusal.empty()) << refusal;
+        EXPECT_TRUE(sets.endlessInForce());
+        EXPECT_TRUE(session.endless);
+        EXPECT_EQ(sets.tableKey(), "endless.scores");
+        EXPECT_FALSE(sets.tableInSettingsFile());
+        EXPECT_EQ(session.highScores, std::vector<int>(10, 0));
+        session.insertHighScore(120);
+        EXPECT_EQ(sets.settingsFileScores(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        session.difficulty = Difficulty::Hard;
+        sets.difficultyChanged();
+        EXPECT_EQ(sets.tableKey(), "hard.endless.scores");
+        session.rules = Rules::Arcade;
+        EXPECT_EQ(sets.tableKey(), "hard.endless.arcade.scores");
+        session.rules = Rules::Classic;
+        session.difficulty = Difficulty::Normal;
+        sets.difficultyChanged();
+        EXPECT_EQ(session.highScores, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 120}));
+        EXPECT_TRUE(sets.saveScores());
+    }
+    EXPECT_NE(config().find("levels.endless=1"), std::string::npos) << config();
+    EXPECT_NE(config().find("endless.scores=0 0 0 0 0 0 0 0 0 120"), std::string::npos) << config();
+    {
+        LevelSets sets(session, log, folders);
+        ASSERT_EQ(sets.loadAtStartUp(""), 0);
+        EXPECT_TRUE(sets.endlessInForce()) << "kept across a restart";
+        EXPECT_EQ(session.highScores, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 120}));
+        std::string refusal;
+        ASSERT_TRUE(sets.choose(*findLevelSet(sets.entries(), "default"), refusal));
+        EXPECT_FALSE(sets.endlessInForce());
+        EXPECT_FALSE(session.endless);
+        EXPECT_TRUE(sets.tableInSettingsFile());
+    }
+    EXPECT_NE(config().find("levels.endless=0"), std::string::npos) << config();
+    write("zorvex.cfg", "levels.endless=1\n");
+    write("mine/tower.b3d", kOneLevel);
+    LevelSets sets(session, log, folders);
+    ASSERT_EQ(sets.loadAtStartUp((root / "mine" / "tower.b3d").string()), 0);
+    EXPECT_FALSE(sets.endlessInForce()) << "the command line's set is played";
+    EXPECT_FALSE(session.endless);
+}

@@ -228,11 +228,14 @@ struct Replayed {
 };
 
 Replayed replay(const LevelSet &levels, Rules rules, std::uint64_t seed,
-                const std::vector<std::uint8_t> &stream) {
+                const std::vector<std::uint8_t> &stream, Difficulty difficulty = Difficulty::Normal,
+                bool endless = false) {
     GameSession session;
     session.levels = levels;
     session.rules = rules;
     session.gameSeed = seed;
+    session.difficulty = difficulty;
+    session.endless = endless;
     ReplayPlayer player(session, stream.data(), stream.size());
     player.begin();
     ReplayPlayer::Progress progress;
@@ -240,6 +243,38 @@ Replayed replay(const LevelSet &levels, Rules rules, std::uint64_t seed,
     }
     return {progress, session.scoreBoard.score, session.levelCounter + 1, session.ticksPlayed,
             player.divergedAtTicks};
+}
+
+// Endless levels come from the seed, and the difficulty changes the play: both
+// are in the header, and a game replays only under both.
+TEST_F(RecordedGame, AnEndlessGameOfAnyDifficultyReplaysToTheSameEnd) {
+    const struct {
+        Rules rules;
+        Difficulty difficulty;
+    } cases[] = {{Rules::Classic, Difficulty::Hard}, {Rules::Arcade, Difficulty::Easy}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(difficultyWord(c.difficulty));
+        recorder = ReplayRecorder();
+        session.difficulty = c.difficulty;
+        session.endless = true;
+        play(c.rules, 4242, 40000);
+        const ReplayHeader &header = recorder.finishedHeader();
+        EXPECT_EQ(header.levelSource, kLevelsEndless);
+        EXPECT_EQ(header.difficulty, c.difficulty);
+        EXPECT_GT(header.finalScore, 0);
+        const Replayed again =
+            replay(session.levels, c.rules, 4242, recorder.finishedStream(), c.difficulty, true);
+        EXPECT_EQ(again.end, ReplayPlayer::Progress::Ended) << "parted before tick " << again.divergedAt;
+        EXPECT_EQ(again.score, header.finalScore);
+        EXPECT_EQ(again.ticks, header.ticks);
+        // Under Normal, or from the set's levels, the same inputs play another game.
+        EXPECT_EQ(replay(session.levels, c.rules, 4242, recorder.finishedStream(), Difficulty::Normal, true).end,
+                  ReplayPlayer::Progress::Diverged);
+        EXPECT_EQ(replay(session.levels, c.rules, 4242, recorder.finishedStream(), c.difficulty, false).end,
+                  ReplayPlayer::Progress::Diverged);
+    }
+    session.endless = false;
+    session.difficulty = Difficulty::Normal;
 }
 
 TEST_F(RecordedGame, ReplaysToTheSameEndUnderEitherRules) {
@@ -388,7 +423,7 @@ TEST(ReplayFileTest, RefusesDamageAndForeignForms) {
         {"other rules", replaced("rules=arcade", "rules=chess"), ReplayRead::Result::Unreadable, "rules"},
         {"another difficulty", replaced("difficulty=hard", "difficulty=ultra"),
          ReplayRead::Result::Unreadable, "difficulty"},
-        {"a generator of levels", replaced("levels=set", "levels=endless"), ReplayRead::Result::Unreadable,
+        {"a generator of levels", replaced("levels=set", "levels=maze"), ReplayRead::Result::Unreadable,
          "levels"},
         {"a broken escape", replaced("name=Zo", "name=%G"), ReplayRead::Result::Unreadable, "name"},
         {"a key missing", replaced("seed=", "sees="), ReplayRead::Result::Unreadable, "seed"},
