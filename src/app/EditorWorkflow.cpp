@@ -145,7 +145,7 @@ void EditorWorkflow::startTestPlay() {
     testPlay.levels = session.levels;
     testPlay.highScores = session.highScores;
     testPlay.endless = session.endless;
-    session.endless = false;  // the level being edited, whatever the player plays otherwise
+    session.endless = false;          // the level being edited, whatever the player plays otherwise
     session.levels.levels.resize(1);  // the attract level
     session.levels.levels.push_back(editor.model.currentLevel());
     session.paddle.halfSize = field::kPaddleHalfSize;

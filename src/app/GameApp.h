@@ -75,7 +75,7 @@ public:
     void applyLanguageSetting() override;  // GameAppLanguage.cpp
 
     void openLevelEditor() override;
-    void keepRules(Rules rules) override;  // GameAppRules.cpp
+    void keepRules(Rules rules) override;                 // GameAppRules.cpp
     void keepDifficulty(Difficulty difficulty) override;  // GameAppRules.cpp
 
     // Recorded games (GameAppReplay.cpp): kept as they are played, watched

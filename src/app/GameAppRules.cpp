@@ -34,7 +34,8 @@ void GameApp::keepDifficulty(Difficulty difficulty) {
     std::string problem;
     if (!updatePreferencesFile(
             kPreferencesPath,
-            [difficulty](Preferences &preferences) { storeDifficultyChoice(difficulty, preferences); }, problem)) {
+            [difficulty](Preferences &preferences) { storeDifficultyChoice(difficulty, preferences); },
+            problem)) {
         logLine("EE :: Not kept: " + problem);
         std::cerr << "zorvex: " << trf(tr("difficulty choice not saved: %1$s"), problem.c_str()) << std::endl;
     }

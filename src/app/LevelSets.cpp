@@ -200,8 +200,6 @@ void LevelSets::takeScoresOf(const std::string &key) {
     scoresWhenTaken = session.highScores;
 }
 
-
-
 bool LevelSets::choose(const LevelSetEntry &set, std::string &refusal) {
     const bool wasEndless = endless;
     endless = false;

@@ -11,10 +11,10 @@ constexpr int kDifficultyCount = 3;
 
 // What a difficulty changes, all in one place. Speeds in units a second.
 struct DifficultyNumbers {
-    float launchSpeed;        // a launched ball's on the first level
-    float speedPerLevel;      // and what each later level adds to it
-    float paddleBoost;        // gained at every paddle bounce (Classic)
-    float paddleScale;        // the paddle's width and height, against Normal's
+    float launchSpeed;    // a launched ball's on the first level
+    float speedPerLevel;  // and what each later level adds to it
+    float paddleBoost;    // gained at every paddle bounce (Classic)
+    float paddleScale;    // the paddle's width and height, against Normal's
     int startLives;
     // Arcade: how often good and bad capsules drop, against their own weights.
     int goodCapsuleWeight;

@@ -185,8 +185,7 @@ void MenuSystem::drawHighScores() {
     const std::string &title = highScoresTitle.glyphs;
     if (setName != highScoresTitle.name || windowWidth != highScoresTitle.windowWidth ||
         session.rules != highScoresTitle.rules || session.difficulty != highScoresTitle.difficulty ||
-        title.size() < rules.size() ||
-        title.compare(title.size() - rules.size(), rules.size(), rules) != 0) {
+        title.size() < rules.size() || title.compare(title.size() - rules.size(), rules.size(), rules) != 0) {
         const CL_Font &font = *textures.gameFont;
         highScoresTitle.name = setName;
         highScoresTitle.windowWidth = windowWidth;

@@ -14,8 +14,8 @@
 #include <ClanLib/core.h>
 #include <ClanLib/display.h>
 
-#include "game/FontText.h"
 #include "game/Difficulty.h"
+#include "game/FontText.h"
 #include "game/SeedText.h"
 #include "game/Translate.h"
 #include "menu/MenuGeometry.h"
@@ -72,7 +72,9 @@ const char *rulesName(Rules rules) {
     return rules == Rules::Arcade ? N_("Arcade") : N_("Classic");
 }
 const char *difficultyName(Difficulty difficulty) {
-    return difficulty == Difficulty::Easy ? N_("Easy") : difficulty == Difficulty::Hard ? N_("Hard") : N_("Normal");
+    return difficulty == Difficulty::Easy   ? N_("Easy")
+           : difficulty == Difficulty::Hard ? N_("Hard")
+                                            : N_("Normal");
 }
 
 void MenuSystem::chooseRules(int, int rules) {
@@ -88,7 +90,7 @@ void MenuSystem::chooseRules(int, int rules) {
 void MenuSystem::chooseDifficulty(int, int difficulty) {
     const Difficulty chosen = difficulty == static_cast<int>(Difficulty::Easy)   ? Difficulty::Easy
                               : difficulty == static_cast<int>(Difficulty::Hard) ? Difficulty::Hard
-                                                                                  : Difficulty::Normal;
+                                                                                 : Difficulty::Normal;
     // As the rules: a game in progress keeps the difficulty it began with.
     if (session.gameInProgress() || chosen == session.difficulty) {
         return;
@@ -172,12 +174,12 @@ void MenuSystem::drawInForceLine() {
     font.set_scale(scale, scale);
     // TRANSLATORS: the main page's foot line: %1$s the rules (Classic, Arcade), %2$s the difficulty
     // (Easy, Normal, Hard), as their buttons say them; the level set's name follows it.
-    const std::string rules = fontText(trf(tr("Rules: %1$s, %2$s     Level set: "), tr(rulesName(session.rules)),
-                                           tr(difficultyName(session.difficulty))));
+    const std::string rules =
+        fontText(trf(tr("Rules: %1$s, %2$s     Level set: "), tr(rulesName(session.rules)),
+                     tr(difficultyName(session.difficulty))));
     if (setName != inForceLine.name || session.rules != inForceLine.rules ||
-        session.difficulty != inForceLine.difficulty ||
-        width != inForceLine.windowWidth || scale != inForceLine.scale ||
-        inForceLine.glyphs.compare(0, rules.size(), rules) != 0) {
+        session.difficulty != inForceLine.difficulty || width != inForceLine.windowWidth ||
+        scale != inForceLine.scale || inForceLine.glyphs.compare(0, rules.size(), rules) != 0) {
         inForceLine.name = setName;
         inForceLine.rules = session.rules;
         inForceLine.difficulty = session.difficulty;

@@ -303,7 +303,7 @@ private:
     void toggleSoundEffects(int page, int);
     void toggleMusic(int page, int);
     void chooseVolume(int page, int choice);
-    void chooseRules(int page, int rules);  // MenuRules.cpp
+    void chooseRules(int page, int rules);            // MenuRules.cpp
     void chooseDifficulty(int page, int difficulty);  // MenuRules.cpp
     void seedNewGame();
     void chooseMouseSpeed(int page, int step);  // MenuKeys.cpp

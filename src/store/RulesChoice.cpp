@@ -26,7 +26,8 @@ const char *const kDifficultyKey = "game.difficulty";
 
 Difficulty readDifficultyChoice(const Preferences &preferences) {
     Difficulty difficulty = Difficulty::Normal;
-    parseDifficultyWord(preferences.getString(kDifficultyKey, difficultyWord(Difficulty::Normal)), difficulty);
+    parseDifficultyWord(preferences.getString(kDifficultyKey, difficultyWord(Difficulty::Normal)),
+                        difficulty);
     return difficulty;
 }
 

@@ -1288,7 +1288,8 @@ TEST_F(MenuTest, TheRulesChosenAreFramedAndTicked) {
         for (const MenuItemId id : {ItemClassic, ItemArcade, ItemHard}) {
             const PixelRect b = menus().item(id).buttonRect();
             int text = 0;
-            for (int y = b.bottom + 4; y < std::min(b.bottom + 40, menus().item(ItemBack).buttonRect().top); ++y) {
+            for (int y = b.bottom + 4; y < std::min(b.bottom + 40, menus().item(ItemBack).buttonRect().top);
+                 ++y) {
                 for (int x = 0; x < 800; ++x)
                     text += brightness(frame.at(x, y)) > 600 ? 1 : 0;
             }

@@ -117,7 +117,8 @@ TEST(DifficultyCapsules, EasyDropsMoreGoodCapsulesAndHardMoreBad) {
         int good = 0;
         const int rolls = 20000;
         for (int i = 0; i < rolls; ++i) {
-            good += capsuleTraits(rollCapsuleKind(random, n.goodCapsuleWeight, n.badCapsuleWeight)).good ? 1 : 0;
+            good +=
+                capsuleTraits(rollCapsuleKind(random, n.goodCapsuleWeight, n.badCapsuleWeight)).good ? 1 : 0;
         }
         goodShare.push_back(static_cast<double>(good) / rolls);
     }
@@ -130,9 +131,9 @@ TEST(DifficultyChoice, KeptAsAWordAndAnythingElseReadsAsNormal) {
         const char *text;
         Difficulty read;
     } cases[] = {
-        {"game.difficulty=easy\n", Difficulty::Easy},   {"game.difficulty=hard\n", Difficulty::Hard},
+        {"game.difficulty=easy\n", Difficulty::Easy},     {"game.difficulty=hard\n", Difficulty::Hard},
         {"game.difficulty=normal\n", Difficulty::Normal}, {"game.difficulty=HARD\n", Difficulty::Normal},
-        {"game.difficulty=\n", Difficulty::Normal},     {"", Difficulty::Normal},
+        {"game.difficulty=\n", Difficulty::Normal},       {"", Difficulty::Normal},
     };
     for (const auto &c : cases) {
         Preferences preferences;

@@ -266,7 +266,8 @@ TEST_F(LevelSetsTest, EachDifficultyKeepsItsOwnTablesAndNormalsStayWhereTheyWere
     EXPECT_EQ(text.find("easy."), std::string::npos) << "a table no game changed is not written";
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        EXPECT_NE(line.rfind("levels.scores.default", 0), 0u) << "the shipped Normal table stays in zorvex.dat";
+        EXPECT_NE(line.rfind("levels.scores.default", 0), 0u)
+            << "the shipped Normal table stays in zorvex.dat";
     }
 }
 

@@ -268,8 +268,9 @@ TEST_F(RecordedGame, AnEndlessGameOfAnyDifficultyReplaysToTheSameEnd) {
         EXPECT_EQ(again.score, header.finalScore);
         EXPECT_EQ(again.ticks, header.ticks);
         // Under Normal, or from the set's levels, the same inputs play another game.
-        EXPECT_EQ(replay(session.levels, c.rules, 4242, recorder.finishedStream(), Difficulty::Normal, true).end,
-                  ReplayPlayer::Progress::Diverged);
+        EXPECT_EQ(
+            replay(session.levels, c.rules, 4242, recorder.finishedStream(), Difficulty::Normal, true).end,
+            ReplayPlayer::Progress::Diverged);
         EXPECT_EQ(replay(session.levels, c.rules, 4242, recorder.finishedStream(), c.difficulty, false).end,
                   ReplayPlayer::Progress::Diverged);
     }
