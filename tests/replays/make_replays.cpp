@@ -4,9 +4,11 @@
 // frames a second, through the same recorder the game uses. Everything it does follows from its arguments:
 // run it again and the files come out byte for byte the same.
 //
-//   make_replays LEVELFILE SETNAME RULES SEED LEVELS OUT
+//   make_replays LEVELFILE SETNAME RULES SEED LEVELS OUT [DIFFICULTY]
 //
-// RULES is classic or arcade; the game ends (as the menu's End Game would)
+// RULES is classic or arcade, DIFFICULTY easy, normal (when not given) or
+// hard; SETNAME endless plays the generator's levels from SEED (LEVELFILE then
+// gives only the attract level). The game ends (as the menu's End Game would)
 // once LEVELS levels are done, or when the last life is lost.
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +46,9 @@ const Ball *ballToMeet(const GameSession &session) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 7) {
-        std::cerr << "usage: make_replays LEVELFILE SETNAME classic|arcade SEED LEVELS OUT\n";
+    if (argc != 7 && argc != 8) {
+        std::cerr << "usage: make_replays LEVELFILE SETNAME|endless classic|arcade SEED LEVELS OUT "
+                     "[easy|normal|hard]\n";
         return 2;
     }
     const std::string levelPath = argv[1];
@@ -63,6 +66,11 @@ int main(int argc, char **argv) {
     }
     session.rules = std::string(argv[3]) == "arcade" ? Rules::Arcade : Rules::Classic;
     session.gameSeed = std::strtoull(argv[4], nullptr, 10);
+    session.endless = std::string(argv[2]) == "endless";
+    if (argc == 8 && !parseDifficultyWord(argv[7], session.difficulty)) {
+        std::cerr << argv[7] << ": no such difficulty\n";
+        return 2;
+    }
     const int levelsWanted = std::atoi(argv[5]);
 
     StepClock clock;
@@ -123,9 +131,11 @@ int main(int argc, char **argv) {
     recorder.endNow(session);
     ReplayHeader header = recorder.finishedHeader();
     header.gameVersion = "test";
-    header.levelSetName = argv[2];
-    header.levelSetPath = "levels/" + std::string(argv[2]) + ".b3d";
-    header.levelSetHash = hashBytes(bytes);
+    if (!session.endless) {
+        header.levelSetName = argv[2];
+        header.levelSetPath = "levels/" + std::string(argv[2]) + ".b3d";
+        header.levelSetHash = hashBytes(bytes);
+    }
     header.date = "2026-12-18 00:00:00";
     header.playerName = "Test Player";
     std::string reason;
