@@ -20,9 +20,26 @@ check() {  # check "description" command...
   if "$@"; then echo "ok: $what"; else fail "$what"; fi
 }
 
+# window_gone: waits (5 s at most) until the X server has taken the last
+# game's window away. A client that died leaves it for a moment, longer under
+# load; the next game's wait_window must not take it for the new one.
+window_gone() {
+  [ -n "${WID:-}" ] || return 0
+  local i
+  for i in $(seq 1 100); do
+    xdotool getwindowname "$WID" >/dev/null 2>&1 || break
+    sleep 0.05
+  done
+  WID=""
+}
+
 # drop_workdir: ends the game if it still runs and removes its directory.
 drop_workdir() {
-  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+  if [ -n "$GAME_PID" ]; then
+    kill -9 "$GAME_PID" 2>/dev/null
+    wait "$GAME_PID" 2>/dev/null
+    window_gone
+  fi
   GAME_PID=""
   if [ -n "$WORK" ] && [ -z "${KEEP_WORK:-}" ]; then
     chmod -R u+w "$WORK" 2>/dev/null
@@ -104,6 +121,7 @@ wait_game() {
       wait "$GAME_PID"
       GAME_RC=$?
       GAME_PID=""
+      window_gone
       return 0
     fi
     sleep 0.1

@@ -66,8 +66,9 @@ for row in "${STARTS[@]}"; do
     [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null && wait "$GAME_PID" 2>/dev/null
   GAME_PID=""
+  window_gone
   check "$name: stderr says what was not read" grep -qxF -- "$line" "$WORK.stdout"
 done
 rm -rf zorvex.cfg zorvex.dat

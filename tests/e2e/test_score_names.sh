@@ -48,6 +48,7 @@ score_and_end
 kill -9 "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null
 GAME_PID=""
+window_gone
 SCORE=$(top_score)
 check "the score was kept before the question: killed there, it stays" [ "${SCORE:-0}" -gt 0 ]
 check "zorvex.dat keeps its 17 lines" [ "$(wc -l <"$WORK/zorvex.dat")" = 17 ]
