@@ -3,6 +3,7 @@
 #include <ClanLib/core.h>
 #include <ClanLib/display.h>
 
+#include "game/KeysymText.h"
 #include "menu/PressedKeys.h"
 
 // Hears the window's key-down signals, keyboard and mouse, into the menu's
@@ -33,7 +34,11 @@ private:
         // repeat, and its events carry no count worth reading (the wheel's
         // notches came through with counts of their own).
         if (mouse || event.repeat_count == 0) {
-            presses.add(event.id, mouse, event.str);
+            // The SDK's text is Latin-1 or nothing: a letter past it comes as its keysym alone.
+            const bool shift =
+                CL_Keyboard::get_keycode(CL_KEY_LSHIFT) || CL_Keyboard::get_keycode(CL_KEY_RSHIFT);
+            presses.add(event.id, mouse,
+                        mouse || !event.str.empty() ? event.str : keysymText(event.id, shift));
         }
     }
 
