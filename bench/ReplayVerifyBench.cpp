@@ -58,7 +58,7 @@ int main(int argc, char **argv) {
     for (const std::string &path : paths) {
         const LoadedReplay loaded = loadReplay(path);
         if (!loaded.ok) {
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), loaded.problem.c_str());
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), loaded.problem.english().c_str());
             return 1;
         }
         const double gameSeconds = loaded.read.header.ticks / 240.0;

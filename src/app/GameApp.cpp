@@ -52,7 +52,7 @@ int GameApp::main(int argc, char **argv) {
         const LoadedReplay replay = loadReplay(commandLine.replayFile);
         if (!replay.ok) {
             std::cerr << "zorvex: " << escapeControl(commandLine.replayFile) << ": "
-                      << escapeControl(replay.problem) << std::endl;
+                      << escapeControl(problemText(replay.problem)) << std::endl;
             return 2;
         }
     }
@@ -179,7 +179,8 @@ int GameApp::startUp() {
 int GameApp::shutDown() {
     replays.endNow();
     if (!replays.problem().empty()) {
-        std::cerr << "zorvex: " << replays.problem() << std::endl;
+        // TRANSLATORS: %1$s says why the file could not be written, in English.
+        std::cerr << "zorvex: " << trf(tr("replay not kept: %1$s"), replays.problem().c_str()) << std::endl;
     }
     // With no window to play in, nothing was played: the files stay as they are.
     if (startFailure.empty()) {

@@ -7,6 +7,7 @@
 #include "game/BoundedRead.h"
 #include "game/GameSession.h"
 #include "game/ShownText.h"
+#include "game/Translate.h"
 
 namespace {
 
@@ -41,18 +42,23 @@ LoadedReplay loadReplay(const std::string &path) {
     NullBuffer nothing;
     std::ostream quiet(&nothing);
     if (readLevels(in, quiet, loaded.levels) != 0) {
-        loaded.problem = "its level set " + header.levelSetPath + " holds no playable level";
+        // TRANSLATORS: %1$s is the level set's file, "levels/default.b3d".
+        loaded.problem = ReplayProblem{N_("its level set %1$s holds no playable level"), header.levelSetPath};
         return loaded;
     }
     loaded.ok = true;
     return loaded;
 }
 
+std::string problemText(const ReplayProblem &problem) {
+    return trf(tr(problem.message), problem.detail.c_str());
+}
+
 int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) {
     const std::string shownPath = escapeControl(path);
     LoadedReplay loaded = loadReplay(path);
     if (!loaded.ok) {
-        err << "zorvex: " << shownPath << ": " << escapeControl(loaded.problem) << std::endl;
+        err << "zorvex: " << shownPath << ": " << escapeControl(problemText(loaded.problem)) << std::endl;
         return 2;
     }
     const ReplayHeader &header = loaded.read.header;
@@ -70,8 +76,7 @@ int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) 
     while ((status = player.step()) == ReplayPlayer::Progress::Running) {
     }
     if (status == ReplayPlayer::Progress::Bad) {
-        err << "zorvex: " << shownPath << ": a corrupt replay (its frames " << player.problem() << ")"
-            << std::endl;
+        err << "zorvex: " << shownPath << ": " << tr(player.problem()) << std::endl;
         return 2;
     }
     const int score = session->scoreBoard.score;
@@ -79,17 +84,33 @@ int verifyReplay(const std::string &path, std::ostream &out, std::ostream &err) 
     const std::uint32_t ticks = session->ticksPlayed;
     const bool agree = status == ReplayPlayer::Progress::Ended && score == header.finalScore &&
                        level == header.finalLevel && ticks == header.ticks;
-    out << shownPath << ": recorded score " << header.finalScore << ", level " << header.finalLevel
-        << ", tick " << header.ticks << "; replayed score " << score << ", level " << level << ", tick "
-        << ticks;
+    const unsigned recordedTicks = header.ticks;
+    const unsigned replayedTicks = ticks;
+    out << shownPath << ": ";
     if (agree) {
-        out << ": they agree" << std::endl;
+        // TRANSLATORS: zorvex --verify's answer, after "FILE: ". A tick is one step of the game's
+        // rules (1/240 s); the first three numbers are the replay's record, the last three what
+        // playing it again gave.
+        out << trf(tr("recorded score %1$d, level %2$d, tick %3$u; "
+                      "replayed score %4$d, level %5$d, tick %6$u: they agree"),
+                   header.finalScore, header.finalLevel, recordedTicks, score, level, replayedTicks)
+            << std::endl;
         return 0;
     }
     if (status == ReplayPlayer::Progress::Diverged) {
-        out << ": they part by tick " << player.divergedAtTicks << std::endl;
+        // TRANSLATORS: as "... they agree", but the two games have gone apart; %7$u is the tick
+        // by which they differ.
+        out << trf(tr("recorded score %1$d, level %2$d, tick %3$u; "
+                      "replayed score %4$d, level %5$d, tick %6$u: they part by tick %7$u"),
+                   header.finalScore, header.finalLevel, recordedTicks, score, level, replayedTicks,
+                   static_cast<unsigned>(player.divergedAtTicks))
+            << std::endl;
     } else {
-        out << ": they part at the end" << std::endl;
+        // TRANSLATORS: as "... they agree", but the replayed game ends otherwise than recorded.
+        out << trf(tr("recorded score %1$d, level %2$d, tick %3$u; "
+                      "replayed score %4$d, level %5$d, tick %6$u: they part at the end"),
+                   header.finalScore, header.finalLevel, recordedTicks, score, level, replayedTicks)
+            << std::endl;
     }
     return 1;
 }

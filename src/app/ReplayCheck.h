@@ -11,11 +11,15 @@
 // says why not (without the file's name).
 struct LoadedReplay {
     bool ok = false;
-    std::string problem;
+    ReplayProblem problem;
     ReplayRead read;
     LevelSet levels;
 };
 LoadedReplay loadReplay(const std::string &path);
+
+// The problem in the language that speaks; a path in it is as the file named it, to be
+// escaped for a terminal (escapeControl) or the game's font (fontText).
+std::string problemText(const ReplayProblem &problem);
 
 // zorvex --verify FILE: plays the replay through the rules alone, as fast as
 // they run, and says on `out` whether it reproduces its recorded end. Returns

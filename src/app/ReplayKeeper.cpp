@@ -65,14 +65,14 @@ void ReplayKeeper::keep() {
     lastProblem.clear();
     std::string reason;
     if (!writeReplayFile(replayShelf.lastPath(), header, stream, &reason)) {
-        lastProblem = "replay not kept: " + reason;
+        lastProblem = reason;
     }
     // session.newHighScore: the game over of this very frame put the score in the table.
     if (session.newHighScore && session.scoresKept) {
         const std::string key = levelSets.tableKey();
         const std::string path = replayShelf.entryPath(key, header.finalScore, stampOf(header.date, ++kept));
         if (!writeReplayFile(path, header, stream, &reason)) {
-            lastProblem = "replay not kept: " + reason;
+            lastProblem = reason;
         }
         replayShelf.prune(key, session.keptScores());
     }

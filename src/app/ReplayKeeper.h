@@ -26,7 +26,7 @@ public:
 
     // The replays of the table in force, one per entry of session.keptScores() ("" for none).
     std::vector<std::string> entryFiles() const;
-    // Why the last game could not be kept; empty when it was.
+    // Why the last game could not be written (the file system's words); empty when it was kept.
     const std::string &problem() const { return lastProblem; }
     // UTC now as "YYYY-MM-DD HH:MM:SS"; tests set their own.
     std::function<std::string()> clock;

@@ -6,7 +6,7 @@
 bool ReplayWatch::open(const std::string &path, const std::string &name_, std::string &problem) {
     loaded = loadReplay(path);
     if (!loaded.ok) {
-        problem = loaded.problem;
+        problem = problemText(loaded.problem);
         return false;
     }
     const ReplayHeader &header = loaded.read.header;

@@ -6,6 +6,7 @@
 
 #include "game/Field.h"
 #include "game/GameSession.h"
+#include "game/Translate.h"
 
 namespace {
 
@@ -310,7 +311,9 @@ bool ReplayStreamReader::getSigned(std::int64_t &value) {
 ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     if (repeatsLeft > 0) {
         if (framesRead >= frameLimit) {
-            return bad("holds more frames than its header says");
+            // TRANSLATORS: why zorvex --verify cannot play a replay to its end, after "zorvex: FILE: ".
+            // A replay's frames are the player's moves, one for each picture the game drew.
+            return bad(N_("a corrupt replay (it holds more frames than its header says)"));
         }
         --repeatsLeft;
         ++framesRead;
@@ -322,13 +325,14 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     std::uint8_t tag = 0;
     for (;;) {
         if (!getByte(tag)) {
-            return endGameNext || nextRate != 1.0f ? bad("ends inside a frame") : Item::End;
+            return endGameNext || nextRate != 1.0f ? bad(N_("a corrupt replay (it ends inside a frame)"))
+                                                   : Item::End;
         }
         if (tag == kCheckpointTag) {
             std::uint8_t b[4] = {};
             if (!getVarint(checkpointTicks) || !getByte(b[0]) || !getByte(b[1]) || !getByte(b[2]) ||
                 !getByte(b[3])) {
-                return bad("ends inside a checkpoint");
+                return bad(N_("a corrupt replay (it ends inside a checkpoint)"));
             }
             checkpointFingerprint = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
                                     static_cast<std::uint32_t>(b[2]) << 16 |
@@ -337,7 +341,7 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
         }
         if (tag == kEndGameTag) {
             if (endGameNext) {
-                return bad("ends the game twice");
+                return bad(N_("a corrupt replay (its frames end the game twice)"));
             }
             endGameNext = true;
             continue;
@@ -347,11 +351,12 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
             std::uint32_t height = 0;
             float speed = 0.0f;
             if (!getVarint(width) || !getVarint(height) || !getFloat(speed)) {
-                return bad("ends inside a window's size");
+                return bad(N_("a corrupt replay (it ends inside a window's size)"));
             }
             if (width == 0 || height == 0 || width > kLargestWindow || height > kLargestWindow ||
                 !(speed > 0.0f && speed <= kFastestMouse)) {
-                return bad("holds a window or a mouse speed the game has not");
+                return bad(N_(
+                    "a corrupt replay (its frames hold a window or a mouse speed the game does not have)"));
             }
             last.windowWidth = static_cast<int>(width);
             last.windowHeight = static_cast<int>(height);
@@ -363,10 +368,10 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
             float x = 0.0f;
             float y = 0.0f;
             if (!getFloat(x) || !getFloat(y)) {
-                return bad("ends inside the paddle's place");
+                return bad(N_("a corrupt replay (it ends inside the paddle's place)"));
             }
             if (!(std::fabs(x) <= kFarestPaddle && std::fabs(y) <= kFarestPaddle)) {
-                return bad("moves the paddle out of the box");
+                return bad(N_("a corrupt replay (its frames move the paddle out of the box)"));
             }
             last.paddleX = x;
             last.paddleY = y;
@@ -375,24 +380,25 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
         }
         if (tag == kRateTag) {
             if (!getFloat(nextRate)) {
-                return bad("ends inside a frame");
+                return bad(N_("a corrupt replay (it ends inside a frame)"));
             }
             if (!(nextRate > 0.0f && nextRate <= 1.0f)) {
-                return bad("slows the game by no rate the game has");
+                return bad(
+                    N_("a corrupt replay (its frames slow the game by a rate the game does not have)"));
             }
             continue;
         }
         if (tag > kRateTag) {
-            return bad("holds an unknown mark");
+            return bad(N_("a corrupt replay (its frames hold an unknown mark)"));
         }
         break;
     }
     if (framesRead >= frameLimit) {
-        return bad("holds more frames than its header says");
+        return bad(N_("a corrupt replay (it holds more frames than its header says)"));
     }
     if (tag >= kRepeatTag) {
         if (framesRead == 0 || endGameNext) {
-            return bad("repeats a frame it has not got");
+            return bad(N_("a corrupt replay (its frames repeat a frame that is not there)"));
         }
         repeatsLeft = tag - kRepeatTag;
         ++framesRead;
@@ -407,17 +413,17 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
     read.endGame = endGameNext;
     endGameNext = false;
     if (read.slowMotionKeys > FrameTimer::kSlowMotionKeyCount) {
-        return bad("holds more slow-motion keys than there are");
+        return bad(N_("a corrupt replay (its frames hold more slow-motion keys than there are)"));
     }
     const std::uint8_t milliseconds = (tag >> kMillisecondsShift) & 3u;
     if (milliseconds != kSameMilliseconds) {
         std::int64_t change = milliseconds == kOneMore ? 1 : -1;
         if (milliseconds == kChangeFollows && !getSigned(change)) {
-            return bad("ends inside a frame");
+            return bad(N_("a corrupt replay (it ends inside a frame)"));
         }
         const std::int64_t ms = static_cast<std::int64_t>(last.milliseconds) + change;
         if (ms < 0 || ms > FrameTimer::kLongestStepMilliseconds) {
-            return bad("holds a frame longer than the game allows");
+            return bad(N_("a corrupt replay (one of its frames is longer than the game allows)"));
         }
         read.milliseconds = static_cast<std::uint16_t>(ms);
     }
@@ -427,12 +433,12 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
         std::int64_t dx = 0;
         std::int64_t dy = 0;
         if (!getSigned(dx) || !getSigned(dy)) {
-            return bad("ends inside a frame");
+            return bad(N_("a corrupt replay (it ends inside a frame)"));
         }
         const std::int64_t x = read.pointerX + dx;
         const std::int64_t y = read.pointerY + dy;
         if (x < -kFarthestPointer || x > kFarthestPointer || y < -kFarthestPointer || y > kFarthestPointer) {
-            return bad("moves the pointer beyond any screen");
+            return bad(N_("a corrupt replay (its frames move the pointer beyond any screen)"));
         }
         read.pointerX = static_cast<int>(x);
         read.pointerY = static_cast<int>(y);
@@ -440,17 +446,17 @@ ReplayStreamReader::Item ReplayStreamReader::next(ReplayFrame &frame) {
         std::int64_t dx = 0;
         std::int64_t dy = 0;
         if (!getSigned(dx) || !getSigned(dy)) {
-            return bad("ends inside a frame");
+            return bad(N_("a corrupt replay (it ends inside a frame)"));
         }
         const std::int64_t x = static_cast<std::int64_t>(bitsOf(last.paddleX)) + dx;
         const std::int64_t y = static_cast<std::int64_t>(bitsOf(last.paddleY)) + dy;
         if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) {
-            return bad("moves the paddle out of the box");
+            return bad(N_("a corrupt replay (its frames move the paddle out of the box)"));
         }
         read.paddleX = floatOf(static_cast<std::int32_t>(x));
         read.paddleY = floatOf(static_cast<std::int32_t>(y));
         if (!(std::fabs(read.paddleX) <= kFarestPaddle && std::fabs(read.paddleY) <= kFarestPaddle)) {
-            return bad("moves the paddle out of the box");
+            return bad(N_("a corrupt replay (its frames move the paddle out of the box)"));
         }
     }
     read.timeScale = nextRate;

@@ -140,7 +140,7 @@ public:
     std::uint32_t checkpointTicks = 0;
     std::uint32_t checkpointFingerprint = 0;
     std::uint32_t framesRead = 0;
-    const char *problem = "";  // why Bad
+    const char *problem = "";  // why Bad: an N_()-marked sentence, "a corrupt replay (...)"
 
 private:
     bool getByte(std::uint8_t &byte);

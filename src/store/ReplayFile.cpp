@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/BoundedRead.h"
+#include "game/Translate.h"
 #include "store/EntryRule.h"
 #include "store/SafeFile.h"
 
@@ -88,14 +89,44 @@ bool readHex(std::string_view text, std::size_t digits, std::uint64_t &value) {
     return true;
 }
 
-ReplayRead unreadable(const std::string &why) {
+ReplayRead unreadable(const char *message, const std::string &detail = std::string()) {
     ReplayRead read;
     read.result = ReplayRead::Result::Unreadable;
-    read.problem = why;
+    read.problem = ReplayProblem{message, detail};
     return read;
 }
 
+// The reader's own words for what keeps a file from being read, so that they translate with
+// the rest; the cap on a replay's size is whole mebibytes.
+ReplayRead unreadable(ReadStatus status) {
+    static_assert(kMaxReplayFileBytes % (1024 * 1024) == 0, "the cap is said in MiB");
+    switch (status) {
+        case ReadStatus::Missing:
+            // TRANSLATORS: why a replay cannot be had, after "zorvex: FILE: " or "Cannot replay: ".
+            return unreadable(N_("no such file"));
+        case ReadStatus::NotRegular:
+            return unreadable(N_("not a regular file"));
+        case ReadStatus::TooLarge:
+            // TRANSLATORS: a replay file's size; %1$s is a whole number of mebibytes.
+            return unreadable(N_("larger than %1$s MiB"),
+                              std::to_string(kMaxReplayFileBytes / (1024 * 1024)));
+        case ReadStatus::Ok:
+        case ReadStatus::Failed:
+            break;
+    }
+    return unreadable(N_("cannot be read"));
+}
+
 }  // namespace
+
+std::string ReplayProblem::english() const {
+    std::string text = message;
+    const std::size_t slot = text.find("%1$s");
+    if (slot != std::string::npos) {
+        text.replace(slot, 4, detail);
+    }
+    return text;
+}
 
 std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint8_t> &stream) {
     const std::string values[kKeyCount] = {
@@ -128,11 +159,11 @@ std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint
 ReplayRead parseReplay(const std::string &bytes) {
     const std::size_t magicLength = std::strlen(kMagic);
     if (bytes.compare(0, magicLength, kMagic) != 0) {
-        return unreadable("not a Zorvex replay");
+        return unreadable(N_("not a Zorvex replay"));
     }
     const std::size_t headerEnd = bytes.find("\n\n");
     if (headerEnd == std::string::npos || headerEnd > kMaxHeaderBytes) {
-        return unreadable("a replay cut short in its header");
+        return unreadable(N_("a replay cut short in its header"));
     }
     // Lines of the header, the first one the version.
     std::string_view rest(bytes.data(), headerEnd + 1);
@@ -141,7 +172,7 @@ ReplayRead parseReplay(const std::string &bytes) {
     while (!rest.empty()) {
         const std::size_t newline = rest.find('\n');
         if (lineCount > kKeyCount) {
-            return unreadable("a replay with a header too long");
+            return unreadable(N_("a replay with a header too long"));
         }
         lines[lineCount++] = rest.substr(0, newline);
         rest.remove_prefix(newline + 1);
@@ -151,7 +182,7 @@ ReplayRead parseReplay(const std::string &bytes) {
     ReplayHeader &header = read.header;
     std::uint64_t number = 0;
     if (!readNumber(lines[0].substr(magicLength), 1000000, number) || number == 0) {
-        return unreadable("a replay of no version this game knows");
+        return unreadable(N_("a replay of no version this game knows"));
     }
     header.rulesVersion = static_cast<int>(number);
 
@@ -165,46 +196,61 @@ ReplayRead parseReplay(const std::string &bytes) {
                 break;
             }
             if (!(i == 9 && line == "name=")) {  // the only value that may be empty
-                return unreadable(std::string("a replay whose header lacks ") + kKeys[i]);
+                // TRANSLATORS: %1$s is a key of the replay's header as the file spells it
+                // ("seed", "hash", ...): not translated.
+                return unreadable(N_("a replay whose header lacks %1$s"), kKeys[i]);
             }
         }
         if (line.size() > keyLength && !percentDecoded(line.substr(keyLength + 1), values[i])) {
-            return unreadable(std::string("a replay whose ") + kKeys[i] + " does not read");
+            // TRANSLATORS: %1$s is a key of the replay's header as the file spells it
+            // ("name", "date", ...): not translated.
+            return unreadable(N_("a replay whose %1$s does not read"), kKeys[i]);
         }
     }
     header.gameVersion = values[0];
     if (header.rulesVersion != kReplayRulesVersion) {
         read.result = ReplayRead::Result::OtherVersion;
-        const std::string shown =
-            header.gameVersion.empty() ? "an unknown version" : "version " + header.gameVersion;
-        read.problem =
-            header.rulesVersion > kReplayRulesVersion
-                ? "recorded with " + shown + ", newer than this game: replays of it cannot be played here"
-                : "recorded with " + shown + ", whose rules this game no longer plays";
+        read.problem.detail = header.gameVersion;
+        const bool known = !header.gameVersion.empty();
+        if (header.rulesVersion > kReplayRulesVersion) {
+            read.problem.message =
+                known
+                    // TRANSLATORS: %1$s is the version of the game that recorded the replay, "1.2.3".
+                    ? N_("recorded with version %1$s, newer than this game: replays of it cannot be played "
+                         "here")
+                    : N_("recorded with an unknown version, newer than this game: replays of it cannot be "
+                         "played here");
+        } else {
+            read.problem.message =
+                known
+                    // TRANSLATORS: %1$s is the version of the game that recorded the replay, "0.9.0".
+                    ? N_("recorded with version %1$s, whose rules this game no longer plays")
+                    : N_("recorded with an unknown version, whose rules this game no longer plays");
+        }
         return read;
     }
 
     if (values[1] != "classic" && values[1] != "arcade") {
-        return unreadable("a replay of rules this game does not have");
+        return unreadable(N_("a replay of rules this game does not have"));
     }
     header.rules = values[1] == "arcade" ? Rules::Arcade : Rules::Classic;
     if (!parseDifficultyWord(values[2], header.difficulty)) {
-        return unreadable("a replay of a difficulty this game does not have");
+        return unreadable(N_("a replay of a difficulty this game does not have"));
     }
     if (!readNumber(values[3], UINT64_MAX, header.seed)) {
-        return unreadable("a replay whose seed does not read");
+        return unreadable(N_("a replay whose %1$s does not read"), kKeys[3]);
     }
     header.levelSource = values[4];
     const bool endless = header.levelSource == kLevelsEndless;
     if (header.levelSource != kLevelsFromSet && !endless) {
-        return unreadable("a replay of levels this game cannot make");
+        return unreadable(N_("a replay of levels this game cannot make"));
     }
     header.levelSetName = values[5];
     header.levelSetPath = values[6];
     std::uint64_t hash = 0;
     // Endless levels come from the seed: no file is named.
     if (!readHex(values[7], 16, hash) || (header.levelSetPath.empty() && !endless)) {
-        return unreadable("a replay whose level set does not read");
+        return unreadable(N_("a replay whose level set does not read"));
     }
     header.levelSetHash = hash;
     header.date = values[8];
@@ -214,7 +260,7 @@ ReplayRead parseReplay(const std::string &bytes) {
         level == 0 || !readNumber(values[12], UINT32_MAX, ticks) ||
         !readNumber(values[13], kMaxReplayFrames, frames) ||
         !readNumber(values[14], kMaxReplayStreamBytes, streamSize) || !readHex(values[15], 8, check)) {
-        return unreadable("a replay whose header does not read");
+        return unreadable(N_("a replay whose header does not read"));
     }
     header.finalScore = static_cast<int>(score);
     header.finalLevel = static_cast<int>(level);
@@ -223,12 +269,12 @@ ReplayRead parseReplay(const std::string &bytes) {
 
     const std::size_t streamStart = headerEnd + 2;
     if (bytes.size() - streamStart != streamSize) {
-        return unreadable(bytes.size() - streamStart < streamSize ? "a replay cut short"
-                                                                  : "a replay with bytes after its end");
+        return unreadable(bytes.size() - streamStart < streamSize ? N_("a replay cut short")
+                                                                  : N_("a replay with bytes after its end"));
     }
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.data()) + streamStart;
     if (checksum(data, streamSize) != static_cast<std::uint32_t>(check)) {
-        return unreadable("a corrupt replay (its checksum does not match)");
+        return unreadable(N_("a corrupt replay (its checksum does not match)"));
     }
     read.stream.assign(data, data + streamSize);
     read.result = ReplayRead::Result::Ok;
@@ -239,7 +285,7 @@ ReplayRead readReplayFile(const std::string &path) {
     std::string bytes;
     const ReadStatus status = readFileBounded(path, kMaxReplayFileBytes, bytes);
     if (status != ReadStatus::Ok) {
-        return unreadable(readStatusText(status, kMaxReplayFileBytes));
+        return unreadable(status);
     }
     return parseReplay(bytes);
 }
@@ -255,12 +301,14 @@ bool writeReplayFile(const std::string &path, const ReplayHeader &header,
     return replaceFile(path, formatReplay(header, stream), reason);
 }
 
-std::string checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead) {
+ReplayProblem checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead) {
     if (!setRead) {
-        return "its level set " + header.levelSetPath + " is missing";
+        // TRANSLATORS: %1$s is the level set's file, "levels/default.b3d".
+        return ReplayProblem{N_("its level set %1$s is missing"), header.levelSetPath};
     }
     if (hashBytes(setBytes) != header.levelSetHash) {
-        return "its level set " + header.levelSetPath + " has changed since it was recorded";
+        // TRANSLATORS: %1$s is the level set's file, "levels/default.b3d".
+        return ReplayProblem{N_("its level set %1$s has changed since it was recorded"), header.levelSetPath};
     }
-    return std::string();
+    return ReplayProblem();
 }

@@ -23,6 +23,17 @@
 // The whole file's bytes for a game.
 std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint8_t> &stream);
 
+// What is wrong with a replay, in words a catalogue can translate: an N_()-marked English
+// message whose one %1$s, if it has one, `detail` fills (a version, a key, a path). The store
+// says it; whoever shows it chooses the language (app/ReplayCheck's shownProblem).
+struct ReplayProblem {
+    const char *message = "";
+    std::string detail;
+    bool empty() const { return message[0] == '\0'; }
+    // The message in English, as the tests and the benchmark read it.
+    std::string english() const;
+};
+
 struct ReplayRead {
     enum class Result {
         Ok,
@@ -30,7 +41,7 @@ struct ReplayRead {
         OtherVersion,  // recorded under other rules: `problem` names the version
     };
     Result result = Result::Unreadable;
-    std::string problem;  // one line, without the file's name
+    ReplayProblem problem;  // one line, without the file's name
     ReplayHeader header;
     std::vector<std::uint8_t> stream;
 };
@@ -47,4 +58,4 @@ bool writeReplayFile(const std::string &path, const ReplayHeader &header,
 
 // The level set a replay names, checked against the file as it is now: empty
 // when it is there and unchanged, else the one line that says what is wrong.
-std::string checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead);
+ReplayProblem checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead);

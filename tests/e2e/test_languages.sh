@@ -19,6 +19,21 @@ check "the pseudo-language marks the texts" \
   bash -c '[ "$(env LANG=C.UTF-8 LANGUAGE=pseudo "$0" --version)" = "Zorvex $ZORVEX_VERSION" ] &&
            env LANG=C.UTF-8 LANGUAGE=pseudo "$0" --help | head -n 1 | grep -q "^«Usage"' "$GAME"
 
+# --verify answers in the environment's language, the recorded numbers where the sentence puts
+# them; a replay that cannot be had says so in that language too.
+REPLAY="$ZORVEX_E2E_DIR/../replays/classic_default.zrp"
+verify_in() { (cd "$ZORVEX_RUN_DIR" && env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$1" ./zorvex --verify "$2" 2>&1); }
+header_value() { head -n 17 "$REPLAY" | sed -n "s/^$1=//p"; }
+score=$(header_value score) level=$(header_value level) ticks=$(header_value ticks)
+check "--verify's line in German, its numbers in place" [ "$(verify_in LANGUAGE=de "$REPLAY")" = \
+  "$REPLAY: Aufnahme: $score Punkte, Level $level, Tick $ticks; Wiedergabe: $score Punkte, Level $level, Tick $ticks: sie stimmen überein" ]
+check "--verify's line in English without a catalogue" [ "$(verify_in LANGUAGE=en "$REPLAY")" = \
+  "$REPLAY: recorded score $score, level $level, tick $ticks; replayed score $score, level $level, tick $ticks: they agree" ]
+check "a replay that is not there, said in Russian" \
+  [ "$(verify_in LANGUAGE=ru nothing.zrp)" = "zorvex: nothing.zrp: нет такого файла" ]
+check "a file that is no replay, said in French" \
+  [ "$(verify_in LANGUAGE=fr levels/default.b3d)" = "zorvex: levels/default.b3d: pas une rediffusion de Zorvex" ]
+
 # A Russian game chosen in zorvex.cfg, on a German desktop: quit through the menu.
 start_xvfb
 make_workdir

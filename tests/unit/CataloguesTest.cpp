@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Languages.h"
+#include "app/ReplayCheck.h"
 #include "game/FontText.h"
 #include "game/Translate.h"
 
@@ -108,6 +110,39 @@ TEST_F(Catalogues, PluralsContextsAndNumberedFormatsComeOut) {
     EXPECT_EQ(trf(tr("Brush: %1$s, size %2$d, strength %3$d"), "rot", 2, 5),
               "Pinsel: rot, Gr\xc3\xb6\xc3\x9f"
               "e 2, St\xc3\xa4rke 5");
+}
+
+// The store names a replay's problem in English; shown, it speaks the language, and what it
+// names (a version, a file) stands where that language's sentence puts it.
+TEST_F(Catalogues, AReplaysProblemSpeaksTheLanguageWithWhatItNames) {
+    const ReplayProblem newer = parseReplay("zorvex-replay 999\ngame=1.2.3\n\n").problem;
+    ReplayHeader header;
+    header.levelSetPath = "mylevels/x.b3d";
+    const ReplayProblem missing = checkReplayLevelSet(header, "", false);
+    const struct {
+        const char *language;
+        const ReplayProblem &problem;
+        const char *shown;
+    } cases[] = {
+        {"de", newer,
+         "mit Version 1.2.3 aufgenommen, neuer als dieses Spiel: "
+         "ihre Wiederholungen k\xc3\xb6nnen hier nicht abgespielt werden"},
+        {"es", missing, "falta su serie de niveles mylevels/x.b3d"},
+        {"en", newer,
+         "recorded with version 1.2.3, newer than this game: replays of it cannot be played here"},
+        {"en", missing, "its level set mylevels/x.b3d is missing"},
+    };
+    for (const auto &c : cases) {
+        applyLanguage(c.language, ZORVEX_CATALOGUE_DIR);
+        EXPECT_EQ(problemText(c.problem), c.shown) << c.language;
+    }
+    // The frames' reader names its problem as one marked sentence, shown through the catalogue.
+    std::vector<std::uint8_t> cut = {0x60, 0x80};
+    ReplayStreamReader reader(cut.data(), cut.size());
+    ReplayFrame frame;
+    ASSERT_EQ(reader.next(frame), ReplayStreamReader::Item::Bad);
+    applyLanguage("it", ZORVEX_CATALOGUE_DIR);
+    EXPECT_STREQ(tr(reader.problem), "un replay danneggiato (finisce a met\xc3\xa0 di un fotogramma)");
 }
 
 }  // namespace

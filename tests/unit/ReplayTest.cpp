@@ -367,7 +367,7 @@ ReplayHeader sampleHeader() {
 TEST(ReplayFileTest, ReadsBackItsHeaderAndStream) {
     const std::vector<std::uint8_t> stream = {0x40, 0x20, 0x8F, 0xC1, 0x05, 1, 2, 3, 4, 0x0A, 0x0A};
     const ReplayRead read = parseReplay(formatReplay(sampleHeader(), stream));
-    ASSERT_EQ(read.result, ReplayRead::Result::Ok) << read.problem;
+    ASSERT_EQ(read.result, ReplayRead::Result::Ok) << read.problem.english();
     const ReplayHeader &h = read.header;
     const ReplayHeader w = sampleHeader();
     EXPECT_EQ(h.gameVersion, w.gameVersion);
@@ -433,7 +433,8 @@ TEST(ReplayFileTest, RefusesDamageAndForeignForms) {
     for (const auto &c : cases) {
         const ReplayRead read = parseReplay(c.text);
         EXPECT_EQ(read.result, c.result) << c.what;
-        EXPECT_NE(read.problem.find(c.said), std::string::npos) << c.what << ": " << read.problem;
+        EXPECT_NE(read.problem.english().find(c.said), std::string::npos)
+            << c.what << ": " << read.problem.english();
     }
 }
 
@@ -444,15 +445,16 @@ TEST(ReplayFileTest, AnOlderRulesVersionNamesTheGameThatRecordedIt) {
     text.replace(text.find("zorvex-replay "), 15, "zorvex-replay " + std::to_string(kReplayRulesVersion + 1));
     const ReplayRead read = parseReplay(text);
     EXPECT_EQ(read.result, ReplayRead::Result::OtherVersion);
-    EXPECT_NE(read.problem.find("recorded with version 1.2.3"), std::string::npos) << read.problem;
+    EXPECT_NE(read.problem.english().find("recorded with version 1.2.3"), std::string::npos)
+        << read.problem.english();
 }
 
 TEST(ReplayFileTest, SaysWhenItsLevelSetIsMissingOrChanged) {
     ReplayHeader header = sampleHeader();
     header.levelSetHash = hashBytes("levels");
-    EXPECT_EQ(checkReplayLevelSet(header, "levels", true), "");
-    EXPECT_NE(checkReplayLevelSet(header, "levels!", true).find("has changed"), std::string::npos);
-    EXPECT_NE(checkReplayLevelSet(header, "", false).find("is missing"), std::string::npos);
+    EXPECT_TRUE(checkReplayLevelSet(header, "levels", true).empty());
+    EXPECT_NE(checkReplayLevelSet(header, "levels!", true).english().find("has changed"), std::string::npos);
+    EXPECT_NE(checkReplayLevelSet(header, "", false).english().find("is missing"), std::string::npos);
 }
 
 // --- The shelf --------------------------------------------------------------
