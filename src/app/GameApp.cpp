@@ -164,6 +164,7 @@ int GameApp::startUp() {
     openSound();
     padInput.start();
     highScoreNames.clock = [] { return CL_System::get_time(); };
+    highScoreNames.named = [this](const std::string &name) { replays.nameLastKept(name); };
     frame.padInput = &padInput;
     frame.replays = &replays;
 

@@ -24,6 +24,11 @@ public:
     // Quit, a signal, a lost display: the game running ends here.
     void endNow();
 
+    // The name the player gave the score the last game kept, into its replay
+    // (and last.zrp's, the same game): the name is asked only after the game
+    // was written. Once; a later game's keep forgets the entry.
+    void nameLastKept(const std::string &name);
+
     // The replays of the table in force, one per entry of session.keptScores() ("" for none).
     std::vector<std::string> entryFiles() const;
     // Why the last game could not be kept; empty when it was.
@@ -40,5 +45,6 @@ private:
     ReplayShelf replayShelf;
     ReplayRecorder recorder;
     std::string lastProblem;
-    int kept = 0;  // this run's kept scores, for their stamps
+    int kept = 0;              // this run's kept scores, for their stamps
+    std::string unnamedEntry;  // the last game's kept score's replay, until its name comes
 };
