@@ -164,6 +164,7 @@ int GameApp::startUp() {
     openSound();
     padInput.start();
     highScoreNames.clock = [] { return CL_System::get_time(); };
+    highScoreNames.named = [this](const std::string &name) { replays.nameLastKept(name); };
     frame.padInput = &padInput;
     frame.replays = &replays;
 
@@ -181,6 +182,11 @@ int GameApp::shutDown() {
     if (!replays.problem().empty()) {
         // TRANSLATORS: %1$s says why the file could not be written, in English.
         std::cerr << "zorvex: " << trf(tr("replay not kept: %1$s"), replays.problem().c_str()) << std::endl;
+    }
+    if (!replays.nameProblem().empty()) {
+        // TRANSLATORS: %1$s says why the file could not be written, in English.
+        std::cerr << "zorvex: " << trf(tr("replay not named: %1$s"), replays.nameProblem().c_str())
+                  << std::endl;
     }
     // With no window to play in, nothing was played: the files stay as they are.
     if (startFailure.empty()) {

@@ -76,7 +76,7 @@ void GameApp::stopWatching() {
 
 void GameApp::runWatchFrame() {
     ReplayWatch &watch = *watching;
-    padInput.deliver(menus);  // the pad's buttons come as the keys they stand for
+    padInput.deliver(menus, true);  // the pad's buttons come as the keys they stand for here
     bool leave = false;
     for (const PressedKey &press : menus.presses) {
         if (press.mouse) {

@@ -100,6 +100,9 @@ void HighScoreNames::storeName(const std::string &name) {
     if (!problem.empty()) {
         std::cerr << "zorvex: " << trf(tr("name not kept: %1$s"), problem.c_str()) << std::endl;
     }
+    if (named) {
+        named(name);
+    }
 }
 
 void HighScoreNames::loadNames() {

@@ -31,6 +31,9 @@ public:
     // question's quiet first moment.
     std::function<unsigned()> clock = [] { return 0u; };
 
+    // Told the name given to the score just kept, once it is stored beside it.
+    std::function<void(const std::string &)> named;
+
     // The shipped set's numbers; every other table's numbers, and all the names.
     std::string settingsPath = "zorvex.dat";
     std::string configPath = "zorvex.cfg";

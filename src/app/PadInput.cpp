@@ -22,6 +22,8 @@ int sdkKeyOf(PadKey key) {
             return CL_KEY_BACKSPACE;
         case PadKey::Menu:
             return CL_KEY_ESCAPE;
+        case PadKey::Slower:  // only as Left and Right, where they count (padKeyWhere)
+        case PadKey::Faster:
         case PadKey::Nothing:
             break;
     }
@@ -39,9 +41,12 @@ void PadInput::collect() {
     }
 }
 
-void PadInput::deliver(MenuSystem &menus) {
+void PadInput::deliver(MenuSystem &menus, bool watchingReplay) {
     for (std::size_t i = 0; i < pending.pressCount; ++i) {
-        menus.presses.add(sdkKeyOf(pending.presses[i]), false, std::string());
+        const PadKey key = padKeyWhere(pending.presses[i], watchingReplay);
+        if (key != PadKey::Nothing) {
+            menus.presses.add(sdkKeyOf(key), false, std::string());
+        }
     }
     if (menus.state.visible && pending.stickPress != PadKey::Nothing) {
         menus.presses.add(sdkKeyOf(pending.stickPress), false, std::string());

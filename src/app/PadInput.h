@@ -20,8 +20,9 @@ public:
 
     // After the window's events: the pads' events since the last read.
     void collect();
-    // Before the menu input: the presses into its queue, the steering beside.
-    void deliver(MenuSystem &menus);
+    // Before the menu input, or the frame of a replay watched: the presses
+    // into the menus' queue, the steering beside.
+    void deliver(MenuSystem &menus, bool watchingReplay = false);
 
     GamePad pad;
 

@@ -63,6 +63,7 @@ void ReplayKeeper::keep() {
     const std::vector<std::uint8_t> &stream = recorder.finishedStream();
     recorder.takeFinished();
     lastProblem.clear();
+    unnamedEntry.clear();
     std::string reason;
     if (!writeReplayFile(replayShelf.lastPath(), header, stream, &reason)) {
         lastProblem = reason;
@@ -71,11 +72,24 @@ void ReplayKeeper::keep() {
     if (session.newHighScore && session.scoresKept) {
         const std::string key = levelSets.tableKey();
         const std::string path = replayShelf.entryPath(key, header.finalScore, stampOf(header.date, ++kept));
-        if (!writeReplayFile(path, header, stream, &reason)) {
+        if (writeReplayFile(path, header, stream, &reason)) {
+            unnamedEntry = path;
+        } else {
             lastProblem = reason;
         }
         replayShelf.prune(key, session.keptScores());
     }
+}
+
+void ReplayKeeper::nameLastKept(const std::string &name) {
+    if (unnamedEntry.empty()) {
+        return;
+    }
+    std::string reason;
+    if (!replayShelf.nameEntry(unnamedEntry, name, &reason)) {
+        namingProblem = reason;
+    }
+    unnamedEntry.clear();
 }
 
 std::vector<std::string> ReplayKeeper::entryFiles() const {

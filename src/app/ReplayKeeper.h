@@ -24,10 +24,17 @@ public:
     // Quit, a signal, a lost display: the game running ends here.
     void endNow();
 
+    // The name the player gave the score the last game kept, into its replay
+    // (and last.zrp's, the same game): the name is asked only after the game
+    // was written. Once; a later game's keep forgets the entry.
+    void nameLastKept(const std::string &name);
+
     // The replays of the table in force, one per entry of session.keptScores() ("" for none).
     std::vector<std::string> entryFiles() const;
     // Why the last game could not be written (the file system's words); empty when it was kept.
     const std::string &problem() const { return lastProblem; }
+    // Why the name given could not be written into its score's replay; empty when it was.
+    const std::string &nameProblem() const { return namingProblem; }
     // UTC now as "YYYY-MM-DD HH:MM:SS"; tests set their own.
     std::function<std::string()> clock;
     const ReplayShelf &shelf() const { return replayShelf; }
@@ -40,5 +47,7 @@ private:
     ReplayShelf replayShelf;
     ReplayRecorder recorder;
     std::string lastProblem;
-    int kept = 0;  // this run's kept scores, for their stamps
+    std::string namingProblem;
+    int kept = 0;              // this run's kept scores, for their stamps
+    std::string unnamedEntry;  // the last game's kept score's replay, until its name comes
 };

@@ -19,10 +19,25 @@ PadKey padKeyOf(PadButton button) {
             return PadKey::Left;
         case PadButton::DpadRight:
             return PadKey::Right;
+        case PadButton::LeftShoulder:
+            return PadKey::Slower;
+        case PadButton::RightShoulder:
+            return PadKey::Faster;
         case PadButton::Other:
             break;
     }
     return PadKey::Nothing;
+}
+
+PadKey padKeyWhere(PadKey key, bool watchingReplay) {
+    switch (key) {
+        case PadKey::Slower:
+            return watchingReplay ? PadKey::Left : PadKey::Nothing;
+        case PadKey::Faster:
+            return watchingReplay ? PadKey::Right : PadKey::Nothing;
+        default:
+            return key;
+    }
 }
 
 float stickValue(int raw) {

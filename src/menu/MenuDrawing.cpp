@@ -9,6 +9,7 @@
 #include <ClanLib/gl.h>
 
 #include "game/FontText.h"
+#include "game/ProgramWide.h"
 #include "game/Translate.h"
 #include "menu/MenuGlow.h"
 #include "menu/MenuSystem.h"
@@ -205,7 +206,11 @@ void MenuSystem::drawHighScores() {
     int place = 10;
     int y = 13 * step;
     int row = 0;
+    const int litRow = keyRowShown() ? keyRow : -1;
     for (const int score : session.keptScores()) {
+        if (row == litRow) {
+            drawKeyRowFrame(y, step);
+        }
         // A recorded game to watch: picked by a click on its row or its place's digit.
         if (actions.entryHasReplay(row)) {
             textures.gameFont->draw(windowWidth / 2 - 3 * step, y, ">", screen.window->get_gc());
@@ -222,6 +227,26 @@ void MenuSystem::drawHighScores() {
         textures.gameFont->draw(windowWidth / 2 - size.width / 2, 15 * step, replayProblem,
                                 screen.window->get_gc());
     }
+}
+
+// The row the keys point at: framed in the theme colour across the width a
+// click picks it by, on a faint band of the same colour, as a lit button glows.
+void MenuSystem::drawKeyRowFrame(int y, int step) {
+    const int windowWidth = screen.window->get_width();
+    const int margin = std::max(2, step / 8);
+    const CL_Rect box(windowWidth / 2 - 3 * step - margin, y - margin, windowWidth / 2 + 12 * step,
+                      y + step - margin);
+    const int thickness = std::max(2, step / 15);
+    const auto shade = [](int alpha) {
+        return CL_Color(static_cast<int>(themeColor.x * 255.0f), static_cast<int>(themeColor.y * 255.0f),
+                        static_cast<int>(themeColor.z * 255.0f), alpha);
+    };
+    CL_GraphicContext *gc = screen.window->get_gc();
+    gc->fill_rect(box, shade(70));
+    gc->fill_rect(CL_Rect(box.left, box.top, box.right, box.top + thickness), shade(255));
+    gc->fill_rect(CL_Rect(box.left, box.bottom - thickness, box.right, box.bottom), shade(255));
+    gc->fill_rect(CL_Rect(box.left, box.top, box.left + thickness, box.bottom), shade(255));
+    gc->fill_rect(CL_Rect(box.right - thickness, box.top, box.right, box.bottom), shade(255));
 }
 
 int MenuSystem::highScoreRowAt(int x, int y) const {

@@ -95,6 +95,10 @@ void MenuSystem::handleMenuInput() {
         }
     }
 
+    // The row the keys lit is the High Scores page's: a page turned drops it.
+    if (!state.visible || state.page != HighScoresPage) {
+        keyRow = -1;
+    }
     // Read again: a texture reload in a click pumps window events meanwhile.
     if (!leftButtonDown(window)) {
         clickLatch = false;
@@ -169,8 +173,9 @@ void MenuSystem::updateGlow(int mouseX, int mouseY) {
     }
     // The keys' item goes dark as the pointer takes over, as the hover's does when they do.
     const bool oneGlowOnly = keyboardLeads || keysLedBefore;
-    if (keyboardLeads && !focusShown(keyFocus) && !menuPages[state.page].items.empty()) {
-        keyFocus = menuPages[state.page].items.front();  // a page turned meanwhile
+    if (keyboardLeads && !focusShown(keyFocus) && !keyRowShown() && !menuPages[state.page].items.empty()) {
+        keyFocus = menuPages[state.page].items.front();  // a page turned meanwhile, or a row lost its game
+        keyRow = -1;
     }
     for (MenuItem *shown : menuPages[state.page].items) {
         const bool lit = keyboardLeads ? shown == keyFocus : shown->contains(mouseX, mouseY);

@@ -15,6 +15,7 @@
 #include <ClanLib/display.h>
 
 #include "game/MouseSpeed.h"
+#include "game/ScoresWalk.h"
 #include "menu/MenuSystem.h"
 
 namespace {
@@ -68,6 +69,11 @@ bool MenuSystem::handleKeyPress(const PressedKey &press) {
         moveKeyFocus(press.id == CL_KEY_UP ? -1 : 1);
         return true;
     }
+    if ((isReturn(press) || isKey(press, CL_KEY_SPACE)) && keyRowShown()) {
+        sounds.push(GameEventKind::MenuClick);
+        actions.watchEntry(keyRow);
+        return true;
+    }
     if (isReturn(press) && focusShown(keyFocus)) {
         pickKeyFocus();
         return true;
@@ -107,6 +113,10 @@ bool MenuSystem::focusShown(const MenuItem *shown) const {
 // under the pointer; from nothing, down lights the first item and up the
 // last. Round at the ends.
 void MenuSystem::moveKeyFocus(int by) {
+    if (state.page == HighScoresPage) {
+        moveScoresFocus(by);
+        return;
+    }
     const std::vector<MenuItem *> &items = menuPages[state.page].items;
     if (items.empty()) {
         return;
@@ -125,6 +135,45 @@ void MenuSystem::moveKeyFocus(int by) {
         keyFocus = items[static_cast<size_t>((index + by + count) % count)];
     }
     sounds.push(GameEventKind::MenuHover);
+}
+
+// From the row or the item the keys lit, or else from the row or the item
+// under the pointer.
+void MenuSystem::moveScoresFocus(int by) {
+    const std::vector<MenuItem *> &items = menuPages[state.page].items;
+    const int rowCount = static_cast<int>(session.keptScores().size());
+    std::vector<bool> rowHasReplay(static_cast<std::size_t>(rowCount));
+    for (int row = 0; row < rowCount; ++row) {
+        rowHasReplay[static_cast<std::size_t>(row)] = actions.entryHasReplay(row);
+    }
+    const auto buttonIndex = [&items](const MenuItem *shown) {
+        const auto at = std::find(items.begin(), items.end(), shown);
+        return at == items.end() ? -1 : static_cast<int>(at - items.begin());
+    };
+    ScoresFocus from;
+    const int pointedRow = screen.window ? highScoreRowAt(frameMouseX, frameMouseY) : -1;
+    if (keyRowShown()) {
+        from = {ScoresFocus::On::Row, keyRow};
+    } else if (focusShown(keyFocus)) {
+        from = {ScoresFocus::On::Button, buttonIndex(keyFocus)};
+    } else if (pointedRow >= 0 && pointedRow < rowCount &&
+               rowHasReplay[static_cast<std::size_t>(pointedRow)]) {
+        from = {ScoresFocus::On::Row, pointedRow};
+    } else if (buttonIndex(hoveredItem) >= 0) {
+        from = {ScoresFocus::On::Button, buttonIndex(hoveredItem)};
+    }
+    keyboardLeads = true;
+    leadMouseX = frameMouseX;
+    leadMouseY = frameMouseY;
+    const ScoresFocus to = walkScores(from, by, rowHasReplay, static_cast<int>(items.size()));
+    keyRow = to.on == ScoresFocus::On::Row ? to.index : -1;
+    keyFocus = to.on == ScoresFocus::On::Button ? items[static_cast<std::size_t>(to.index)] : nullptr;
+    sounds.push(GameEventKind::MenuHover);
+}
+
+bool MenuSystem::keyRowShown() const {
+    return keyboardLeads && keyRow >= 0 && state.visible && state.page == HighScoresPage &&
+           !namePrompt.isOpen() && actions.entryHasReplay(keyRow);
 }
 
 // As a click on the item; a page it turns to opens with its first item lit.

@@ -205,6 +205,7 @@ public:
     void drawHighScores();
     // The High Scores page's row under the pointer (as keptScores() orders it), or -1.
     int highScoreRowAt(int x, int y) const;
+    void drawKeyRowFrame(int y, int step);
     void drawScoreName(int x, int y, int row);
     void drawNamePromptHint();
     void drawHelp();
@@ -380,12 +381,19 @@ private:
     bool handleKeyPress(const PressedKey &press);
     void moveKeyFocus(int by);
     void pickKeyFocus();
+    // The High Scores page: the arrows walk its rows that have a game to watch
+    // as well as its button, and Return, Space (the pad's A) watch the row lit.
+    void moveScoresFocus(int by);
+    bool keyRowShown() const;
     bool pageHasBack(int page) const;
     bool focusShown(const MenuItem *shown) const;
     void steerPaddle(int mouseX, int mouseY);
     // The item the keys point at, while the keyboard leads: from an arrow
     // press until the pointer moves again. Then the hover glows instead.
     MenuItem *keyFocus = nullptr;
+    // The High Scores row the keys point at instead of an item, or -1; shown
+    // while the keyboard leads, no name is asked and the row has its game.
+    int keyRow = -1;
     bool keyboardLeads = false;
     int leadMouseX = -1;  // the pointer where the keyboard took the lead
     int leadMouseY = -1;

@@ -301,6 +301,30 @@ bool writeReplayFile(const std::string &path, const ReplayHeader &header,
     return replaceFile(path, formatReplay(header, stream), reason);
 }
 
+bool nameReplayFile(const std::string &path, const std::string &name, std::string *reason) {
+    ReplayRead read = readReplayFile(path);
+    if (read.result != ReplayRead::Result::Ok) {
+        if (reason) {
+            *reason = read.problem.english();
+        }
+        return false;
+    }
+    read.header.playerName = name;
+    return writeReplayFile(path, read.header, read.stream, reason);
+}
+
+bool sameRecordedGame(const ReplayRead &one, const ReplayRead &other) {
+    const ReplayHeader &a = one.header;
+    const ReplayHeader &b = other.header;
+    return one.result == ReplayRead::Result::Ok && other.result == ReplayRead::Result::Ok &&
+           a.rulesVersion == b.rulesVersion && a.gameVersion == b.gameVersion && a.rules == b.rules &&
+           a.difficulty == b.difficulty && a.seed == b.seed && a.levelSource == b.levelSource &&
+           a.levelSetName == b.levelSetName && a.levelSetPath == b.levelSetPath &&
+           a.levelSetHash == b.levelSetHash && a.date == b.date && a.finalScore == b.finalScore &&
+           a.finalLevel == b.finalLevel && a.ticks == b.ticks && a.frames == b.frames &&
+           one.stream == other.stream;
+}
+
 ReplayProblem checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead) {
     if (!setRead) {
         // TRANSLATORS: %1$s is the level set's file, "levels/default.b3d".

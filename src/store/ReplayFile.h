@@ -56,6 +56,15 @@ ReplayRead readReplayFile(const std::string &path);
 bool writeReplayFile(const std::string &path, const ReplayHeader &header,
                      const std::vector<std::uint8_t> &stream, std::string *reason = nullptr);
 
+// The player's name put into a replay's header once it is known (the name is
+// asked after the game was written). The file is written anew atomically, its
+// stream byte for byte as it was. False with `reason` when the file does not
+// read as a replay of these rules or cannot be written; it is then untouched.
+bool nameReplayFile(const std::string &path, const std::string &name, std::string *reason = nullptr);
+
+// Whether two files hold the same recorded game, whatever name each gives its player.
+bool sameRecordedGame(const ReplayRead &one, const ReplayRead &other);
+
 // The level set a replay names, checked against the file as it is now: empty
 // when it is there and unchanged, else the one line that says what is wrong.
 ReplayProblem checkReplayLevelSet(const ReplayHeader &header, const std::string &setBytes, bool setRead);

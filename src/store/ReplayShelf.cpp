@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "store/ReplayFile.h"
 #include "store/SafeFile.h"
 
 namespace {
@@ -107,4 +108,13 @@ std::vector<std::string> ReplayShelf::entryFiles(const std::string &tableKey,
         }
     }
     return paths;
+}
+
+bool ReplayShelf::nameEntry(const std::string &entryPath, const std::string &name,
+                            std::string *reason) const {
+    if (!nameReplayFile(entryPath, name, reason)) {
+        return false;
+    }
+    const ReplayRead entry = readReplayFile(entryPath);
+    return !sameRecordedGame(entry, readReplayFile(lastPath())) || nameReplayFile(lastPath(), name, reason);
 }

@@ -28,6 +28,13 @@ public:
     // For each entry of `table` (as ordered there), the file of its replay, or "".
     std::vector<std::string> entryFiles(const std::string &tableKey, const std::vector<int> &table) const;
 
+    // Gives the player's name to the replay of a kept score (`entryPath`), and
+    // to last.zrp when it holds the same game: a later game, or another copy
+    // of the game, may have put its own there since. False with `reason` when
+    // a file that should take the name could not.
+    bool nameEntry(const std::string &entryPath, const std::string &name,
+                   std::string *reason = nullptr) const;
+
     // At most this many files in a table's folder are looked at.
     static constexpr int kMostFilesLooked = 1000;
 

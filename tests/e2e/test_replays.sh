@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Recorded games: a game played through the menus (the pointer moving, a
 # launch, a pause, slow motion, End Game) is kept in replays/last.zrp and
-# verifies, and so does one ended by SIGTERM; --replay plays it and quits with 0; a kept high score's replay is
-# marked on the High Scores page and plays from there; a bad file is one line
-# and status 2, with no window.
+# verifies, and so does one ended by SIGTERM; --replay plays it and quits with
+# 0; a kept high score's replay is marked on the High Scores page and plays
+# from there, by its place's digit or by the keys' frame; a bad file is one
+# line and status 2, with no window.
 . "$(dirname "$0")/lib.sh"
 start_xvfb
 make_workdir
@@ -111,6 +112,38 @@ tap_key Escape
 sleep 1
 screenshot "$WORK/back.png"
 check "Escape stops the watching" different_image "$WORK/watching2.png" "$WORK/back.png"
+# The keys, and a pad's d-pad and stick that come as them: Down frames the one
+# marked row (the first place's), the next passes the rows without a recording
+# to Back, and Return plays the framed row's. The frame's top edge runs across
+# the row's top; a strip of it is compared with the page without it.
+step=$((MENU_H / 20)) margin=$((MENU_H / 20 / 8 > 2 ? MENU_H / 20 / 8 : 2))
+frame_edge() { convert "$1" -crop "$((6 * step))x2+$((MENU_W / 2 - step))+$((4 * step - margin))" +repage "$2"; }
+edge_change() { compare -metric AE -fuzz 15% "$1" "$2" null: 2>&1; }
+edge_pixels=$((6 * step * 2))
+frame_edge "$WORK/back.png" "$WORK/edge-none.png"
+tap_key Down
+sleep 0.3
+screenshot "$WORK/framed.png"
+frame_edge "$WORK/framed.png" "$WORK/edge-framed.png"
+changed=$(edge_change "$WORK/edge-none.png" "$WORK/edge-framed.png")
+check "Down frames the marked row ($changed of $edge_pixels pixels)" [ "$changed" -gt $((edge_pixels * 3 / 4)) ]
+tap_key Down
+sleep 0.3
+screenshot "$WORK/unframed.png"
+frame_edge "$WORK/unframed.png" "$WORK/edge-unframed.png"
+changed=$(edge_change "$WORK/edge-none.png" "$WORK/edge-unframed.png")
+check "the next Down leaves it for Back, past the rows without one ($changed)" [ "$changed" -lt $((edge_pixels / 4)) ]
+tap_key Up Return
+sleep 2
+screenshot "$WORK/watching3.png"
+sleep 1
+screenshot "$WORK/watching4.png"
+check "Return plays the framed row's game" different_image "$WORK/watching3.png" "$WORK/watching4.png"
+frame_edge "$WORK/watching4.png" "$WORK/edge-watching.png"
+changed=$(edge_change "$WORK/edge-framed.png" "$WORK/edge-watching.png")
+check "and leaves the page for it ($changed)" [ "$changed" -gt $((edge_pixels / 2)) ]
+tap_key Escape
+sleep 1
 # Back in the menus, the page's Back and the main page's Quit answer: the
 # watching took no clicks.
 click_item 0.85  # Back

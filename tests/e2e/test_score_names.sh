@@ -67,6 +67,11 @@ screenshot "$WORK/named.png"
 check "the name is kept beside its score" grep -qE '^names\.levels\.scores\.default=.* [0-9]+:Zed%20Rb( |$)' \
   "$WORK/zorvex.cfg"
 check "and offered next time" grep -qx 'names.last=Zed%20Rb' "$WORK/zorvex.cfg"
+# The replays were written at the game over, before the name: they take it now.
+check "the score's replay takes the name, the other's none" \
+  bash -c "[ \$(grep -laxF 'name=Zed%20Rb' '$WORK'/replays/levels.scores.default/*.zrp | wc -l) = 1 ]"
+check "and so does replays/last.zrp, the same game" grep -qaxF 'name=Zed%20Rb' "$WORK/replays/last.zrp"
+check "the named game still verifies" bash -c "cd '$WORK' && '$ZORVEX_RUN_DIR/zorvex' --verify replays/last.zrp"
 click_item 0.85 # Back
 click_item 0.85 # Quit
 wait_game 30

@@ -87,9 +87,14 @@ TEST_F(VirtualPad, ButtonsAreKeysAndATapBetweenPollsCounts) {
         SDL_GameControllerButton button;
         PadKey key;
     } cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, PadKey::Pick},         {SDL_CONTROLLER_BUTTON_B, PadKey::Back},
-        {SDL_CONTROLLER_BUTTON_START, PadKey::Menu},     {SDL_CONTROLLER_BUTTON_DPAD_UP, PadKey::Up},
-        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadKey::Down}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadKey::Left},
+        {SDL_CONTROLLER_BUTTON_A, PadKey::Pick},
+        {SDL_CONTROLLER_BUTTON_B, PadKey::Back},
+        {SDL_CONTROLLER_BUTTON_START, PadKey::Menu},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadKey::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadKey::Down},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadKey::Left},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadKey::Slower},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadKey::Faster},
     };
     for (const auto &c : cases) {
         button(c.button, true);

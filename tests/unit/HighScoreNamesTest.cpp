@@ -42,6 +42,7 @@ protected:
                   ++keeps;
                   sets.saveScores();
               }) {
+            names.named = [this](const std::string &name) { given.push_back(name); };
             names.configPath = test.at("zorvex.cfg");
             names.settingsPath = test.at("zorvex.dat");
             sets.loadAtStartUp("");
@@ -52,6 +53,7 @@ protected:
         MenuState menu;
         NamePrompt prompt;
         int keeps = 0;
+        std::vector<std::string> given;  // the names told on, for the kept score's replay
         HighScoreNames names;
     };
 
@@ -92,6 +94,7 @@ TEST_F(HighScoreNamesTest, ANameIsAskedForAfterTheScoreIsKeptAndShownInTheNextRu
         EXPECT_EQ(run.menu.page, HighScoresPage);
         EXPECT_EQ(run.prompt.place(), 8);
         EXPECT_EQ(run.prompt.name().name(), "Bob") << "the last name offered";
+        EXPECT_TRUE(run.given.empty()) << "no name before the answer";
 
         run.prompt.take(PressedKey{0x63, false, "C"}, kLater);
         run.prompt.take(PressedKey{0x20, false, " "}, kLater);
@@ -100,6 +103,9 @@ TEST_F(HighScoreNamesTest, ANameIsAskedForAfterTheScoreIsKeptAndShownInTheNextRu
         run.names.afterFrame();
         EXPECT_FALSE(run.prompt.isOpen());
         EXPECT_EQ(run.keeps, 1);
+        EXPECT_EQ(run.given, std::vector<std::string>{"C y"}) << "told once, after it was stored";
+        run.names.afterFrame();
+        EXPECT_EQ(run.given.size(), 1u);
     }
     EXPECT_EQ(stored("names.levels.scores.tower"), "0: 0: 0: 0: 0: 0: 0: 10:Ann 15:C%20y 20:Bob");
     EXPECT_EQ(stored("names.last"), "C%20y");
@@ -124,6 +130,7 @@ TEST_F(HighScoreNamesTest, NoQuestionWithoutANewEntryNorInATestPlay) {
         run.names.afterFrame();
         EXPECT_FALSE(run.prompt.isOpen()) << testPlay;
         EXPECT_EQ(run.keeps, 0) << testPlay;
+        EXPECT_TRUE(run.given.empty()) << testPlay;
     }
 }
 

@@ -11,13 +11,41 @@ TEST(PadMapping, ButtonsStandForKeys) {
         PadButton button;
         PadKey key;
     } cases[] = {
-        {PadButton::A, PadKey::Pick},          {PadButton::B, PadKey::Back},
-        {PadButton::Start, PadKey::Menu},      {PadButton::DpadUp, PadKey::Up},
-        {PadButton::DpadDown, PadKey::Down},   {PadButton::DpadLeft, PadKey::Left},
-        {PadButton::DpadRight, PadKey::Right}, {PadButton::Other, PadKey::Nothing},
+        {PadButton::A, PadKey::Pick},
+        {PadButton::B, PadKey::Back},
+        {PadButton::Start, PadKey::Menu},
+        {PadButton::DpadUp, PadKey::Up},
+        {PadButton::DpadDown, PadKey::Down},
+        {PadButton::DpadLeft, PadKey::Left},
+        {PadButton::DpadRight, PadKey::Right},
+        {PadButton::LeftShoulder, PadKey::Slower},
+        {PadButton::RightShoulder, PadKey::Faster},
+        {PadButton::Other, PadKey::Nothing},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(padKeyOf(c.button), c.key) << static_cast<int>(c.button);
+    }
+}
+
+// The shoulders are Left and Right only over a replay; the d-pad is the arrows everywhere.
+TEST(PadMapping, TheShouldersChangeAReplaysSpeedAndNothingElse) {
+    const struct {
+        PadKey key;
+        PadKey watching;
+        PadKey elsewhere;
+    } cases[] = {
+        {PadKey::Slower, PadKey::Left, PadKey::Nothing},
+        {PadKey::Faster, PadKey::Right, PadKey::Nothing},
+        {PadKey::Left, PadKey::Left, PadKey::Left},
+        {PadKey::Right, PadKey::Right, PadKey::Right},
+        {PadKey::Pick, PadKey::Pick, PadKey::Pick},
+        {PadKey::Back, PadKey::Back, PadKey::Back},
+        {PadKey::Up, PadKey::Up, PadKey::Up},
+        {PadKey::Nothing, PadKey::Nothing, PadKey::Nothing},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(padKeyWhere(c.key, true), c.watching) << static_cast<int>(c.key);
+        EXPECT_EQ(padKeyWhere(c.key, false), c.elsewhere) << static_cast<int>(c.key);
     }
 }
 
