@@ -240,9 +240,12 @@ void LevelSets::keepChoice(const std::string &setValue, std::string &refusal) {
             problem)) {
         lastProblem = problem;
     }
-    refusal = lastProblem.empty() ? std::string() : "Not kept: " + escapeControl(lastProblem);
-    if (!refusal.empty()) {
-        log << "EE :: " << refusal << std::endl;  // in play, but not kept
+    refusal.clear();
+    if (!lastProblem.empty()) {
+        // In play, but not kept: the log in English, the page in the player's language.
+        log << "EE :: Not kept: " << escapeControl(lastProblem) << std::endl;
+        // TRANSLATORS: under the level sets; %1$s says which file and why, in English.
+        refusal = trf(tr("Not kept: %1$s"), escapeControl(lastProblem).c_str());
     }
 }
 
