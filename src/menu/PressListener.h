@@ -4,6 +4,7 @@
 #include <ClanLib/display.h>
 
 #include "game/KeysymText.h"
+#include "menu/KeyboardGroup.h"
 #include "menu/PressedKeys.h"
 
 // Hears the window's key-down signals, keyboard and mouse, into the menu's
@@ -34,15 +35,21 @@ private:
         // repeat, and its events carry no count worth reading (the wheel's
         // notches came through with counts of their own).
         if (mouse || event.repeat_count == 0) {
-            // The SDK's text is Latin-1 or nothing: a letter past it comes as its keysym alone.
-            const bool shift =
-                CL_Keyboard::get_keycode(CL_KEY_LSHIFT) || CL_Keyboard::get_keycode(CL_KEY_RSHIFT);
-            presses.add(event.id, mouse,
-                        mouse || !event.str.empty() ? event.str : keysymText(event.id, shift));
+            // The SDK's text is Latin-1 or nothing: a letter past it comes as its
+            // keysym alone, or as its first group's Latin letter.
+            std::string text = event.str;
+            if (!mouse && text.empty()) {
+                const bool shift =
+                    CL_Keyboard::get_keycode(CL_KEY_LSHIFT) || CL_Keyboard::get_keycode(CL_KEY_RSHIFT);
+                const int grouped = group.inForce(event.id, shift);
+                text = keysymText(grouped != 0 ? grouped : event.id, shift);
+            }
+            presses.add(event.id, mouse, text);
         }
     }
 
     PressedKeys &presses;
+    KeyboardGroup group;
     CL_Slot keySlot;
     CL_Slot mouseSlot;
 };

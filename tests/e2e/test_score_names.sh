@@ -119,6 +119,11 @@ printf 'game.rules=arcade\n' >"$WORK/zorvex.cfg"
 check "Arcade: the game opens" open_game
 score_and_end
 xdotool type --delay 150 "Adał"  # a letter past Latin-1 comes as its keysym alone
+# A Russian letter from a desktop with two layouts (us,ru) switched to the second:
+# the SDK says "f", the key of Cyrillic а.
+setxkbmap -layout us,ru
+"$(dirname "$ZORVEX_SEND_CLOSE")/send_group_keys" "$WID" 1 f
+setxkbmap -layout us
 sleep 0.3
 typed=$(best_of_three 1)
 [ -n "$SHOTS" ] && cp "$WORK/arcade1.png" "$SHOTS-arcade-prompt.png"
@@ -126,7 +131,7 @@ check "Arcade: the name being typed is drawn in its row ($typed letter pixels)" 
 hold_key Return
 sleep 0.5
 check "Arcade: the name is kept beside its score under the Arcade table" \
-  grep -qE '^names\.arcade\.scores\.default=.* [0-9]+:Adał$' "$WORK/zorvex.cfg"
+  grep -qE '^names\.arcade\.scores\.default=.* [0-9]+:Adałа$' "$WORK/zorvex.cfg"
 click_item 0.85 # Back
 click_item 0.85 # Quit
 wait_game 30
