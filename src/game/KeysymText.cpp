@@ -1,5 +1,7 @@
 #include "game/KeysymText.h"
 
+#include "game/NameEditor.h"
+
 namespace {
 
 // Legacy Latin-2 keysyms 0x1a1 to 0x1ff, by their code point; 0 where none.
@@ -53,24 +55,8 @@ char32_t codePointOf(int keysym, bool shift) {
 
 std::string keysymText(int keysym, bool shift) {
     const char32_t c = codePointOf(keysym, shift);
-    std::string text;
     if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) {
-        return text;
+        return std::string();
     }
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
+    return utf8Of(std::u32string_view(&c, 1));
 }
