@@ -481,6 +481,7 @@ void ReplayRecorder::start(const GameSession &session) {
     header.seed = session.gameSeed;
     active = true;
     sinceCheckpoint = 0;
+    millisecondsSinceCheckpoint = 0;
 }
 
 void ReplayRecorder::finish(const GameSession &session) {
@@ -553,8 +554,11 @@ void ReplayRecorder::afterUpdate(const GameSession &session) {
     pending.slowMotionKeys = static_cast<std::uint8_t>(timer.slowMotionKeysDown);
     pending.timeScale = timer.timeScale;
     writer.add(pending);
-    if (++sinceCheckpoint >= ReplayStreamWriter::kCheckpointFrames) {
+    millisecondsSinceCheckpoint += pending.milliseconds;
+    if (++sinceCheckpoint >= ReplayStreamWriter::kCheckpointFrames &&
+        millisecondsSinceCheckpoint >= ReplayStreamWriter::kCheckpointMilliseconds) {
         sinceCheckpoint = 0;
+        millisecondsSinceCheckpoint = 0;
         writer.checkpoint(session.ticksPlayed, sessionFingerprint(session));
     }
     if (!session.gameInProgress()) {

@@ -103,8 +103,10 @@ public:
     // Room for an hour and a half of play at 60 frames a second, reserved
     // once: only a game longer than that grows it (by doubling, not per frame).
     static constexpr std::size_t kReservedBytes = 1u << 20;
-    // Frames between checkpoints.
+    // Between checkpoints: this many frames and this much of the game's time,
+    // so that a game at a thousand frames a second is not mostly checkpoints.
     static constexpr std::uint32_t kCheckpointFrames = 120;
+    static constexpr std::uint32_t kCheckpointMilliseconds = 2000;
 
     ReplayStreamWriter();
     void clear();
@@ -190,6 +192,7 @@ private:
     float paddleAfterUpdateX = 0.0f;
     float paddleAfterUpdateY = 0.0f;
     std::uint32_t sinceCheckpoint = 0;
+    std::uint32_t millisecondsSinceCheckpoint = 0;
     ReplayHeader finished;
     std::vector<std::uint8_t> finishedBytes;
     bool finishedReady = false;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <zlib.h>
+
 #include "game/BoundedRead.h"
 #include "game/Translate.h"
 #include "store/EntryRule.h"
@@ -18,6 +20,35 @@ constexpr std::size_t kMaxHeaderBytes = 4096;
 const char *const kKeys[] = {"game", "rules", "difficulty", "seed",  "levels", "set",    "path",   "hash",
                              "date", "name",  "score",      "level", "ticks",  "frames", "stream", "check"};
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
+// After the keys, a file whose frames are deflated says how long they are
+// unpacked; a file without the line holds them as they are.
+const char kPackedKey[] = "unpacked=";
+
+// Deflated, a minute of play takes a half to a third of its frames' bytes:
+// the tags and the pointer's small moves repeat. Done once, when a game is
+// written, never while it is played.
+// False only without memory: the file then holds its frames unpacked.
+bool deflated(const std::vector<std::uint8_t> &frames, std::vector<std::uint8_t> &packed) {
+    uLongf size = compressBound(static_cast<uLong>(frames.size()));
+    packed.resize(size);
+    if (compress2(packed.data(), &size, frames.data(), static_cast<uLong>(frames.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
+        return false;
+    }
+    packed.resize(size);
+    return true;
+}
+
+// Exactly `size` bytes out of `packed`, or false: the size comes from the file
+// and is capped before this allocates it.
+bool inflated(const std::uint8_t *packed, std::size_t packedSize, std::size_t size,
+              std::vector<std::uint8_t> &out) {
+    out.assign(size, 0);
+    uLongf produced = static_cast<uLongf>(size);
+    uLong consumed = static_cast<uLong>(packedSize);
+    const int status = uncompress2(out.data(), &produced, packed, &consumed);
+    return status == Z_OK && produced == size && consumed == packedSize;
+}
 
 std::string escaped(const std::string &text) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -128,7 +159,10 @@ std::string ReplayProblem::english() const {
     return text;
 }
 
-std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint8_t> &stream) {
+std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint8_t> &frames, bool pack) {
+    std::vector<std::uint8_t> packedFrames;
+    const bool packed = pack && deflated(frames, packedFrames);
+    const std::vector<std::uint8_t> &stream = packed ? packedFrames : frames;
     const std::string values[kKeyCount] = {
         escaped(header.gameVersion),
         header.rules == Rules::Arcade ? "arcade" : "classic",
@@ -151,6 +185,9 @@ std::string formatReplay(const ReplayHeader &header, const std::vector<std::uint
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         text += std::string(kKeys[i]) + "=" + values[i] + "\n";
     }
+    if (packed) {
+        text += kPackedKey + std::to_string(frames.size()) + "\n";
+    }
     text += "\n";
     text.append(reinterpret_cast<const char *>(stream.data()), stream.size());
     return text;
@@ -167,11 +204,11 @@ ReplayRead parseReplay(const std::string &bytes) {
     }
     // Lines of the header, the first one the version.
     std::string_view rest(bytes.data(), headerEnd + 1);
-    std::string_view lines[kKeyCount + 1];
+    std::string_view lines[kKeyCount + 2];
     std::size_t lineCount = 0;
     while (!rest.empty()) {
         const std::size_t newline = rest.find('\n');
-        if (lineCount > kKeyCount) {
+        if (lineCount > kKeyCount + 1) {
             return unreadable(N_("a replay with a header too long"));
         }
         lines[lineCount++] = rest.substr(0, newline);
@@ -267,6 +304,17 @@ ReplayRead parseReplay(const std::string &bytes) {
     header.ticks = static_cast<std::uint32_t>(ticks);
     header.frames = static_cast<std::uint32_t>(frames);
 
+    std::uint64_t unpackedSize = 0;
+    const bool packed = lineCount == kKeyCount + 2;
+    if (packed) {
+        const std::string_view line = lines[kKeyCount + 1];
+        const std::size_t keyLength = std::strlen(kPackedKey);
+        if (line.compare(0, keyLength, kPackedKey) != 0 ||
+            !readNumber(line.substr(keyLength), kMaxReplayStreamBytes, unpackedSize)) {
+            return unreadable(N_("a replay whose header does not read"));
+        }
+    }
+
     const std::size_t streamStart = headerEnd + 2;
     if (bytes.size() - streamStart != streamSize) {
         return unreadable(bytes.size() - streamStart < streamSize ? N_("a replay cut short")
@@ -276,7 +324,12 @@ ReplayRead parseReplay(const std::string &bytes) {
     if (checksum(data, streamSize) != static_cast<std::uint32_t>(check)) {
         return unreadable(N_("a corrupt replay (its checksum does not match)"));
     }
-    read.stream.assign(data, data + streamSize);
+    if (!packed) {
+        read.stream.assign(data, data + streamSize);
+    } else if (!inflated(data, streamSize, unpackedSize, read.stream)) {
+        return unreadable(N_("a corrupt replay (its frames do not unpack)"));
+    }
+    read.packed = packed;
     read.result = ReplayRead::Result::Ok;
     return read;
 }
@@ -291,14 +344,14 @@ ReplayRead readReplayFile(const std::string &path) {
 }
 
 bool writeReplayFile(const std::string &path, const ReplayHeader &header,
-                     const std::vector<std::uint8_t> &stream, std::string *reason) {
+                     const std::vector<std::uint8_t> &stream, std::string *reason, bool pack) {
     if (!makeFolders(folderOf(path))) {
         if (reason) {
             *reason = "cannot make the folder " + folderOf(path);
         }
         return false;
     }
-    return replaceFile(path, formatReplay(header, stream), reason);
+    return replaceFile(path, formatReplay(header, stream, pack), reason);
 }
 
 bool nameReplayFile(const std::string &path, const std::string &name, std::string *reason) {
@@ -310,7 +363,7 @@ bool nameReplayFile(const std::string &path, const std::string &name, std::strin
         return false;
     }
     read.header.playerName = name;
-    return writeReplayFile(path, read.header, read.stream, reason);
+    return writeReplayFile(path, read.header, read.stream, reason, read.packed);
 }
 
 bool sameRecordedGame(const ReplayRead &one, const ReplayRead &other) {

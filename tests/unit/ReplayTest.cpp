@@ -4,6 +4,7 @@
 // every damaged or foreign form without crashing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -403,8 +404,19 @@ TEST(ReplayFileTest, RefusesDamageAndForeignForms) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    // A key's whole value, whatever the writer made of it.
+    const auto withValue = [&whole](const std::string &key, const std::string &value) {
+        std::string text = whole;
+        const std::size_t start = text.find("\n" + key + "=") + key.size() + 2;
+        text.replace(start, text.find('\n', start) - start, value);
+        return text;
+    };
+    const std::size_t unpacked = whole.find("unpacked=50\n");
     std::string flipped = whole;
-    flipped[flipped.size() - 10] ^= 0x01;
+    flipped[flipped.size() - 5] ^= 0x01;
+    // The same deflated bytes, their checksum right, claimed to unpack longer.
+    std::string longer = whole;
+    longer.replace(unpacked, 12, "unpacked=51\n");
     const struct {
         const char *what;
         std::string text;
@@ -417,7 +429,12 @@ TEST(ReplayFileTest, RefusesDamageAndForeignForms) {
          ReplayRead::Result::OtherVersion, "recorded with version 1.2.3, newer"},
         {"an older version", replaced("zorvex-replay 1\n", "zorvex-replay 0\n"),
          ReplayRead::Result::Unreadable, "no version"},
-        {"a huge stream length", replaced("stream=50", "stream=99999999999"), ReplayRead::Result::Unreadable,
+        {"a huge stream length", withValue("stream", "99999999999"), ReplayRead::Result::Unreadable,
+         "header"},
+        {"a hostile unpacked length", withValue("unpacked", "4294967295"), ReplayRead::Result::Unreadable,
+         "header"},
+        {"frames that unpack short of their length", longer, ReplayRead::Result::Unreadable, "do not unpack"},
+        {"a stranger after the keys", replaced("unpacked=", "unzipped="), ReplayRead::Result::Unreadable,
          "header"},
         {"a hostile frame count", replaced("frames=30000", "frames=4294967295"),
          ReplayRead::Result::Unreadable, "header"},
@@ -436,6 +453,50 @@ TEST(ReplayFileTest, RefusesDamageAndForeignForms) {
         EXPECT_NE(read.problem.english().find(c.said), std::string::npos)
             << c.what << ": " << read.problem.english();
     }
+}
+
+// The first recordings held their frames as they are, with no `unpacked` line;
+// they must read as before.
+TEST(ReplayFileTest, ReadsFramesStoredUnpacked) {
+    const std::vector<std::uint8_t> stream = {0x40, 0x20, 0x8F, 0xC1, 0x05, 1, 2, 3, 4, 0x0A, 0x0A};
+    std::string text = formatReplay(sampleHeader(), std::vector<std::uint8_t>());
+    const std::size_t streamLine = text.find("stream=");
+    text.erase(streamLine);
+    char check[9];
+    std::uint32_t hash = 2166136261u;  // the header's FNV-1a of the stored bytes
+    for (const std::uint8_t byte : stream) {
+        hash = (hash ^ byte) * 16777619u;
+    }
+    std::snprintf(check, sizeof check, "%08x", hash);
+    text += "stream=" + std::to_string(stream.size()) + "\ncheck=" + check + "\n\n";
+    text.append(stream.begin(), stream.end());
+    const ReplayRead read = parseReplay(text);
+    ASSERT_EQ(read.result, ReplayRead::Result::Ok) << read.problem.english();
+    EXPECT_EQ(read.stream, stream);
+}
+
+// Deflated, the frames of a long game of steady pointer moves take a fraction of their bytes.
+TEST(ReplayFileTest, StoresFramesDeflated) {
+    ReplayStreamWriter writer;
+    for (int i = 0; i < 3600; ++i) {
+        ReplayFrame frame;
+        frame.milliseconds = static_cast<std::uint16_t>(i % 3 == 0 ? 6 : 7);  // 144 frames a second
+        frame.paddleMoved = true;
+        frame.byPointer = true;
+        frame.pointerX = 400 + (i / 4) % 200;
+        frame.pointerY = 300 - (i / 7) % 50;
+        frame.windowWidth = 800;
+        frame.windowHeight = 600;
+        writer.add(frame);
+    }
+    const std::vector<std::uint8_t> frames = writer.bytes();
+    const std::string text = formatReplay(sampleHeader(), frames);
+    const std::size_t stored = text.size() - text.find("\n\n") - 2;
+    EXPECT_LT(stored * 3, frames.size()) << stored << " of " << frames.size();
+    EXPECT_NE(text.find("unpacked=" + std::to_string(frames.size()) + "\n"), std::string::npos);
+    const ReplayRead read = parseReplay(text);
+    ASSERT_EQ(read.result, ReplayRead::Result::Ok) << read.problem.english();
+    EXPECT_EQ(read.stream, frames);
 }
 
 TEST(ReplayFileTest, AnOlderRulesVersionNamesTheGameThatRecordedIt) {
