@@ -28,6 +28,12 @@ const char kHelpText[] = N_(
     "Under the Arcade rules (Rules, on the main page) broken bricks drop capsules that help or hinder: "
     "Capsules, below, shows each one.\n\n"
     "Every 500 points earn an extra life, and every tenth brick you break an extra ball.");
+// TRANSLATORS: the Help page's paragraph on watching recorded games; ">" is the mark drawn
+// beside such a row.
+const char kHelpReplaysText[] = N_(
+    "On High Scores a row marked > holds its game: click it, press its number, or choose it with Up and Down "
+    "and press Return. While it plays, Space pauses, Right and Left (or a controller's shoulder buttons) "
+    "change its speed, and Escape goes back.");
 const char kEndGameQuestion[] = N_("End this game?");
 const char kQuitQuestion[] = N_("Quit Zorvex?");
 
@@ -267,7 +273,7 @@ void MenuSystem::drawHelp() {
     const int height = screen.window->get_height();
     const HudRect wheels = wheelRect(0, hudUnit(width, height), width, height);
     const PixelRect r = helpTextArea(width, height, wheels.bottom, item(ItemCapsules).buttonRect().top);
-    const std::string text = trShown(kHelpText);
+    const std::string text = trShown(kHelpText) + "\n\n" + trShown(kHelpReplaysText);
     CL_Font &font = *textures.gameFont;
     float scaleX, scaleY;
     font.get_scale(scaleX, scaleY);

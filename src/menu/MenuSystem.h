@@ -159,6 +159,7 @@ enum MenuItemId {
 
 // The help page's text, drawn word-wrapped into the middle of the window.
 extern const char kHelpText[];
+extern const char kHelpReplaysText[];
 // Shown on the resolution page after a mode too large for the screen was refused.
 extern const char kModeRefusedText[];
 // The confirmation page's questions.

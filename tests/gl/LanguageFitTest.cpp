@@ -90,7 +90,8 @@ TEST_F(LanguageFit, EveryLabelOfEveryLanguageStaysInsideTheWindowAndDrawsEveryLe
             }
         }
         // The texts that are laid out to fit (the help, the notes) must still draw every letter.
-        for (const char *text : {kHelpText, kEndGameQuestion, kQuitQuestion, kModeRefusedText}) {
+        for (const char *text :
+             {kHelpText, kHelpReplaysText, kEndGameQuestion, kQuitQuestion, kModeRefusedText}) {
             EXPECT_EQ(trShown(text).find(FontGlyph::placeholder), std::string::npos)
                 << text << ", " << language;
             if (language == kPseudoLanguage) {
