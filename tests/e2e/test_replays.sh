@@ -85,6 +85,25 @@ wait_game 120
 check "--replay quits with 0 at the replay's end" [ "$GAME_RC" = 0 ]
 check "--replay keeps no game of its own" cmp -s "$WORK/replays/last.zrp" "$WORK/watched.zrp"
 
+# ---- watching sounds as playing did: the recorded launch and bounces are heard ----
+# The music off, so that whatever the capture holds is the game's effects.
+cp "$WORK/zorvex.cfg" "$WORK/zorvex.cfg.before" 2>/dev/null || : >"$WORK/zorvex.cfg.before"
+printf 'sound.music=0\n' >>"$WORK/zorvex.cfg"
+printf '[general]\nfrequency=44100\nsample-type=int16\n[wave]\nfile=%s\n' "$WORK/cap.wav" >"$WORK/alsoft.conf"
+ALSOFT_DRIVERS=wave ALSOFT_CONF="$WORK/alsoft.conf" start_game_args --replay watched.zrp
+check "--replay with sound opens the window" wait_window
+sleep 9
+send_close
+wait_game 30
+peak() {
+  sox --ignore-length "$WORK/cap.wav" -n trim "$1" "$2" stats 2>&1 |
+    awk '$1 == "Pk" && $2 == "lev" { print ($4 == "-inf" ? -999 : $4); exit }'
+}
+heard=$(peak 0.5 8)
+check "the replay's effects are heard (peak $heard dB)" awk -v p="$heard" 'BEGIN { exit !(p != "" && p + 0 > -40) }'
+mv "$WORK/zorvex.cfg.before" "$WORK/zorvex.cfg"
+rm -f "$WORK/cap.wav" "$WORK/alsoft.conf"
+
 # ---- a kept score's replay on the High Scores page ----
 # The shipped recording of the default set scores 390: put it in the table.
 {
