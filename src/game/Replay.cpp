@@ -62,6 +62,15 @@ bool repeats(const ReplayFrame &frame, const ReplayFrame &last) {
            bitsOf(frame.timeScale) == bitsOf(last.timeScale);
 }
 
+bool anyHeld(const GameSession &session) {
+    for (const Ball &ball : session.balls) {
+        if (ball.held) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool samePointerWindow(const ReplayFrame &a, const ReplayFrame &b) {
     return a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
            bitsOf(a.mouseSpeed) == bitsOf(b.mouseSpeed);
@@ -482,6 +491,7 @@ void ReplayRecorder::start(const GameSession &session) {
     active = true;
     sinceCheckpoint = 0;
     millisecondsSinceCheckpoint = 0;
+    moveOwed = false;
 }
 
 void ReplayRecorder::finish(const GameSession &session) {
@@ -522,7 +532,11 @@ void ReplayRecorder::beforeUpdate(const GameSession &session, bool paused) {
     pending.paddleX = paddle.position.x;
     pending.paddleY = paddle.position.y;
     pending.paddleMoved = bitsOf(pending.paddleX) != bitsOf(paddleAfterUpdateX) ||
-                          bitsOf(pending.paddleY) != bitsOf(paddleAfterUpdateY) || writer.frameCount() == 0;
+                          bitsOf(pending.paddleY) != bitsOf(paddleAfterUpdateY) || writer.frameCount() == 0 ||
+                          moveOwed;
+    ticksBeforeUpdate = session.ticksPlayed;
+    readsNoPaddle =
+        session.phase == PhasePlay && !pending.launch && writer.frameCount() > 0 && !anyHeld(session);
     // The pointer is kept when followMouse of it is exactly where the paddle stands.
     const Paddle::Pointer &pointer = paddle.lastPointer;
     if (pending.paddleMoved && pointer.given) {
@@ -553,15 +567,27 @@ void ReplayRecorder::afterUpdate(const GameSession &session) {
     pending.milliseconds = static_cast<std::uint16_t>(timer.elapsedMilliseconds);
     pending.slowMotionKeys = static_cast<std::uint8_t>(timer.slowMotionKeysDown);
     pending.timeScale = timer.timeScale;
-    writer.add(pending);
     millisecondsSinceCheckpoint += pending.milliseconds;
-    if (++sinceCheckpoint >= ReplayStreamWriter::kCheckpointFrames &&
-        millisecondsSinceCheckpoint >= ReplayStreamWriter::kCheckpointMilliseconds) {
+    const bool checkpointDue = ++sinceCheckpoint >= ReplayStreamWriter::kCheckpointFrames &&
+                               millisecondsSinceCheckpoint >= ReplayStreamWriter::kCheckpointMilliseconds;
+    const bool ended = !session.gameInProgress();
+    // Ball positions are in the checkpoint's fingerprint, and a held ball
+    // rides on the paddle: a frame that shows either carries its move.
+    if (pending.paddleMoved && readsNoPaddle && session.phase == PhasePlay &&
+        session.ticksPlayed == ticksBeforeUpdate && !anyHeld(session) && !checkpointDue && !ended) {
+        pending.paddleMoved = false;
+        pending.byPointer = false;
+        moveOwed = true;
+    } else if (pending.paddleMoved) {
+        moveOwed = false;
+    }
+    writer.add(pending);
+    if (checkpointDue) {
         sinceCheckpoint = 0;
         millisecondsSinceCheckpoint = 0;
         writer.checkpoint(session.ticksPlayed, sessionFingerprint(session));
     }
-    if (!session.gameInProgress()) {
+    if (ended) {
         finish(session);
     }
 }

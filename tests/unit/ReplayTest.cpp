@@ -164,8 +164,10 @@ protected:
         session.rules = rules;
         session.gameSeed = seed;
         session.enterPhase(PhaseNewGame);
+        // At a steady 1 ms a frame, the menu and the launches come as often in time as at 16.
+        const int slower = steadyMilliseconds > 0 ? 16 / static_cast<int>(steadyMilliseconds) : 1;
         for (int f = 0; f < frames && !recorder.hasFinishedGame(); ++f) {
-            const bool paused = f % 500 >= 480;  // the menu up now and then
+            const bool paused = f / slower % 500 >= 480;  // the menu up now and then
             if (!paused && session.phase == PhasePlay) {
                 // Follow a ball, off its centre by a walk that turns it about.
                 const Ball *ball = session.balls.empty() ? nullptr : &session.balls.front();
@@ -186,14 +188,15 @@ protected:
                         session.paddle.moveBy(x - session.paddle.position.x, y - session.paddle.position.y);
                     }
                 }
-                if (f % 40 == 0) {
+                if (f % (40 * slower) == 0) {
                     session.launchHeldBalls();
                 }
             }
             recorder.beforeUpdate(session, paused);
-            clock.ms += static_cast<unsigned>((f * 37) % 23);  // 0 to 22 ms: uneven, and zero at times
-            clock.keys[0] = f % 300 < 20;                      // slow motion now and then
-            timer.timeScale = f % 1000 < 30 ? 0.5f : 1.0f;     // as the slow beat sets it
+            // 0 to 22 ms: uneven, and zero at times; or a steady rate when one is set.
+            clock.ms += steadyMilliseconds > 0 ? steadyMilliseconds : static_cast<unsigned>((f * 37) % 23);
+            clock.keys[0] = f % 300 < 20;                   // slow motion now and then
+            timer.timeScale = f % 1000 < 30 ? 0.5f : 1.0f;  // as the slow beat sets it
             session.update(paused);
             if (!paused) {
                 session.ageMessages(timer.step);
@@ -218,6 +221,7 @@ protected:
     FrameTimer timer{clock};
     GameSession session;
     ReplayRecorder recorder;
+    unsigned steadyMilliseconds = 0;
 };
 
 struct Replayed {
@@ -294,6 +298,35 @@ TEST_F(RecordedGame, ReplaysToTheSameEndUnderEitherRules) {
         EXPECT_EQ(again.level, header.finalLevel);
         EXPECT_EQ(again.ticks, header.ticks);
     }
+}
+
+// At a thousand frames a second most frames run no tick: the paddle's moves
+// in them are left to the next frame that does, and the game still replays
+// exactly, held balls, launches and checkpoints included.
+TEST_F(RecordedGame, AGameAboveTheTickRateKeepsOnlyTheMovesTheRulesRead) {
+    for (const Rules rules : {Rules::Classic, Rules::Arcade}) {
+        recorder = ReplayRecorder();
+        steadyMilliseconds = 1;
+        play(rules, 7, 120000);
+        const ReplayHeader &header = recorder.finishedHeader();
+        EXPECT_GT(header.finalScore, 0);
+        const Replayed again = replay(session.levels, rules, 7, recorder.finishedStream());
+        EXPECT_EQ(again.end, ReplayPlayer::Progress::Ended) << "parted before tick " << again.divergedAt;
+        EXPECT_EQ(again.score, header.finalScore);
+        EXPECT_EQ(again.ticks, header.ticks);
+        // The bot moves the paddle in nearly every frame of play; a tick runs in one frame of four.
+        const std::vector<std::uint8_t> &stream = recorder.finishedStream();
+        ReplayStreamReader reader(stream.data(), stream.size());
+        ReplayFrame frame;
+        std::uint32_t moves = 0;
+        for (ReplayStreamReader::Item item; (item = reader.next(frame)) != ReplayStreamReader::Item::End;) {
+            ASSERT_NE(item, ReplayStreamReader::Item::Bad) << reader.problem;
+            moves += item == ReplayStreamReader::Item::Frame && frame.paddleMoved;
+        }
+        EXPECT_GT(moves, header.frames / 8);
+        EXPECT_LT(moves, header.frames / 3) << header.frames << " frames";
+    }
+    steadyMilliseconds = 0;
 }
 
 TEST_F(RecordedGame, AGameEndedByQuitReplaysToItsEnd) {
