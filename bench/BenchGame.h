@@ -25,6 +25,7 @@ inline GameApp *startBenchGame() {
                          std::filesystem::current_path().c_str());
             return nullptr;
         }
+        app.openDevices();  // as the game does after its first frame
     } catch (CL_Error &error) {
         std::fprintf(stderr, "SDK error at start-up: %s\n", error.message.c_str());
         return nullptr;

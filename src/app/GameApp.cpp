@@ -99,6 +99,9 @@ int GameApp::main(int argc, char **argv) {
                 highScoreNames.afterFrame();
             }
             frame.run(GameFrame::Present);
+            if (!devicesOpened) {
+                openDevices();
+            }
             endIfQuitRequested();
         }
 
@@ -116,6 +119,15 @@ int GameApp::main(int argc, char **argv) {
         return kExitCannotStart;
     }
     return 0;
+}
+
+// The sound device and the game controllers wait for the first frame: the
+// window shows the menu sooner, and a frame without them is silent and reads
+// no pad, as the frames of a run without either are.
+void GameApp::openDevices() {
+    openSound();
+    padInput.start();
+    devicesOpened = true;
 }
 
 int GameApp::resetSettings() {
@@ -161,8 +173,6 @@ int GameApp::startUp() {
     menus.rebuildMeshes = true;
     session.messages.clear();
     menus.attachWindow(displayWindow.get());
-    openSound();
-    padInput.start();
     highScoreNames.clock = [] { return CL_System::get_time(); };
     highScoreNames.named = [this](const std::string &name) { replays.nameLastKept(name); };
     frame.padInput = &padInput;

@@ -55,6 +55,8 @@ public:
     void readPreferences();
     void writePreferences();
     void openSound();
+    // The sound device and the game controllers: after the first frame (GameApp.cpp).
+    void openDevices();
     // The light shader (GameAppShaders.cpp): built once at start-up, which
     // sets capabilities.programmableShaders; tests hand in broken sources.
     void checkShaders(const ShaderSources &sources);
@@ -157,7 +159,8 @@ private:
     std::unique_ptr<FrameTimer> frameTimer;
     CL_Slot windowCloseSlot;
     bool closeRequested = false;
-    bool startedUp = false;  // start-up ran to its end: the files read are the player's to save
+    bool devicesOpened = false;  // the sound and the pads, opened after the first frame
+    bool startedUp = false;      // start-up ran to its end: the files read are the player's to save
     // The High Scores page's marks, listed anew when the table shown changes
     // or a game was kept, not at every frame.
     struct {

@@ -43,6 +43,7 @@ public:
                 std::cerr << "GL tests: start-up failed, see " << (work / "log.txt") << "\n";
                 std::abort();
             }
+            app->openDevices();  // as the game does after its first frame
         } catch (CL_Error &error) {
             std::cerr << "GL tests: SDK error at start-up: " << error.message << "\n";
             std::abort();
