@@ -62,15 +62,6 @@ bool repeats(const ReplayFrame &frame, const ReplayFrame &last) {
            bitsOf(frame.timeScale) == bitsOf(last.timeScale);
 }
 
-bool anyHeld(const GameSession &session) {
-    for (const Ball &ball : session.balls) {
-        if (ball.held) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool samePointerWindow(const ReplayFrame &a, const ReplayFrame &b) {
     return a.windowWidth == b.windowWidth && a.windowHeight == b.windowHeight &&
            bitsOf(a.mouseSpeed) == bitsOf(b.mouseSpeed);
@@ -499,7 +490,12 @@ void ReplayRecorder::finish(const GameSession &session) {
     header.finalLevel = session.levelCounter + 1;
     header.ticks = session.ticksPlayed;
     header.frames = writer.frameCount();
-    writer.checkpoint(session.ticksPlayed, sessionFingerprint(session));
+    // A game quit just after a frame whose move was left for later ends
+    // without its last checkpoint: a held ball would stand where the paddle
+    // was. The score, level and ticks are still compared at the end.
+    if (!moveOwed) {
+        writer.checkpoint(session.ticksPlayed, sessionFingerprint(session));
+    }
     finished = header;
     // A copy at the end of a game, not per frame: the writer's room stays for the next game.
     finishedBytes = writer.bytes();
@@ -535,8 +531,7 @@ void ReplayRecorder::beforeUpdate(const GameSession &session, bool paused) {
                           bitsOf(pending.paddleY) != bitsOf(paddleAfterUpdateY) || writer.frameCount() == 0 ||
                           moveOwed;
     ticksBeforeUpdate = session.ticksPlayed;
-    readsNoPaddle =
-        session.phase == PhasePlay && !pending.launch && writer.frameCount() > 0 && !anyHeld(session);
+    readsNoPaddle = session.phase == PhasePlay && !pending.launch && writer.frameCount() > 0;
     // The pointer is kept when followMouse of it is exactly where the paddle stands.
     const Paddle::Pointer &pointer = paddle.lastPointer;
     if (pending.paddleMoved && pointer.given) {
@@ -571,10 +566,12 @@ void ReplayRecorder::afterUpdate(const GameSession &session) {
     const bool checkpointDue = ++sinceCheckpoint >= ReplayStreamWriter::kCheckpointFrames &&
                                millisecondsSinceCheckpoint >= ReplayStreamWriter::kCheckpointMilliseconds;
     const bool ended = !session.gameInProgress();
-    // Ball positions are in the checkpoint's fingerprint, and a held ball
-    // rides on the paddle: a frame that shows either carries its move.
+    // A held ball rides on the paddle, and ball positions are in the
+    // checkpoint's fingerprint: a checkpoint's frame carries its move. A held
+    // ball left a frame behind is put back on the paddle by the next tick or
+    // launch, before anything reads it.
     if (pending.paddleMoved && readsNoPaddle && session.phase == PhasePlay &&
-        session.ticksPlayed == ticksBeforeUpdate && !anyHeld(session) && !checkpointDue && !ended) {
+        session.ticksPlayed == ticksBeforeUpdate && !checkpointDue && !ended) {
         pending.paddleMoved = false;
         pending.byPointer = false;
         moveOwed = true;

@@ -193,10 +193,10 @@ private:
     float paddleAfterUpdateY = 0.0f;
     std::uint32_t sinceCheckpoint = 0;
     std::uint32_t millisecondsSinceCheckpoint = 0;
-    // A frame of play that ran no tick and held no ball read nothing of the
-    // paddle: its move is left for the next frame to carry. Past the tick
-    // rate that halves a file and more, and the rules still see every place
-    // the paddle stood in a tick.
+    // A frame of play that ran no tick read nothing of the paddle but to
+    // carry a held ball: its move is left for the next frame to carry. Past
+    // the tick rate that halves a file and more, and the rules still see
+    // every place the paddle stood in a tick.
     bool readsNoPaddle = false;
     std::uint32_t ticksBeforeUpdate = 0;
     bool moveOwed = false;

@@ -329,6 +329,33 @@ TEST_F(RecordedGame, AGameAboveTheTickRateKeepsOnlyTheMovesTheRulesRead) {
     steadyMilliseconds = 0;
 }
 
+// Quit while the ball waits on a paddle that moved in a frame without a tick:
+// that frame's move never came, yet the game replays to its end.
+TEST_F(RecordedGame, AQuitRightAfterAMoveLeftForLaterReplaysToItsEnd) {
+    session.rules = Rules::Classic;
+    session.gameSeed = 11;
+    session.enterPhase(PhaseNewGame);
+    bool lastFrameRanNoTick = false;
+    for (int f = 0; f < 20000 && !(session.phase == PhasePlay && f > 6000 && lastFrameRanNoTick); ++f) {
+        session.paddle.followMouse(300 + f % 200, 300, 800, 600);
+        recorder.beforeUpdate(session, false);
+        const std::uint32_t ticks = session.ticksPlayed;
+        clock.ms += 1;
+        session.update(false);
+        session.ageMessages(timer.step);
+        recorder.afterUpdate(session);
+        lastFrameRanNoTick = session.ticksPlayed == ticks;
+    }
+    ASSERT_EQ(session.phase, PhasePlay);
+    ASSERT_TRUE(!session.balls.empty() && session.balls.front().held);
+    session.enterPhase(PhaseQuit);
+    recorder.endNow(session);
+    ASSERT_TRUE(recorder.hasFinishedGame());
+    const Replayed again = replay(session.levels, Rules::Classic, 11, recorder.finishedStream());
+    EXPECT_EQ(again.end, ReplayPlayer::Progress::Ended) << "parted by tick " << again.divergedAt;
+    EXPECT_EQ(again.ticks, recorder.finishedHeader().ticks);
+}
+
 TEST_F(RecordedGame, AGameEndedByQuitReplaysToItsEnd) {
     play(Rules::Arcade, 3, 9000, true);
     const ReplayHeader &header = recorder.finishedHeader();
