@@ -49,6 +49,12 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
     // the stretched picture puts every point where the pointer maps it.
     glViewport(0, 0, sceneW, sceneH);
     loadLensAndCamera(frame.camera, windowWidth, windowHeight);
+    if (scaled) {
+        // The scene's clears reach only its own corner: the rest of the
+        // window is drawn over by the stretch.
+        glScissor(0, 0, sceneW, sceneH);
+        glEnable(GL_SCISSOR_TEST);
+    }
 
     glEnable(GL_CULL_FACE);
     meshes.vertexPool.beginDraw();
@@ -82,6 +88,7 @@ void Renderer::drawFrame(const FrameView &view, int windowWidth, int windowHeigh
         overScene();
     }
     if (scaled) {
+        glDisable(GL_SCISSOR_TEST);
         sceneScaler.stretch(sceneW, sceneH, windowWidth, windowHeight);
     } else {
         glViewport(0, 0, windowWidth, windowHeight);

@@ -38,7 +38,8 @@ void SceneScaler::stretch(int sceneWidth, int sceneHeight, int windowWidth, int 
         // The edge texels stretch to the window's edge, never wrapping round.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, sceneWidth, sceneHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
         textureWidth = sceneWidth;
         textureHeight = sceneHeight;
     }
