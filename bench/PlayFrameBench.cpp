@@ -18,21 +18,6 @@
 
 namespace {
 
-// The frame timer reads the clock once a frame: each reading is a frame later.
-class SteadyClock : public FrameClock {
-public:
-    explicit SteadyClock(int rate) : framesPerSecond_(rate) {}
-    bool slowMotionKeyDown(int) const override { return false; }
-    unsigned milliseconds() const override {
-        ++frames;
-        return static_cast<unsigned>(frames * 1000 / framesPerSecond_);
-    }
-
-private:
-    int framesPerSecond_;
-    mutable long frames = 0;
-};
-
 void BM_PlayFrame(benchmark::State &state) {
     // Play runs in fixed ticks, so a frame's cost follows the frame rate.
     const int framesPerSecond = static_cast<int>(state.range(0));

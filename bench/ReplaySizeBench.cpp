@@ -18,21 +18,6 @@
 
 namespace {
 
-class SteadyClock : public FrameClock {
-public:
-    explicit SteadyClock(int rate) : framesPerSecond(rate) {}
-    bool slowMotionKeyDown(int) const override { return false; }
-    // Each read is the next frame's, as the frame timer reads once a frame.
-    unsigned milliseconds() const override {
-        ++frames;
-        return static_cast<unsigned>(frames * 1000 / framesPerSecond);
-    }
-    mutable long frames = 0;
-
-private:
-    int framesPerSecond;
-};
-
 // A hand on a mouse: where the pointer is at time t, in an 800x600 window.
 struct Hand {
     unsigned noise = 12345u;

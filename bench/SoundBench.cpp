@@ -86,19 +86,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFramesPerSecond = 60;
 
-// The frame timer reads the clock once a frame: each reading is a frame later.
-class SteadyClock : public FrameClock {
-public:
-    bool slowMotionKeyDown(int) const override { return false; }
-    unsigned milliseconds() const override {
-        ++frames;
-        return static_cast<unsigned>(frames * 1000 / kFramesPerSecond);
-    }
-
-private:
-    mutable long frames = 0;
-};
-
 double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -203,7 +190,7 @@ int main(int argc, char **argv) {
     long frames = 0;
     long events = 0;
 
-    SteadyClock clock;
+    SteadyClock clock(kFramesPerSecond);
     FrameTimer timer(clock);
     for (int volume = 0; volume < 2; ++volume) {
         SoundSettings settings;  // the defaults, then everything at full
