@@ -26,8 +26,8 @@ const char kPackedKey[] = "unpacked=";
 
 // Deflated, a minute of play takes a half to a third of its frames' bytes:
 // the tags and the pointer's small moves repeat. Done once, when a game is
-// written, never while it is played.
-// False only without memory: the file then holds its frames unpacked.
+// written, never while it is played. False only without memory: the file
+// then holds its frames unpacked.
 bool deflated(const std::vector<std::uint8_t> &frames, std::vector<std::uint8_t> &packed) {
     uLongf size = compressBound(static_cast<uLong>(frames.size()));
     packed.resize(size);
